@@ -20,7 +20,9 @@ void ActionEase::startWithTarget(Node* target) {
     m_inner->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { m_inner->update(ease(t)); }
+void ActionEase::update(float t) {
+    m_inner->update(ease(t));
+}
 
 void ActionEase::stop() {
     m_inner->stop();

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-DelayTime* DelayTime::create(float duration) { return createAutoreleased<DelayTime>(duration); }
+DelayTime* DelayTime::create(float duration) {
+    return createAutoreleased<DelayTime>(duration);
+}
 
 } // namespace engine

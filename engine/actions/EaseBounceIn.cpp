@@ -4,7 +4,9 @@
 
 namespace engine {
 
-EaseBounceIn* EaseBounceIn::create(ActionInterval* action) { return createAutoreleased<EaseBounceIn>(action); }
+EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
+    return createAutoreleased<EaseBounceIn>(action);
+}
 
 float EaseBounceIn::ease(float t) const {
     return 1.0f - bounceOut(1.0f - t);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-EaseBounceOut* EaseBounceOut::create(ActionInterval* action) { return createAutoreleased<EaseBounceOut>(action); }
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
+    return createAutoreleased<EaseBounceOut>(action);
+}
 
 float EaseBounceOut::ease(float t) const {
     return bounceOut(t);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action) { return createAutoreleased<EaseExponentialInOut>(action); }
+EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action) {
+    return createAutoreleased<EaseExponentialInOut>(action);
+}
 
 float EaseExponentialInOut::ease(float t) const {
     if (t <= 0.0f || t >= 1.0f) {

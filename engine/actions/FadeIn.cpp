@@ -4,7 +4,9 @@
 
 namespace engine {
 
-FadeIn* FadeIn::create(float duration) { return createAutoreleased<FadeIn>(duration); }
+FadeIn* FadeIn::create(float duration) {
+    return createAutoreleased<FadeIn>(duration);
+}
 
 void FadeIn::startWithTarget(Node* target) {
     target->setOpacity(0);

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-FadeOut* FadeOut::create(float duration) { return createAutoreleased<FadeOut>(duration); }
+FadeOut* FadeOut::create(float duration) {
+    return createAutoreleased<FadeOut>(duration);
+}
 
 } // namespace engine

@@ -4,13 +4,17 @@
 
 namespace engine {
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createAutoreleased<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) {
+    return createAutoreleased<MoveBy>(duration, delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = target->getPosition();
 }
 
-void MoveBy::update(float t) { getTarget()->setPosition(m_start + m_delta * t); }
+void MoveBy::update(float t) {
+    getTarget()->setPosition(m_start + m_delta * t);
+}
 
 } // namespace engine

@@ -7,8 +7,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
-    : ActionInterval(action != nullptr ? action->getDuration() * static_cast<float>(times) : 0.0f), m_inner(action),
-      m_times(times) {
+    : ActionInterval(action != nullptr ? action->getDuration() * static_cast<float>(times) : 0.0f),
+      m_inner(action), m_times(times) {
     if (m_inner != nullptr) {
         m_inner->retain();
     }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RepeatForever* RepeatForever::create(FiniteTimeAction* action) { return createAutoreleased<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
+    return createAutoreleased<RepeatForever>(action);
+}
 
 RepeatForever::RepeatForever(FiniteTimeAction* action) : m_inner(action) {
     if (m_inner != nullptr) {

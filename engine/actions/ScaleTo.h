@@ -9,7 +9,8 @@ class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
-    ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), m_toX(scaleX), m_toY(scaleY) {}
+    ScaleTo(float duration, float scaleX, float scaleY)
+        : ActionInterval(duration), m_toX(scaleX), m_toY(scaleY) {}
     bool init() { return true; }
 
     void startWithTarget(Node* target) override;

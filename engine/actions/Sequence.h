@@ -11,8 +11,7 @@ namespace engine {
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    template <typename... Actions>
-    static Sequence* create(FiniteTimeAction* first, Actions*... rest) {
+    template <typename... Actions> static Sequence* create(FiniteTimeAction* first, Actions*... rest) {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);

@@ -10,8 +10,7 @@ namespace engine {
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    template <typename... Actions>
-    static Spawn* create(FiniteTimeAction* first, Actions*... rest) {
+    template <typename... Actions> static Spawn* create(FiniteTimeAction* first, Actions*... rest) {
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
     explicit Spawn(const std::vector<FiniteTimeAction*>& actions);

@@ -18,7 +18,9 @@ TintTo* TintTo::create(float duration, std::uint8_t red, std::uint8_t green, std
     return create(duration, Color3B(red, green, blue));
 }
 
-TintTo* TintTo::create(float duration, const Color3B& color) { return createAutoreleased<TintTo>(duration, color); }
+TintTo* TintTo::create(float duration, const Color3B& color) {
+    return createAutoreleased<TintTo>(duration, color);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -26,7 +28,8 @@ void TintTo::startWithTarget(Node* target) {
 }
 
 void TintTo::update(float t) {
-    getTarget()->setColor(Color3B(mix(m_from.r, m_to.r, t), mix(m_from.g, m_to.g, t), mix(m_from.b, m_to.b, t)));
+    getTarget()->setColor(
+        Color3B(mix(m_from.r, m_to.r, t), mix(m_from.g, m_to.g, t), mix(m_from.b, m_to.b, t)));
 }
 
 } // namespace engine
