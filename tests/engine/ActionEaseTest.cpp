@@ -29,8 +29,9 @@ TEST_F(ActionEaseTest, CurvesShapeTheProgressAndKeepTheEnds) {
     };
     for (const EaseCase& c : cases) {
         SCOPED_TRACE(c.name);
+        Scene* scene = showScene();
         Node* node = Node::create();
-        showScene()->addChild(node);
+        scene->addChild(node);
         node->runAction(c.wrap(MoveTo::create(1.0f, {100, 0})));
         step(1, 0.25f);
         EXPECT_NEAR(node->getPositionX(), c.atQuarter, 0.05f);
@@ -44,8 +45,9 @@ TEST_F(ActionEaseTest, CurvesShapeTheProgressAndKeepTheEnds) {
 }
 
 TEST_F(ActionEaseTest, AnEasedActionCanBeStoppedByTag) {
+    Scene* scene = showScene();
     Node* node = Node::create();
-    showScene()->addChild(node);
+    scene->addChild(node);
     Action* eased = node->runAction(EaseBounceOut::create(ScaleTo::create(1.0f, 2.0f)));
     eased->setTag(7);
     step(1, 0.25f);

@@ -10,8 +10,9 @@ class FadeToTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Scene* scene = showScene();
         m_node = Node::create();
-        showScene()->addChild(m_node);
+        scene->addChild(m_node);
     }
     Node* m_node = nullptr;
 };

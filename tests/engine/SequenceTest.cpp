@@ -10,8 +10,9 @@ class SequenceTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Scene* scene = showScene();
         m_node = Node::create();
-        showScene()->addChild(m_node);
+        scene->addChild(m_node);
     }
     FiniteTimeAction* mark(const std::string& what) {
         return CallFunc::create([this, what] { m_log.push_back(what + "@" + std::to_string(m_frame)); });
