@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/services/MainThreadQueue.h"
 
@@ -80,9 +81,11 @@ View* Application::createView(const std::string& title) {
     if (!m_view) {
         return nullptr;
     }
+    m_renderer = std::make_unique<Renderer>(m_view->getSDLRenderer());
     Director* director = Director::getInstance();
     director->setFrameSize(static_cast<float>(m_view->getFrameWidth()),
                            static_cast<float>(m_view->getFrameHeight()));
+    director->setRenderer(m_renderer.get());
     m_input.setWindowGeometry(m_view->getWindowWidth(), m_view->getWindowHeight(), m_view->getFrameWidth(),
                               m_view->getFrameHeight());
     return m_view.get();
@@ -94,12 +97,13 @@ bool Application::stepFrame(float dt) {
     // A stopped frame loop (in the background) runs no game code at all, queued work included.
     if (director->isAnimating()) {
         MainThreadQueue::getInstance().drain();
-        if (m_view) {
-            m_view->beginFrame();
+        if (m_renderer) {
+            m_renderer->setDesignResolutionSize(director->getDesignResolutionSize());
+            m_renderer->beginFrame();
         }
         director->mainLoop(dt);
-        if (m_view) {
-            m_view->endFrame();
+        if (m_renderer) {
+            m_renderer->endFrame();
         }
     }
     return !director->isEnding();
@@ -145,6 +149,7 @@ void Application::shutdown() {
     AudioEngine::getInstance().end();
     // Scenes go first: their sprites and labels hold textures of the renderer.
     Director::reset();
+    m_renderer.reset();
     m_view.reset();
     if (m_ownsSdl) {
         SDL_Quit();

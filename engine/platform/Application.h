@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 // The base of the game's application object. run() brings up SDL, calls the launch callback, then
 // runs the frame loop until the director ends: events, work posted to the main thread, one director
 // frame, present. A window paces frames to the animation interval with measured time; a headless run
@@ -43,6 +45,7 @@ public:
     // The drawing view, nullptr until createView. The launch callback creates it with its title;
     // when it does not, start() creates an untitled one.
     View* getView() const { return m_view.get(); }
+    Renderer* getRenderer() const { return m_renderer.get(); }
     // A window (or off-screen frame) of the options' size; the director gets its frame size and
     // renderer. Returns the existing view when there is one.
     View* createView(const std::string& title);
@@ -58,6 +61,7 @@ private:
 
     PlatformOptions m_options;
     std::unique_ptr<View> m_view;
+    std::unique_ptr<Renderer> m_renderer;
     InputMapper m_input;
     bool m_started = false;
     bool m_ownsSdl = false;

@@ -1,14 +1,8 @@
 #include "engine/platform/View.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
-
-#include <unistd.h>
 
 namespace engine {
 
@@ -21,17 +15,6 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     }
     std::cerr << "View: no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-// The frame as an RGBA surface of its own, read back from the renderer.
-SDL_Surface* readBack(SDL_Renderer* renderer, int width, int height) {
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (copy &&
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
-        SDL_FreeSurface(copy);
-        return nullptr;
-    }
-    return copy;
 }
 
 } // namespace
@@ -86,45 +69,6 @@ int View::getWindowHeight() const {
         SDL_GetWindowSize(m_window, nullptr, &height);
     }
     return height;
-}
-
-void View::beginFrame() {
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-}
-
-void View::endFrame() {
-    SDL_RenderPresent(m_renderer);
-}
-
-bool View::saveScreenshot(const std::string& pngPath) const {
-    SDL_Surface* frame = m_surface ? m_surface : readBack(m_renderer, m_frameWidth, m_frameHeight);
-    if (!frame) {
-        std::cerr << "View: cannot read the frame back for \"" << pngPath << "\" (" << SDL_GetError()
-                  << ")\n";
-        return false;
-    }
-    // A unique name beside the target, renamed over it once the PNG is complete.
-    std::string temporary = pngPath + ".tmp-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    bool saved = false;
-    if (descriptor >= 0) {
-        ::close(descriptor);
-        saved = IMG_SavePNG(frame, temporary.c_str()) == 0 &&
-                std::rename(temporary.c_str(), pngPath.c_str()) == 0;
-        if (!saved) {
-            std::cerr << "View: cannot save the screenshot \"" << pngPath << "\" (" << SDL_GetError()
-                      << ")\n";
-            ::unlink(temporary.c_str());
-        }
-    } else {
-        std::cerr << "View: cannot save the screenshot \"" << pngPath << "\": " << std::strerror(errno)
-                  << "\n";
-    }
-    if (frame != m_surface) {
-        SDL_FreeSurface(frame);
-    }
-    return saved;
 }
 
 } // namespace engine

@@ -31,13 +31,6 @@ public:
     SDL_Window* getWindow() const { return m_window; }
     SDL_Renderer* getSDLRenderer() const { return m_renderer; }
 
-    // Clears to black before the frame is drawn; shows it afterwards.
-    void beginFrame();
-    void endFrame();
-
-    // The last drawn frame as a PNG, written atomically; false, with a message, on failure.
-    bool saveScreenshot(const std::string& pngPath) const;
-
 private:
     View() = default;
 
