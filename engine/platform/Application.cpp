@@ -47,6 +47,8 @@ bool Application::start(const PlatformOptions& options) {
         // Must be set before SDL_Init: no display and no sound card needed.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Sounds would play in real time; a virtual-time run only records them.
+        AudioEngine::getInstance().setDeviceEnabled(false);
         AudioEngine::getInstance().setRecording(true);
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
@@ -137,8 +139,13 @@ int Application::run(const PlatformOptions& options) {
             }
         }
     }
+    const bool saved = m_options.screenshotPath.empty() ||
+                       (m_renderer && m_renderer->saveScreenshot(m_options.screenshotPath));
+    if (!saved) {
+        std::cerr << "Application: the screenshot \"" << m_options.screenshotPath << "\" was not saved\n";
+    }
     shutdown();
-    return 0;
+    return saved ? 0 : 1;
 }
 
 void Application::shutdown() {

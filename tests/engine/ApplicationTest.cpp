@@ -4,6 +4,7 @@
 #include "engine/services/MainThreadQueue.h"
 
 #include "PlatformTestSupport.h"
+#include "TemporaryFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -87,7 +88,9 @@ TEST_F(ApplicationTest, ViewHasTheOptionSizeAndTheDirectorItsFrame) {
     EXPECT_EQ(app.getView()->getFrameHeight(), 1536);
     EXPECT_FLOAT_EQ(Director::getInstance()->getFrameSize().height, 1536.0f);
     EXPECT_EQ(app.createView("another"), app.getView());
+    // Virtual time cannot drive a sound card: headless sounds are recorded, not played.
     EXPECT_TRUE(engine::AudioEngine::getInstance().isRecording());
+    EXPECT_FALSE(engine::AudioEngine::getInstance().hasDevice());
     app.shutdown();
 }
 
@@ -136,6 +139,25 @@ TEST_F(ApplicationTest, WindowCloseEndsTheFrameLoop) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(app.stepFrame(1.0f / 60.0f));
     app.shutdown();
+}
+
+TEST_F(ApplicationTest, ScreenshotOptionSavesTheLastFrame) {
+    TemporaryFolder folder;
+    PlatformOptions options = headless(3);
+    options.screenshotPath = folder.path() + "last.png";
+    EXPECT_EQ(app.run(options), 0);
+    const std::string png = TemporaryFolder::read(options.screenshotPath);
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(ApplicationTest, ScreenshotThatCannotBeSavedFailsTheRun) {
+    TemporaryFolder folder;
+    PlatformOptions options = headless(1);
+    options.screenshotPath = folder.write("blocker", "x") + "/last.png";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(options), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("last.png"), std::string::npos);
 }
 
 TEST_F(ApplicationTest, InstanceIsTheLiveApplication) {
