@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/UrlOpener.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -50,6 +52,8 @@ bool Application::start(const PlatformOptions& options) {
         // Sounds would play in real time; a virtual-time run only records them.
         AudioEngine::getInstance().setDeviceEnabled(false);
         AudioEngine::getInstance().setRecording(true);
+        // Nor does it open a browser; the pages asked for are recorded.
+        UrlOpener::setLaunching(false);
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
