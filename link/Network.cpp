@@ -208,11 +208,13 @@ void Network::handleRecord(const std::uint8_t* bytes, std::size_t n) {
     const bool repeat = m_answerAccepted && m_lastReceived && m_lastReceived->size() == n &&
                         std::equal(bytes, bytes + n, m_lastReceived->begin());
     if (!repeat) {
-        m_answerAccepted = false;
+        // Loco information echoes our own command; it is ignored completely, so it cannot make the
+        // station's next repeated report look new.
         const StationProtocol::Kind kind = StationProtocol::classify(bytes, n);
         if (kind == StationProtocol::Kind::LocoInformation) {
             return;
         }
+        m_answerAccepted = false;
         m_lastReceived = Datagram(bytes, bytes + n);
         if (kind == StationProtocol::Kind::DetectorReport) {
             m_answerAccepted = true;
