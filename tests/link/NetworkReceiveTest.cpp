@@ -109,7 +109,7 @@ TEST_F(NetworkReceive, HardwareInformationIsAnAnswerWithoutReport) {
 
 TEST_F(NetworkReceive, SilencePostsMissingEchoEveryHalfSecond) {
     std::vector<Post> posts;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 62; ++i) {
         const std::vector<Post> step = frame(1.0f / 60);
         posts.insert(posts.end(), step.begin(), step.end());
     }
