@@ -1,0 +1,26 @@
+# Builds the fuzz target with clang and runs it for a bounded number of inputs.
+# Arguments: ROOT (repository root), WORK (build folder), RUNS.
+find_program(CLANGXX NAMES clang++ clang++-14)
+if(NOT CLANGXX)
+  message("clang++ not found: the link fuzz target is skipped")
+  # 77 is the test's SKIP_RETURN_CODE.
+  cmake_language(EXIT 77)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${ROOT}/tests/link/fuzz -B ${WORK} -G Ninja -DCMAKE_BUILD_TYPE=Release
+                        -DCMAKE_CXX_COMPILER=${CLANGXX} -DRAILPLAY_ROOT=${ROOT}
+                RESULT_VARIABLE configured)
+if(NOT configured EQUAL 0)
+  message(FATAL_ERROR "configuring the link fuzz target failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK} -j2 RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "building the link fuzz target failed")
+endif()
+# libFuzzer adds what it finds to the first folder: keep the checked-in seeds read-only.
+file(REMOVE_RECURSE ${WORK}/corpus)
+file(COPY ${ROOT}/tests/link/fuzz/corpus DESTINATION ${WORK})
+execute_process(COMMAND ${WORK}/link_fuzz -runs=${RUNS} -seed=1 -max_len=128 -artifact_prefix=${WORK}/ ${WORK}/corpus
+                RESULT_VARIABLE ran)
+if(NOT ran EQUAL 0)
+  message(FATAL_ERROR "the link fuzz target found a fault (artifacts in ${WORK})")
+endif()
