@@ -199,4 +199,22 @@ TEST_F(NetworkLoopback, RepeatedCyclesNeverLeaveAThreadBehind) {
     EXPECT_TRUE(station.receiveUntil(kStopForward));
 }
 
+TEST_F(NetworkLoopback, BindFailureLeavesTheLinkOpenWithoutSocket) {
+    LinkSettings settings = network.GetSettings();
+    // The port is taken by the station (bound without address reuse).
+    settings.localPort = station.port();
+    ASSERT_TRUE(network.Configure(settings));
+    testing::internal::CaptureStderr();
+    network.initialiseNetworkConnection();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("bind"), std::string::npos);
+    EXPECT_TRUE(network.IsOpen());
+    EXPECT_EQ(network.GetBoundPort(), 0);
+    network.SendSpeed(10, true);
+    network.update(0.5f);
+    EXPECT_EQ(recorder.take(),
+              std::vector<Post>{NotificationRecorder::plain("NotificationNoKeepAliveEchoReceived")});
+    network.terminateNetworkConnection();
+    EXPECT_FALSE(network.IsOpen());
+}
+
 } // namespace
