@@ -2,9 +2,18 @@
 # Arguments: ROOT (repository root), WORK (build folder), RUNS.
 find_program(CLANGXX NAMES clang++ clang++-14)
 if(NOT CLANGXX)
+  # The test's SKIP_REGULAR_EXPRESSION matches this line.
   message("clang++ not found: the link fuzz target is skipped")
-  # 77 is the test's SKIP_RETURN_CODE.
-  cmake_language(EXIT 77)
+  return()
+endif()
+# clang without its fuzzer runtime cannot build the target either.
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/probe.cc "extern \"C\" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n")
+execute_process(COMMAND ${CLANGXX} -fsanitize=fuzzer,address ${WORK}/probe.cc -o ${WORK}/probe
+                RESULT_VARIABLE probed OUTPUT_QUIET ERROR_QUIET)
+if(NOT probed EQUAL 0)
+  message("clang++ cannot link -fsanitize=fuzzer,address: the link fuzz target is skipped")
+  return()
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${ROOT}/tests/link/fuzz -B ${WORK} -G Ninja -DCMAKE_BUILD_TYPE=Release
                         -DCMAKE_CXX_COMPILER=${CLANGXX} -DRAILPLAY_ROOT=${ROOT}
