@@ -72,9 +72,12 @@ TEST_F(NetworkLoopback, OpeningSendsStartSequenceThenStopAndKeepsRepeatingIt) {
     EXPECT_EQ(station.receive(), kStopForward);
     // The keep-alive repeats the last command.
     EXPECT_EQ(station.receive(), kStopForward);
+    // A new command becomes the one repeated (a repeat of the old one may still be on its way).
+    const Datagram request = {0x07, 0x00, 0xA4, 0x00, 0xA0, 0x00, 0x00};
     network.SendGetDetectorStatesRFID();
-    EXPECT_TRUE(station.receiveUntil({0x07, 0x00, 0xA4, 0x00, 0xA0, 0x00, 0x00}));
-    EXPECT_EQ(station.receive(), (Datagram{0x07, 0x00, 0xA4, 0x00, 0xA0, 0x00, 0x00}));
+    EXPECT_TRUE(station.receiveUntil(request));
+    EXPECT_TRUE(station.receiveUntil(request));
+    EXPECT_TRUE(station.receiveUntil(request));
 }
 
 TEST_F(NetworkLoopback, AnswerConnectsAndPostsBackOnTrack) {
