@@ -122,6 +122,19 @@ TEST(LayoutTest, DetectorCoversItsStretchOnly) {
     EXPECT_FALSE(layout.covers(1, 1.2));
 }
 
+TEST(LayoutTest, ShippedLayoutsAreReadAndAMissingOneFallsBack) {
+    for (int id = 0; id < 4; ++id) {
+        std::string error;
+        const station::Layout layout = station::Layout::shippedOrFallback(id, error);
+        EXPECT_TRUE(error.empty()) << error;
+        EXPECT_NE(layout.name(), station::Layout::fallback().name());
+    }
+    std::string error;
+    const station::Layout layout = station::Layout::shippedOrFallback(9, error);
+    EXPECT_EQ(error, station::Layout::shippedPath(9) + ": cannot be read");
+    EXPECT_EQ(layout.name(), station::Layout::fallback().name());
+}
+
 TEST(LayoutTest, FallbackIsALoopWithThreeStations) {
     const station::Layout layout = station::Layout::fallback();
     EXPECT_EQ(layout.routeKind(), station::RouteKind::Loop);

@@ -2,6 +2,8 @@
 
 #include "station/Train.h"
 
+#include <cmath>
+
 namespace station_test {
 
 namespace {
@@ -16,7 +18,7 @@ protected:
         registerClient();
     }
     void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100.0 + 0.5); ++i) {
+        for (int i = 0; i < std::lround(seconds * 100.0); ++i) {
             station->step(0.01);
         }
     }
