@@ -163,6 +163,12 @@ Layout Layout::fallback() {
     return *parse(kFallbackText, "fallback", error);
 }
 
+Layout Layout::shippedOrFallback(int id, std::string& error) {
+    error.clear();
+    auto layout = load(shippedPath(id), error);
+    return layout ? *layout : fallback();
+}
+
 bool Layout::covers(int index, double position) const {
     const Detector& detector = m_detectors[index];
     return detector.present && position >= detector.start && position <= detector.start + detector.length;

@@ -32,6 +32,8 @@ public:
     static std::string shippedPath(int id);
     // A loop with A, B and C, for when no layout file can be read.
     static Layout fallback();
+    // The shipped layout with this id or, when it cannot be read, the fallback with error naming the file.
+    static Layout shippedOrFallback(int id, std::string& error);
 
     const std::string& name() const { return m_name; }
     World world() const { return m_world; }

@@ -78,7 +78,8 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& argu
             faults.delaySeconds = number / 1000.0;
         } else if (option == "--silent-after" || option == "--silent-for") {
             if (!numeric || number < 0.0) {
-                error = option + " needs seconds of 0 or more, not '" + value + "'";
+                error = option;
+                error += " needs seconds of 0 or more, not '" + value + "'";
                 return std::nullopt;
             }
             (option == "--silent-after" ? faults.silentAfter : faults.silentFor) = number;

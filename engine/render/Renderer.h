@@ -33,9 +33,9 @@ public:
 
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
 
-    void setDesignResolutionSize(const Size& design);
+    // The design resolution comes from the Director and the output size in pixels from the
+    // SDL_Renderer, both read at construction and at every beginFrame.
     const Size& getDesignResolutionSize() const { return m_design; }
-    // Output size in pixels, read from the SDL_Renderer at every beginFrame (and at construction).
     int getFramePixelWidth() const { return m_frameWidth; }
     int getFramePixelHeight() const { return m_frameHeight; }
     float getPixelsPerDesignUnit() const { return m_scale; }
@@ -61,7 +61,7 @@ public:
     bool saveScreenshot(const std::string& path) const;
 
 private:
-    void readOutputSize();
+    void readFrameGeometry();
     AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
     bool isOffFrame(const Vec2* corners, int count) const;
 

@@ -1,6 +1,7 @@
 #include "StationFixture.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace station_test {
 
@@ -71,8 +72,8 @@ std::vector<Bytes> StationFixture::exchange(const std::vector<Bytes>& datagrams)
 
 std::vector<StationFixture::Arrival> StationFixture::advance(double seconds, double frame) {
     std::vector<Arrival> arrivals;
-    const int frames = static_cast<int>(seconds / frame + 0.5);
-    for (int i = 0; i < frames; ++i) {
+    const long frames = std::lround(seconds / frame);
+    for (long i = 0; i < frames; ++i) {
         station->step(frame);
         for (Bytes& bytes : drain()) {
             arrivals.push_back({station->time(), std::move(bytes)});
