@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 
 namespace engine {
 
@@ -176,6 +177,10 @@ void AudioEngine::preloadEffect(const std::string& file) {
 
 void AudioEngine::unloadEffect(const std::string& file) {
     record(AudioCall(AudioCall::Kind::UnloadEffect, file));
+    // Unloading stops the effect wherever it plays, with a device or without.
+    for (auto loop = m_silentLoops.begin(); loop != m_silentLoops.end();) {
+        loop = loop->second == file ? m_silentLoops.erase(loop) : std::next(loop);
+    }
     const auto found = m_chunks.find(file);
     if (found != m_chunks.end()) {
         // Freeing halts the channels that still play it.
@@ -186,6 +191,7 @@ void AudioEngine::unloadEffect(const std::string& file) {
 
 void AudioEngine::unloadAllEffects() {
     record(AudioCall(AudioCall::Kind::UnloadAllEffects));
+    m_silentLoops.clear();
     if (m_hasDevice) {
         Mix_HaltChannel(-1);
     }
@@ -217,7 +223,7 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float p
         if (!resolve(file).empty()) {
             call.id = m_nextId++;
             if (loop) {
-                m_silentLoops.insert(call.id);
+                m_silentLoops.emplace(call.id, file);
             }
         }
         record(call);
