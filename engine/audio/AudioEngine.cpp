@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <iterator>
 
@@ -101,7 +102,7 @@ void AudioEngine::reportOnce(const std::string& file, const std::string& problem
 }
 
 std::string AudioEngine::resolve(const std::string& file) {
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
         reportOnce(file, "not found on the search paths; not played");
     }

@@ -2,14 +2,12 @@
 
 #include "engine/audio/AudioCall.h"
 
+#include <SDL_mixer.h>
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
-
 namespace engine {
 
 // Music and sound effects through SDL_mixer, files found by search path. The device opens on the
