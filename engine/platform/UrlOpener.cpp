@@ -26,6 +26,7 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 // Starts the program and reaps it in the background, so no zombie is left behind.
 bool spawnDetached(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
