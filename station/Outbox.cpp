@@ -57,9 +57,4 @@ void Outbox::deliverDue(std::int64_t nowMs, const Sender& send) {
     }
 }
 
-void Outbox::clear() {
-    m_records.clear();
-    m_inFlight.clear();
-}
-
 } // namespace station

@@ -32,7 +32,6 @@ public:
     void transmit(Datagram datagram, std::int64_t nowMs);
     // Hands every datagram that is due by nowMs to send, oldest first.
     void deliverDue(std::int64_t nowMs, const Sender& send);
-    void clear();
 
 private:
     struct Record {

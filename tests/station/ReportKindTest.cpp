@@ -41,6 +41,17 @@ TEST_F(ReportKindTest, ReportsByAddressOrByTheWorldsTag) {
     }
 }
 
+TEST_F(ReportKindTest, KindCanChangeDuringARun) {
+    start(shipped(1));
+    registerClient();
+    station->setReportKind(station::ReportKind::Rfid);
+    station->placeLoco(3.1);
+    EXPECT_EQ(drain(), std::vector<Bytes>{hex("09 00 A4 00 20 12 00 02 00")});
+    station->setReportKind(station::ReportKind::Address);
+    station->placeLoco(0.0);
+    EXPECT_EQ(drain(), std::vector<Bytes>{hex("08 00 A4 00 01 02 00 00")});
+}
+
 TEST_F(ReportKindTest, ForcedDetectorHoldsWhileTheLocoPasses) {
     start(shipped(0));
     registerClient();

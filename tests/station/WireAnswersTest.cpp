@@ -1,5 +1,7 @@
 #include "StationFixture.h"
 
+#include <random>
+
 namespace station_test {
 
 namespace {
@@ -160,6 +162,34 @@ TEST_F(WireAnswersTest, AnswersAStrangerButSendsReportsOnlyToTheRegisteredClient
     EXPECT_EQ(drain(), std::vector<Bytes>{hex("08 00 A4 00 01 02 00 01")});
     EXPECT_EQ(toHex(stranger.waitForOne(5000)), "08 00 A4 00 01 01 00 00");
     EXPECT_TRUE(stranger.takeWaiting().empty());
+}
+
+TEST_F(WireAnswersTest, KeepsWorkingThroughRandomBytes) {
+    start(shipped(2));
+    registerClient();
+    std::mt19937 random(5);
+    for (int i = 0; i < 2000; ++i) {
+        Bytes datagram(random() % 80);
+        for (std::uint8_t& byte : datagram) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        // Mostly well-framed records of the known headers, so the decoders are reached.
+        if (datagram.size() >= 4 && i % 2 == 0) {
+            static const std::uint8_t kHeaders[] = {0x50, 0x40, 0xA4, 0x1A};
+            datagram[0] = static_cast<std::uint8_t>(datagram.size());
+            datagram[1] = 0;
+            datagram[2] = kHeaders[random() % 4];
+            datagram[3] = 0;
+        }
+        send(datagram);
+        if (i % 100 == 99) {
+            drain();
+        }
+    }
+    drain();
+    exchange({kStartSequence});
+    EXPECT_EQ(exchange({hex("0A 00 40 00 E4 13 00 03 B3 47")}).back(),
+              hex("0E 00 40 00 EF 00 03 04 B3 00 00 00 00 5B"));
 }
 
 } // namespace
