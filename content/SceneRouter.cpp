@@ -32,7 +32,8 @@ void SceneRouter::OpenAnimationScene(LevelData* level, AnimationData* animation)
         openAnimationScene(level, animation);
         return;
     }
-    Trace(std::string("AnimationScene ") + (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
+    Trace(std::string("AnimationScene ") +
+              (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
           level);
 }
 
@@ -84,6 +85,32 @@ engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
     return nullptr;
 }
 
+engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
+    if (createMenuScene) {
+        return createMenuScene(scene);
+    }
+    std::cout << "scene: " << MenuSceneName(scene) << std::endl;
+    return nullptr;
+}
+
+void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation) const {
+    if (pushAnimationScene) {
+        pushAnimationScene(level, animation);
+        return;
+    }
+    Trace("AnimationScene pushed", level);
+}
+
+const char* SceneRouter::MenuSceneName(MenuScene scene) {
+    switch (scene) {
+    case MenuScene::SelectProfile:
+        return "Menu_SelectProfile";
+    case MenuScene::About:
+        return "Menu_AboutScene";
+    }
+    return "";
+}
+
 const char* SceneRouter::StartSceneName(StartScene scene) {
     switch (scene) {
     case StartScene::Download:
@@ -106,4 +133,6 @@ void SceneRouter::Clear() {
     openBalancingExplanation = nullptr;
     popToRootScene = nullptr;
     createStartScene = nullptr;
+    createMenuScene = nullptr;
+    pushAnimationScene = nullptr;
 }

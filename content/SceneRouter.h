@@ -18,6 +18,8 @@ class XMLObject;
 class SceneRouter {
 public:
     enum class StartScene { Download, Intro, StoryHome, StorySelection };
+    // Menus the header buttons open.
+    enum class MenuScene { SelectProfile, About };
 
     static SceneRouter* Instance();
 
@@ -34,6 +36,11 @@ public:
     std::function<void()> popToRootScene;
     // Build (not run) one of the scenes the game can start with.
     std::function<engine::Scene*(StartScene scene)> createStartScene;
+    // Build (not run) one of the header buttons' menus.
+    std::function<engine::Scene*(MenuScene scene)> createMenuScene;
+    // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
+    // flow's buttons, a fade of its transition duration when above 0.
+    std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -42,8 +49,11 @@ public:
     void OpenBalancingExplanation(LevelData* level) const;
     void PopToRootScene() const;
     engine::Scene* CreateStartScene(StartScene scene) const;
+    engine::Scene* CreateMenuScene(MenuScene scene) const;
+    void PushAnimationScene(LevelData* level, AnimationData* animation) const;
 
     static const char* StartSceneName(StartScene scene);
+    static const char* MenuSceneName(MenuScene scene);
     // Removes every installed entry.
     void Clear();
 
