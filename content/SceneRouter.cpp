@@ -32,7 +32,8 @@ void SceneRouter::OpenAnimationScene(LevelData* level, AnimationData* animation)
         openAnimationScene(level, animation);
         return;
     }
-    Trace(std::string("AnimationScene ") + (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
+    Trace(std::string("AnimationScene ") +
+              (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
           level);
 }
 
