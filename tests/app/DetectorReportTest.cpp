@@ -107,3 +107,25 @@ TEST_F(DetectorReportTest, UninstalledSceneIsNamedOnStandardOutput) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DetectorReportTest, StartRoutesToTheFirstSceneThatExists) {
+    GOD* god = GOD::Instance();
+    SceneRouter* router = SceneRouter::Instance();
+    engine::FileUtils::getInstance().setAssetRoot(std::string(RAILPLAY_TEST_DATA) + "/web");
+    SignInNewPlayer("Ada");
+    god->InitStoryData(nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::StorySelection);
+    router->createStoryHomeScene = []() -> engine::Scene* { return nullptr; };
+    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::StoryHome);
+    router->createIntroScene = []() -> engine::Scene* { return nullptr; };
+    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::Intro);
+    router->createDownloadScene = []() -> engine::Scene* { return nullptr; };
+    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::Download);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("scene: DownloadCommonScene is not there, going on"), std::string::npos) << trace;
+}
+
+} // namespace

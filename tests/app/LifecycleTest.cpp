@@ -26,8 +26,8 @@ protected:
         link.terminateNetworkConnection();
         ASSERT_TRUE(link.Configure(settings));
         link.SetWaitFunction([](std::chrono::milliseconds) {});
-        SceneRouter::Instance()->createStartScene = [this](SceneRouter::StartScene scene) -> engine::Scene* {
-            m_startScenes.push_back(scene);
+        SceneRouter::Instance()->createIntroScene = [this]() -> engine::Scene* {
+            m_startScenes.push_back(SceneRouter::StartScene::Intro);
             return nullptr;
         };
     }
