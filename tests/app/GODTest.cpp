@@ -4,6 +4,7 @@
 #include "app/state/runtime/DrivingPracticeRuntimeData.h"
 #include "content/StateDataProvider.h"
 #include "content/StoryData.h"
+#include "engine/audio/AudioEngine.h"
 
 #include "tests/support/GameStateTest.h"
 
@@ -226,6 +227,28 @@ TEST(RuntimeDataAttempts, DifficultyAndEarningRules) {
     DrivingBagRuntimeData bag(nullptr);
     EXPECT_EQ(bag.bonusCounter, 7);
     EXPECT_EQ(bag.codesToSolve, 1);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(GODTest, UnloadsThePreloadedEffectsInOrder) {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.setRecording(true);
+    audio.clearRecordedCalls();
+    GOD* god = GOD::Instance();
+    god->loadedSoundEffects = {"a.mp3", "b.mp3"};
+    god->UnloadAllLoadedAudioFiles();
+    EXPECT_TRUE(god->loadedSoundEffects.empty());
+    std::vector<std::string> unloaded;
+    for (const engine::AudioCall& call : audio.getRecordedCalls()) {
+        if (call.kind == engine::AudioCall::Kind::UnloadEffect) {
+            unloaded.push_back(call.file);
+        }
+    }
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"a.mp3", "b.mp3"}));
 }
 
 } // namespace

@@ -150,3 +150,23 @@ TEST(StateDataShellGame, PackagesPerDifficulty) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StateDataTest, StateNameIsTheCaptionOfItsGame) {
+    Localization::Instance()->Clear();
+    Localization::Instance()->LoadFile("localization.xml");
+    const struct {
+        const char* type;
+        const char* name;
+    } cases[] = {{"driveReaction", "Reaction"},
+                 {"driveBag", "BAGS_STORY_CAPTION"},
+                 {"driveState", ""},
+                 {"driveFree", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StateDataProvider::Instance()->CreateStateData(c.type)->GetLocacedStateName(), c.name)
+            << c.type;
+    }
+}
+
+} // namespace
