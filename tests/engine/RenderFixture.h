@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -39,6 +40,7 @@ protected:
         engine::AutoreleasePool::getInstance().clear();
         destroyFrame();
         engine::TextureCache::getInstance().removeAllTextures();
+        engine::FontCache::getInstance().clear();
         engine::Director::getInstance()->setContentScaleFactor(1.0f);
         engine::FileUtils::getInstance().setSearchPaths({});
     }
