@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/ImagePicker.h"
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -54,6 +55,8 @@ bool Application::start(const PlatformOptions& options) {
         AudioEngine::getInstance().setRecording(true);
         // Nor does it open a browser; the pages asked for are recorded.
         UrlOpener::setLaunching(false);
+        // No one is there to pick a photo: a pick is cancelled unless a test puts in its own source.
+        ImagePicker::getInstance().setSource([] { return std::optional<std::string>(); });
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
