@@ -125,24 +125,31 @@ int Application::run(const PlatformOptions& options) {
     }
     Director* director = Director::getInstance();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 previous = SDL_GetPerformanceCounter();
+    const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double previousStart = seconds() - director->getAnimationInterval();
+    // Frames are due at fixed steps; a fixed target instead of "interval after this frame" keeps
+    // the rate from drifting below 60 per second.
+    double deadline = seconds();
     long frames = 0;
     bool running = true;
     while (running && (m_options.frameLimit <= 0 || frames < m_options.frameLimit)) {
-        const float interval = director->getAnimationInterval();
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        float dt = interval;
-        if (!m_options.headless) {
-            dt = std::min(kLongestFrame, static_cast<float>((frameStart - previous) / frequency));
-        }
-        previous = frameStart;
+        const double interval = director->getAnimationInterval();
+        const double frameStart = seconds();
+        const float dt = m_options.headless
+                             ? static_cast<float>(interval)
+                             : std::min(kLongestFrame, static_cast<float>(frameStart - previousStart));
+        previousStart = frameStart;
         running = stepFrame(dt);
         ++frames;
         if (!m_options.headless) {
-            // Vsync may already have waited; this caps faster displays at the interval.
-            const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < interval) {
-                SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+            // Vsync may already have waited; this also caps faster displays at the interval.
+            deadline += interval;
+            const double wait = deadline - seconds();
+            if (wait > 0.0) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            } else if (wait < -interval) {
+                // Far behind (a slow frame): start counting afresh rather than rushing to catch up.
+                deadline = seconds();
             }
         }
     }
