@@ -11,7 +11,7 @@ public:
     float getDuration() const { return m_duration; }
     float getElapsed() const { return m_elapsed; }
     // Seconds of the last step that this action did not need (0 while running).
-    float getLeftover() const;
+    virtual float getLeftover() const;
     bool isDone() const override { return m_stepped && m_elapsed >= m_duration; }
     void startWithTarget(Node* target) override;
 

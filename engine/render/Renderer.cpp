@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,21 +28,18 @@ SDL_FPoint toPoint(const Vec2& p) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
-    readOutputSize();
+    readFrameGeometry();
 }
 
 Renderer::~Renderer() {
     Texture::releaseDeviceTextures(m_renderer);
 }
 
-void Renderer::setDesignResolutionSize(const Size& design) {
+void Renderer::readFrameGeometry() {
+    const Size design = Director::getInstance()->getDesignResolutionSize();
     if (design.width > 0.0f && design.height > 0.0f) {
         m_design = design;
-        readOutputSize();
     }
-}
-
-void Renderer::readOutputSize() {
     if (m_renderer == nullptr || SDL_GetRendererOutputSize(m_renderer, &m_frameWidth, &m_frameHeight) != 0) {
         m_frameWidth = 0;
         m_frameHeight = 0;
@@ -71,7 +69,7 @@ bool Renderer::isOffFrame(const Vec2* corners, int count) const {
 }
 
 void Renderer::beginFrame(const Color4B& clearColour) {
-    readOutputSize();
+    readFrameGeometry();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     SDL_RenderClear(m_renderer);
@@ -113,6 +111,26 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
         SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
+        // A quarter turn: SDL's software renderer mistakes such triangles for an unrotated copy,
+        // so it is drawn as a copy turned by 90 degrees, mirrored where the axes say so.
+        const Vec2 centre = m.apply(Vec2(size.width * 0.5f, size.height * 0.5f));
+        const float width = std::fabs(m.b * size.width);
+        const float height = std::fabs(m.c * size.height);
+        const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+        int flip = SDL_FLIP_NONE;
+        if (m.b < 0.0f) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (m.c < 0.0f) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 90.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -165,6 +183,21 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
     }
     SDL_RenderGeometry(m_renderer, nullptr, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
                        0);
+}
+
+void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
+                         const AffineTransform& nodeToWorld) {
+    if (points.size() < 2 || colour.a <= 0.0f) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    SDL_SetRenderDrawColor(m_renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b),
+                           toByte(colour.a));
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        const Vec2 from = m.apply(points[i]);
+        const Vec2 to = m.apply(points[i + 1]);
+        SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+    }
 }
 
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

@@ -33,9 +33,9 @@ public:
 
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
 
-    void setDesignResolutionSize(const Size& design);
+    // The design resolution comes from the Director and the output size in pixels from the
+    // SDL_Renderer, both read at construction and at every beginFrame.
     const Size& getDesignResolutionSize() const { return m_design; }
-    // Output size in pixels, read from the SDL_Renderer at every beginFrame (and at construction).
     int getFramePixelWidth() const { return m_frameWidth; }
     int getFramePixelHeight() const { return m_frameHeight; }
     float getPixelsPerDesignUnit() const { return m_scale; }
@@ -55,13 +55,17 @@ public:
     void drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
                        const AffineTransform& nodeToWorld);
 
+    // Hairlines one pixel wide, two points per segment, whatever the scale.
+    void drawLines(const std::vector<Vec2>& points, const Color4F& colour,
+                   const AffineTransform& nodeToWorld);
+
     // The frame drawn so far as RGBA rows from the top; false when SDL cannot read it back.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
     // A PNG of the frame drawn so far, written beside the target and renamed over it.
     bool saveScreenshot(const std::string& path) const;
 
 private:
-    void readOutputSize();
+    void readFrameGeometry();
     AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
     bool isOffFrame(const Vec2* corners, int count) const;
 
