@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 namespace assetgen {
 
@@ -101,6 +102,23 @@ bool TemplateLibrary::expandText(const std::string& text, const std::map<std::st
 
 bool TemplateLibrary::resolve(const std::string& token, const std::map<std::string, std::string>& keys,
                               int depth, std::string& out, std::string& error) const {
+    if (!token.empty() && token[0] == '@' && token.find(' ') != std::string::npos) {
+        // {{@fragment key=value ...}}: the fragment drawn with some keys changed, so one picture can hold
+        // two differently dressed figures.
+        std::istringstream words(token);
+        std::string fragment, pair;
+        words >> fragment;
+        std::map<std::string, std::string> changed = keys;
+        while (words >> pair) {
+            const auto equals = pair.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                error = "bad key=value '" + pair + "' in {{" + token + "}}";
+                return false;
+            }
+            changed[pair.substr(0, equals)] = pair.substr(equals + 1);
+        }
+        return resolve(fragment, changed, depth, out, error);
+    }
     std::string name = token, fallback, filter;
     bool hasFallback = false;
     if (const auto bar = name.find('|'); bar != std::string::npos) {
@@ -125,7 +143,9 @@ bool TemplateLibrary::resolve(const std::string& token, const std::map<std::stri
 
     auto found = keys.find(name);
     std::string value;
-    if (found != keys.end())
+    if (!name.empty() && name[0] == '@')
+        value = name;
+    else if (found != keys.end())
         value = found->second;
     else if (hasFallback)
         value = fallback;

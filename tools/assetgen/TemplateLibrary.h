@@ -13,7 +13,8 @@ namespace assetgen {
 //   {{key:dark}} {{key:deep}} {{key:light}} {{key:pale}}   the colour darker or lighter
 //   {{key|fallback}}                                        the fallback when key is not given
 //   {{key+8}} {{key-8}} {{key*0.5}} {{key/2}}               arithmetic on a numeric parameter
-// A parameter value "@name" inserts the fragment of that name, itself expanded with the same keys.
+// A parameter value "@name" inserts the fragment of that name, itself expanded with the same keys;
+// {{@name}} inserts that fragment directly, {{@name key=value ...}} with some keys changed.
 class TemplateLibrary {
 public:
     bool load(const std::filesystem::path& picturesDir, std::string& error);
