@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/base/FrameTime.h"
 
 namespace engine {
 
@@ -11,8 +12,8 @@ public:
     float getDuration() const { return m_duration; }
     float getElapsed() const { return m_elapsed; }
     // Seconds of the last step that this action did not need (0 while running).
-    float getLeftover() const;
-    bool isDone() const override { return m_stepped && m_elapsed >= m_duration; }
+    virtual float getLeftover() const;
+    bool isDone() const override { return m_stepped && hasReached(m_elapsed, m_duration); }
     void startWithTarget(Node* target) override;
 
 protected:

@@ -6,7 +6,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <iterator>
 
 namespace engine {
 
@@ -100,7 +102,7 @@ void AudioEngine::reportOnce(const std::string& file, const std::string& problem
 }
 
 std::string AudioEngine::resolve(const std::string& file) {
-    const std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
         reportOnce(file, "not found on the search paths; not played");
     }
@@ -176,6 +178,10 @@ void AudioEngine::preloadEffect(const std::string& file) {
 
 void AudioEngine::unloadEffect(const std::string& file) {
     record(AudioCall(AudioCall::Kind::UnloadEffect, file));
+    // Unloading stops the effect wherever it plays, with a device or without.
+    for (auto loop = m_silentLoops.begin(); loop != m_silentLoops.end();) {
+        loop = loop->second == file ? m_silentLoops.erase(loop) : std::next(loop);
+    }
     const auto found = m_chunks.find(file);
     if (found != m_chunks.end()) {
         // Freeing halts the channels that still play it.
@@ -186,6 +192,7 @@ void AudioEngine::unloadEffect(const std::string& file) {
 
 void AudioEngine::unloadAllEffects() {
     record(AudioCall(AudioCall::Kind::UnloadAllEffects));
+    m_silentLoops.clear();
     if (m_hasDevice) {
         Mix_HaltChannel(-1);
     }
@@ -217,7 +224,7 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float p
         if (!resolve(file).empty()) {
             call.id = m_nextId++;
             if (loop) {
-                m_silentLoops.insert(call.id);
+                m_silentLoops.emplace(call.id, file);
             }
         }
         record(call);

@@ -2,13 +2,12 @@
 
 #include "engine/audio/AudioCall.h"
 
+#include <SDL_mixer.h>
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -77,8 +76,8 @@ private:
     Mix_Music* m_music = nullptr;
     // The effect id each mixer channel was last given.
     std::vector<unsigned int> m_channelIds;
-    // Looping effects "playing" while there is no device.
-    std::set<unsigned int> m_silentLoops;
+    // Looping effects "playing" while there is no device, with their files.
+    std::map<unsigned int, std::string> m_silentLoops;
     unsigned int m_nextId = 1;
 };
 

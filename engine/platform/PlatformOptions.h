@@ -12,6 +12,8 @@ struct PlatformOptions {
     bool headless = false;
     // 0 runs until the director ends.
     long frameLimit = 0;
+    // When set, the last frame drawn is saved there as a PNG before the run ends.
+    std::string screenshotPath;
 
     // Reads "WxH" (e.g. "1280x800") into the window size; false, leaving it unchanged, when the
     // text is not two positive numbers joined by "x".

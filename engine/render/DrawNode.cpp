@@ -33,7 +33,7 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill,
         return;
     }
     if (fill.a > 0.0f) {
-        m_shapes.push_back(Shape{PolygonTriangulator::triangulate(points), fill});
+        m_shapes.push_back(Shape{PolygonTriangulator::triangulate(points), fill, false});
     }
     if (borderWidth > 0.0f && borderColor.a > 0.0f) {
         addBorder(points, borderWidth, borderColor);
@@ -66,11 +66,10 @@ void DrawNode::addBorder(const std::vector<Vec2>& points, float width, const Col
         outer[i] = current + miter * extent;
         inner[i] = current - miter * extent;
     }
-    Shape band{{}, colour};
+    Shape band{{}, colour, false};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = (i + 1) % count;
-        band.triangles.insert(band.triangles.end(),
-                              {outer[i], outer[j], inner[j], outer[i], inner[j], inner[i]});
+        band.points.insert(band.points.end(), {outer[i], outer[j], inner[j], outer[i], inner[j], inner[i]});
     }
     m_shapes.push_back(std::move(band));
 }
@@ -81,17 +80,16 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
 }
 
 void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& colour) {
-    addBorder({origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)}, 1.0f,
-              colour);
+    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination,
+                             Vec2(origin.x, destination.y)};
+    m_shapes.push_back(Shape{
+        {corners[0], corners[1], corners[1], corners[2], corners[2], corners[3], corners[3], corners[0]},
+        colour,
+        true});
 }
 
 void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& colour) {
-    const Vec2 offset = normalOf(from, to) * 0.5f;
-    if (offset == Vec2(0.0f, 0.0f)) {
-        return;
-    }
-    m_shapes.push_back(
-        Shape{{from + offset, to + offset, to - offset, from + offset, to - offset, from - offset}, colour});
+    m_shapes.push_back(Shape{{from, to}, colour, true});
 }
 
 void DrawNode::clear() {
@@ -104,7 +102,11 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     for (const Shape& shape : m_shapes) {
         const Color4F colour(shape.colour.r * tint.r / 255.0f, shape.colour.g * tint.g / 255.0f,
                              shape.colour.b * tint.b / 255.0f, shape.colour.a * opacity);
-        renderer.drawTriangles(shape.triangles, colour, nodeToWorld);
+        if (shape.hairlines) {
+            renderer.drawLines(shape.points, colour, nodeToWorld);
+        } else {
+            renderer.drawTriangles(shape.points, colour, nodeToWorld);
+        }
     }
 }
 

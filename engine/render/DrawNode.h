@@ -18,9 +18,9 @@ public:
     void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
                      const Color4F& borderColor);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& colour);
-    // The outline of a rectangle, one unit wide.
+    // The outline of a rectangle, one pixel wide.
     void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& colour);
-    // A segment one unit wide.
+    // A segment one pixel wide.
     void drawLine(const Vec2& from, const Vec2& to, const Color4F& colour);
     void clear();
     bool isEmpty() const { return m_shapes.empty(); }
@@ -29,8 +29,10 @@ public:
 
 private:
     struct Shape {
-        std::vector<Vec2> triangles;
+        // Three points per triangle, or two per hairline segment.
+        std::vector<Vec2> points;
         Color4F colour;
+        bool hairlines;
     };
     void addBorder(const std::vector<Vec2>& points, float width, const Color4F& colour);
 

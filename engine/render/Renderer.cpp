@@ -185,6 +185,21 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
                        0);
 }
 
+void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
+                         const AffineTransform& nodeToWorld) {
+    if (points.size() < 2 || colour.a <= 0.0f) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    SDL_SetRenderDrawColor(m_renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b),
+                           toByte(colour.a));
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        const Vec2 from = m.apply(points[i]);
+        const Vec2 to = m.apply(points[i + 1]);
+        SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+    }
+}
+
 bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
     if (m_renderer == nullptr || SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 ||
         height <= 0) {

@@ -55,6 +55,10 @@ public:
     void drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
                        const AffineTransform& nodeToWorld);
 
+    // Hairlines one pixel wide, two points per segment, whatever the scale.
+    void drawLines(const std::vector<Vec2>& points, const Color4F& colour,
+                   const AffineTransform& nodeToWorld);
+
     // The frame drawn so far as RGBA rows from the top; false when SDL cannot read it back.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
     // A PNG of the frame drawn so far, written beside the target and renamed over it.

@@ -81,6 +81,7 @@ private:
     Scene* unwrap(Scene* scene);
     void setPendingTransition(TransitionScene* transition);
     void dropFromStack(Scene* scene);
+    void releaseDropped();
     void applyPendingSwitch();
     void switchWithoutTransition(Scene* incoming);
     void startTransition(Scene* incoming, TransitionScene* transition);
@@ -95,6 +96,9 @@ private:
     Renderer* m_renderer = nullptr;
 
     std::vector<Scene*> m_sceneStack;
+    // Scenes taken off the stack since the last switch; released at the switch, not in the caller's
+    // callback.
+    std::vector<Scene*> m_dropped;
     Scene* m_runningScene = nullptr;
     // The transition to use for the next switch, and the one currently animating.
     TransitionScene* m_pendingTransition = nullptr;

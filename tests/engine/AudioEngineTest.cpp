@@ -169,6 +169,16 @@ TEST_P(AudioEngineModeTest, PreloadAndUnloadAreRecordedAndPlayingStillWorks) {
     EXPECT_EQ(calls[2].kind, AudioCall::Kind::UnloadAllEffects);
 }
 
+TEST_P(AudioEngineModeTest, UnloadingStopsTheLoopsOfThatEffect) {
+    const unsigned int slow = audio.playEffect("fahrt langsam.mp3", true);
+    const unsigned int click = audio.playEffect("klick.mp3", true);
+    audio.unloadEffect("fahrt langsam.mp3");
+    EXPECT_FALSE(audio.isEffectPlaying(slow));
+    EXPECT_TRUE(audio.isEffectPlaying(click));
+    audio.unloadAllEffects();
+    EXPECT_FALSE(audio.isEffectPlaying(click));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, AudioEngineModeTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "DummyDevice" : "NoDevice");
