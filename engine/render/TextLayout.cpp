@@ -101,7 +101,10 @@ const std::string& TextLayout::fontPathFor(int fontIndex) const {
 TextLayout::Line TextLayout::measureLine(const std::string& text) const {
     FontCache& fonts = FontCache::getInstance();
     TTF_Font* primary = fonts.getFont(m_fontPaths[0], m_pixelSize);
-    TTF_Font* fallback = fonts.getFont(m_fontPaths[1], m_pixelSize);
+    // Opened only for text that needs it, so a label whose size changes every frame in a Latin
+    // script never opens the large fallback font at each new size.
+    TTF_Font* fallback = nullptr;
+    bool fallbackOpened = false;
     Line line;
     for (std::size_t position = 0; position < text.size();) {
         std::size_t length = 0;
@@ -109,6 +112,10 @@ TextLayout::Line TextLayout::measureLine(const std::string& text) const {
         int fontIndex = line.runs.empty() ? 0 : line.runs.back().fontIndex;
         if (codePoint >= 0x20 && !isSpace(codePoint)) {
             const bool inPrimary = TTF_GlyphIsProvided32(primary, codePoint) != 0;
+            if (!inPrimary && !fallbackOpened) {
+                fallback = fonts.getFont(m_fontPaths[1], m_pixelSize);
+                fallbackOpened = true;
+            }
             const bool inFallback =
                 !inPrimary && fallback != nullptr && TTF_GlyphIsProvided32(fallback, codePoint) != 0;
             fontIndex = inFallback ? 1 : 0;
