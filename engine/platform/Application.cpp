@@ -107,7 +107,6 @@ bool Application::stepFrame(float dt) {
     if (director->isAnimating()) {
         MainThreadQueue::getInstance().drain();
         if (m_renderer) {
-            m_renderer->setDesignResolutionSize(director->getDesignResolutionSize());
             m_renderer->beginFrame();
         }
         director->mainLoop(dt);
