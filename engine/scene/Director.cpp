@@ -48,6 +48,7 @@ void Director::releaseAll() {
         m_runningScene->onExitTransitionDidStart();
         m_runningScene->onExit();
     }
+    releaseDropped();
     std::vector<Scene*> scenes = m_sceneStack;
     if (m_runningScene != nullptr && !isOnStack(m_runningScene)) {
         scenes.push_back(m_runningScene);
@@ -93,11 +94,19 @@ bool Director::isOnStack(const Scene* scene) const {
 }
 
 void Director::dropFromStack(Scene* scene) {
-    // A scene that never showed still holds actions and schedules set up in its init; they go with it.
-    if (scene != m_runningScene && !isOnStack(scene)) {
-        scene->cleanup();
+    m_dropped.push_back(scene);
+}
+
+void Director::releaseDropped() {
+    std::vector<Scene*> dropped;
+    dropped.swap(m_dropped);
+    for (Scene* scene : dropped) {
+        // A scene that never showed still holds actions and schedules set up in its init; they go with it.
+        if (scene != m_runningScene && scene != m_transitionOutgoing && !isOnStack(scene)) {
+            scene->cleanup();
+        }
+        scene->release();
     }
-    scene->release();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -171,6 +180,7 @@ void Director::applyPendingSwitch() {
     if (m_transition != nullptr) {
         finishTransition();
     }
+    releaseDropped();
     Scene* incoming = m_sceneStack.empty() ? nullptr : m_sceneStack.back();
     TransitionScene* transition = m_pendingTransition;
     m_pendingTransition = nullptr;

@@ -17,6 +17,8 @@ class TransitionScene;
 // Owns the scene stack, the screen geometry and the frame. Stack edits apply at once; the switch of
 // the scene on screen happens once, at the start of the next frame, so compound edits ("pop to the
 // root, replace it, push") become one change and scenes that never reach the top are never entered.
+// A pushed scene covers the one below: that one gets onExit (its actions, schedules and listeners
+// pause) and onEnter again when it is revealed.
 class Director {
 public:
     static Director* getInstance();
@@ -52,6 +54,7 @@ public:
     Vec2 convertWindowToDesign(float px, float py) const;
     // Design units (y up) to window pixels (y down).
     Vec2 convertDesignToWindow(const Vec2& designPoint) const;
+    // Window pixels per design unit, the same on both axes.
     float getFrameToDesignScale() const;
     void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }
     float getContentScaleFactor() const { return m_contentScaleFactor; }
@@ -81,6 +84,7 @@ private:
     Scene* unwrap(Scene* scene);
     void setPendingTransition(TransitionScene* transition);
     void dropFromStack(Scene* scene);
+    void releaseDropped();
     void applyPendingSwitch();
     void switchWithoutTransition(Scene* incoming);
     void startTransition(Scene* incoming, TransitionScene* transition);
@@ -95,6 +99,9 @@ private:
     Renderer* m_renderer = nullptr;
 
     std::vector<Scene*> m_sceneStack;
+    // Scenes taken off the stack since the last switch; released at the switch, not in the caller's
+    // callback.
+    std::vector<Scene*> m_dropped;
     Scene* m_runningScene = nullptr;
     // The transition to use for the next switch, and the one currently animating.
     TransitionScene* m_pendingTransition = nullptr;

@@ -105,7 +105,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         return isRegularFile(filename) ? filename : std::string();
     }
     for (const std::string& entry : m_searchPaths) {
-        const std::string candidate = resolveEntry(entry) + filename;
+        std::string candidate = resolveEntry(entry) + filename;
         if (isRegularFile(candidate)) {
             return candidate;
         }
