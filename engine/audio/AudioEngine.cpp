@@ -84,6 +84,8 @@ void AudioEngine::end() {
     m_music = nullptr;
     m_channelIds.clear();
     m_silentLoops.clear();
+    // A new start reports missing files again.
+    m_reported.clear();
     m_opened = false;
     m_hasDevice = false;
     m_ownsAudioSubsystem = false;

@@ -166,9 +166,17 @@ void Application::shutdown() {
         return;
     }
     m_started = false;
-    AudioEngine::getInstance().end();
-    // Scenes go first: their sprites and labels hold textures of the renderer.
+    // Scenes go first: their sprites and labels hold textures of the renderer, and leaving the
+    // stage may still stop sounds.
     Director::reset();
+    AudioEngine::getInstance().end();
+    if (m_options.headless) {
+        // Back to the desktop behaviour for whatever runs next in this process; the record stays.
+        AudioEngine::getInstance().setDeviceEnabled(true);
+        AudioEngine::getInstance().setRecording(false);
+        UrlOpener::setLaunching(true);
+        ImagePicker::getInstance().setSource(nullptr);
+    }
     m_renderer.reset();
     m_view.reset();
     if (m_ownsSdl) {
