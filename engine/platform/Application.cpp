@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/platform/ImagePicker.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -57,6 +58,8 @@ bool Application::start(const PlatformOptions& options) {
         UrlOpener::setLaunching(false);
         // No one is there to pick a photo: a pick is cancelled unless a test puts in its own source.
         ImagePicker::getInstance().setSource([] { return std::optional<std::string>(); });
+        // And no network is assumed: the reachability answer is "offline" unless a test says otherwise.
+        Reachability::getInstance().setProbe([](const std::string&, int) { return false; });
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -176,6 +179,7 @@ void Application::shutdown() {
         AudioEngine::getInstance().setRecording(false);
         UrlOpener::setLaunching(true);
         ImagePicker::getInstance().setSource(nullptr);
+        Reachability::getInstance().setProbe(nullptr);
     }
     m_renderer.reset();
     m_view.reset();
