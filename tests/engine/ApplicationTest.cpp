@@ -79,6 +79,7 @@ TEST_F(ApplicationTest, FailedLaunchEndsTheRunWithAnError) {
     EXPECT_EQ(app.run(headless(10)), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(app.launches, 1);
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording()) << "a failed start is undone too";
 }
 
 TEST_F(ApplicationTest, ViewHasTheOptionSizeAndTheDirectorItsFrame) {
