@@ -16,6 +16,9 @@
 namespace assetgen {
 namespace {
 
+// Speech from the synthesiser has nothing above 11 kHz; 48 kbit/s mono keeps it clear and small.
+constexpr int kSpeechKbps = 48;
+
 struct Voice {
     std::string name;
     std::string speed = "150";
@@ -32,8 +35,8 @@ struct Utterance {
 
 bool speak(const Context& ctx, Utterance& utterance) {
     GenerationStamp stamp(ctx, utterance.output);
-    const std::string recipe =
-        "espeak-ng " + utterance.voice.name + " " + utterance.voice.speed + " " + utterance.text;
+    const std::string recipe = "espeak-ng " + utterance.voice.name + " " + utterance.voice.speed + " mp3 " +
+                               std::to_string(kSpeechKbps) + " " + utterance.text;
     if (stamp.upToDate(recipe) && !stamp.value().empty()) {
         utterance.seconds = stamp.value();
         return true;
@@ -48,7 +51,7 @@ bool speak(const Context& ctx, Utterance& utterance) {
                                wav.string(), "-f", textFile.string()}) == 0;
     if (!good)
         std::cerr << "assetgen narration: espeak-ng could not speak " << utterance.output.string() << "\n";
-    good = good && encodeMp3(wav, stamp.output());
+    good = good && encodeMp3(wav, stamp.output(), kSpeechKbps);
     std::filesystem::remove(textFile, ec);
     std::filesystem::remove(wav, ec);
     double seconds = 0;

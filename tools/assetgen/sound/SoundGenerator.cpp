@@ -11,6 +11,9 @@
 namespace assetgen {
 namespace {
 
+// Effects and loops keep their highs; 96 kbit/s mono is transparent enough for them.
+constexpr int kEffectKbps = 96;
+
 bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     GenerationStamp stamp(ctx, recipe.output);
     if (stamp.upToDate(recipe.text))
@@ -39,7 +42,7 @@ bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     }
     if (!good)
         std::cerr << "assetgen sounds: sox failed on the recipe of " << recipe.output << "\n";
-    good = good && encodeMp3(whole, stamp.output());
+    good = good && encodeMp3(whole, stamp.output(), kEffectKbps);
     for (const auto& part : parts)
         std::filesystem::remove(part, ec);
     return good && stamp.write(recipe.text, "");
