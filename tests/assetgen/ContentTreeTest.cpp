@@ -246,6 +246,10 @@ struct StationPixel {
     int dx; // where to look beside the station's centre (the icon sits in the middle)
 };
 
+void PrintTo(const StationPixel& c, std::ostream* os) {
+    *os << c.picture << " at " << c.x << "," << c.y;
+}
+
 class StationColours : public ContentTree, public testing::WithParamInterface<StationPixel> {};
 
 TEST_P(StationColours, StationIsDrawnAtItsCoordinates) {

@@ -44,6 +44,10 @@ struct BadManifest {
     const char* expectedInError;
 };
 
+void PrintTo(const BadManifest& c, std::ostream* os) {
+    *os << c.expectedInError;
+}
+
 class ManifestErrors : public testing::TestWithParam<BadManifest> {};
 
 TEST_P(ManifestErrors, RejectsWithTheLineAndTheReason) {

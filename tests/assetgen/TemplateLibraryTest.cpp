@@ -30,6 +30,10 @@ struct Substitution {
     const char* expected;
 };
 
+void PrintTo(const Substitution& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class TemplateSubstitution : public TemplateLibraryTest, public testing::WithParamInterface<Substitution> {};
 
 TEST_P(TemplateSubstitution, ReplacesEachForm) {
@@ -51,6 +55,10 @@ struct Failure {
     const char* text;
     const char* expectedInError;
 };
+
+void PrintTo(const Failure& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class TemplateFailure : public TemplateLibraryTest, public testing::WithParamInterface<Failure> {};
 

@@ -31,6 +31,10 @@ struct StationPlace {
     LayoutPoint place;
 };
 
+void PrintTo(const StationPlace& c, std::ostream* os) {
+    *os << "layout " << c.layout << " station " << c.station;
+}
+
 class StationPlaces : public testing::TestWithParam<StationPlace> {};
 
 // The game draws its station views at these coordinates, so the track must pass exactly there.
@@ -71,6 +75,10 @@ struct RouteCase {
     std::vector<int> passes; // stations the route goes through on the way
     std::vector<int> avoids; // stations it must not touch
 };
+
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << "layout " << c.layout << " " << c.from << " to " << c.to << (c.forward ? " forward" : " backward");
+}
 
 class Routes : public testing::TestWithParam<RouteCase> {};
 
