@@ -13,6 +13,7 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
+    // Relative roots are made absolute against the current directory.
     void setAssetRoot(const std::string& directory);
     const std::string& getAssetRoot() const { return m_assetRoot; }
 
@@ -28,18 +29,23 @@ public:
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
     bool isAbsoluteFileExist(const std::string& path) const;
+    // A relative directory is taken relative to the asset root.
     bool isDirectoryExist(const std::string& path) const;
+    // Creates the directory and its missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
     bool removeFile(const std::string& path) const;
     bool renameFile(const std::string& from, const std::string& to) const;
 
     // Whole file as bytes, looked up like fullPathForFilename; nullopt when missing or unreadable.
     std::optional<std::string> getStringFromFile(const std::string& filename) const;
-    // Writes beside the target, then renames over it; false (with a message on stderr) on failure.
+    // Writes a temporary file beside the target, then renames it over the target, so readers see
+    // the old or the new content, never a part; missing parent folders are created. False (with a
+    // message on stderr) on failure, leaving the target as it was.
     bool writeStringToFileAtomically(const std::string& content, const std::string& path) const;
 
 private:
-    FileUtils() = default;
+    FileUtils();
+    std::string resolveEntry(const std::string& entry) const;
 
     std::string m_assetRoot;
     std::vector<std::string> m_searchPaths;

@@ -25,6 +25,9 @@ public:
     bool hasObserver(const void* target, const std::string& name) const;
 
 private:
+    // Drops observers marked as removed, once no dispatch is running.
+    void compact();
+
     struct Observer {
         const void* target;
         std::string name;

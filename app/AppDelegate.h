@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class StoryDataProvider;
+
+// The game's side of the application lifecycle: launch, going to the background and coming back.
+class AppDelegate {
+public:
+    // A fixed seed makes every random draw repeatable (tests, scenario runs); without one the
+    // generator is seeded with the time.
+    void SetRandomSeed(std::optional<long> seed) { m_seed = seed; }
+
+    bool applicationDidFinishLaunching();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    void SetSearchPaths(std::string resourceDirectory);
+    void PreloadScenes();
+    void LoginLastLoggedInPlayer();
+    void SetLastStoryDate();
+    static bool hasEnding(const std::string& text, const std::string& ending);
+
+    // The images the warm-up puts into the texture cache, in that order.
+    static std::vector<std::string> PreloadImageNames(const StoryDataProvider& catalogue);
+
+private:
+    std::optional<long> m_seed;
+};

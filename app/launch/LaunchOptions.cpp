@@ -1,0 +1,78 @@
+#include "app/launch/LaunchOptions.h"
+
+#include "app/scenario/ScenarioRunner.h"
+
+#include <cstring>
+#include <functional>
+#include <map>
+
+const char* LaunchOptions::usage() {
+    return "usage: railplay [options]\n"
+           "  --simulate            play against the built-in simulated command station\n"
+           "  --station HOST:PORT   the command station to talk to\n"
+           "  --window WxH          window size in pixels (default 1024x768)\n"
+           "  --lang CODE           device language (de, en, es, nl, zh, ...)\n"
+           "  --data-dir DIR        where settings, profiles and rankings are kept\n"
+           "  --assets DIR          the packaged content tree\n"
+           "  --seed N              fix the random generator's seed\n"
+           "  --headless            no window, virtual time\n"
+           "  --frames N            stop after N frames\n"
+           "  --screenshot FILE     save the last frame as PNG\n"
+           "  --script FILE         run a scenario script\n"
+           "  --list-content        print the catalogue's lines, levels and state types\n";
+}
+
+std::string LaunchOptions::parse(int argc, const char* const* argv) {
+    using Setter = std::function<std::string(const std::string&)>;
+    auto text = [](std::string& field) {
+        return Setter([&field](const std::string& v) {
+            field = v;
+            return "";
+        });
+    };
+    auto whole = [](auto assign) {
+        return Setter([assign](const std::string& v) {
+            long number = 0;
+            if (!scenario::parseInteger(v, number) || number < 0)
+                return std::string("expects a whole number, not \"") + v + "\"";
+            assign(number);
+            return std::string();
+        });
+    };
+    const std::map<std::string, Setter> valued = {
+        {"--station", text(station)},
+        {"--window", text(window)},
+        {"--lang", text(language)},
+        {"--data-dir", text(dataDir)},
+        {"--assets", text(assetsDir)},
+        {"--screenshot", text(screenshot)},
+        {"--script", text(script)},
+        {"--seed", whole([this](long n) { seed = n; })},
+        {"--frames", whole([this](long n) { frames = n; })},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--simulate", &simulate},
+        {"--headless", &headless},
+        {"--list-content", &listContent},
+        {"--help", &help},
+        {"-h", &help},
+    };
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (auto flag = flags.find(name); flag != flags.end()) {
+            *flag->second = true;
+            continue;
+        }
+        auto option = valued.find(name);
+        if (option == valued.end())
+            return "unknown option " + name;
+        if (i + 1 >= argc)
+            return name + " needs a value";
+        if (std::string error = option->second(argv[++i]); !error.empty())
+            return name + " " + error;
+    }
+    if (simulate && !station.empty())
+        return "--simulate and --station exclude each other";
+    return {};
+}

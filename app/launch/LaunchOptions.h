@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the railplay command line asks for. Parsing never exits: a bad option gives an error text.
+struct LaunchOptions {
+    bool simulate = false;
+    std::string station; // "HOST:PORT", empty = the settings' station
+    std::string window = "1024x768";
+    std::string language;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<long> seed;
+    bool headless = false;
+    long frames = 0;
+    std::string screenshot;
+    std::string script;
+    bool listContent = false;
+    bool help = false;
+
+    // Fills the options from argv; returns an error message, or an empty string when all is well.
+    std::string parse(int argc, const char* const* argv);
+
+    static const char* usage();
+};

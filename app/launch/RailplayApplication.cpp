@@ -1,0 +1,71 @@
+#include "app/launch/RailplayApplication.h"
+
+#include "app/launch/StartSceneFallback.h"
+#include "app/launch/StationHost.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "link/LinkSettings.h"
+#include "link/Network.h"
+
+#include <iostream>
+#include <utility>
+
+RailplayApplication::RailplayApplication(LaunchOptions options) : m_options(std::move(options)) {}
+
+RailplayApplication::~RailplayApplication() {
+    Network::Instance().terminateNetworkConnection();
+    StationHost::Stop();
+}
+
+bool RailplayApplication::applicationDidFinishLaunching() {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!m_options.assetsDir.empty())
+        files.setAssetRoot(m_options.assetsDir);
+    if (!m_options.dataDir.empty()) {
+        files.setWritablePath(m_options.dataDir);
+        engine::UserDefault::getInstance().setFilePath(files.getWritablePath() + "UserDefault.xml");
+    }
+    engine::DeviceLanguage::setOption(m_options.language);
+    createView("My Game");
+    if (!ConfigureLink())
+        return false;
+    m_delegate.SetRandomSeed(m_options.seed);
+    InstallStartSceneFallback();
+    return m_delegate.applicationDidFinishLaunching();
+}
+
+bool RailplayApplication::ConfigureLink() {
+    LinkSettings settings = LinkSettings::fromUserDefault();
+    if (m_options.simulate) {
+        std::string error;
+        if (!StationHost::Start(0, error)) {
+            std::cerr << "railplay: the simulated station did not start: " << error << "\n";
+            return false;
+        }
+        settings.moduleAddress = settings.stationAddress = "127.0.0.1";
+        settings.stationPort = StationHost::Instance()->GetStation().port();
+        settings.localPort = 0;
+    } else if (!m_options.station.empty()) {
+        if (!settings.applyStationOption(m_options.station)) {
+            std::cerr
+                << "railplay: --station expects an IPv4 address and a port, as in 127.0.0.1:21105, not \""
+                << m_options.station << "\"\n";
+            return false;
+        }
+        settings.localPort = 0;
+    }
+    if (!Network::Instance().Configure(settings)) {
+        std::cerr << "railplay: the link to the command station could not be set up\n";
+        return false;
+    }
+    return true;
+}
+
+void RailplayApplication::applicationDidEnterBackground() {
+    m_delegate.applicationDidEnterBackground();
+}
+
+void RailplayApplication::applicationWillEnterForeground() {
+    m_delegate.applicationWillEnterForeground();
+}

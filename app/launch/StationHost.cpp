@@ -1,0 +1,54 @@
+#include "app/launch/StationHost.h"
+
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+
+#include <utility>
+
+namespace {
+
+std::unique_ptr<StationHost>& host() {
+    static std::unique_ptr<StationHost> instance;
+    return instance;
+}
+
+} // namespace
+
+StationHost::StationHost(std::unique_ptr<station::SimulatedStation> station)
+    : m_station(std::move(station)) {}
+
+StationHost* StationHost::Instance() {
+    return host().get();
+}
+
+bool StationHost::Start(int layoutId, std::string& error) {
+    Stop();
+    station::Layout layout = station::Layout::shippedOrFallback(layoutId, error);
+    if (!error.empty())
+        return false;
+    auto simulated = std::make_unique<station::SimulatedStation>(std::move(layout));
+    if (!simulated->open(error))
+        return false;
+    host() = std::make_unique<StationHost>(std::move(simulated));
+    StationHost* started = host().get();
+    // Stepped with the frame's dt before the scenes run, so a report sent now is read next frame.
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        started, [started](float dt) { started->m_station->step(dt); }, false);
+    return true;
+}
+
+void StationHost::Stop() {
+    if (!host())
+        return;
+    engine::Director::getInstance()->getScheduler()->unscheduleUpdate(host().get());
+    host()->m_station->close();
+    host().reset();
+}
+
+bool StationHost::SetLayout(int layoutId, std::string& error) {
+    station::Layout layout = station::Layout::shippedOrFallback(layoutId, error);
+    if (!error.empty())
+        return false;
+    m_station->setLayout(std::move(layout));
+    return true;
+}

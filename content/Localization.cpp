@@ -1,0 +1,87 @@
+#include "content/Localization.h"
+
+#include "content/XMLFileReader.h"
+#include "engine/services/DeviceLanguage.h"
+
+#include <tinyxml2.h>
+
+#include <cctype>
+#include <sstream>
+
+Localization* Localization::Instance() {
+    static Localization instance;
+    return &instance;
+}
+
+Localization::Localization() : m_deviceLanguage(engine::DeviceLanguage::getCurrentLanguage()) {
+    LoadFile("localization.xml");
+    LoadFile("audiotimestamps.xml");
+}
+
+void Localization::LoadFile(const std::string& fileName) {
+    tinyxml2::XMLDocument document;
+    if (!XMLFileReader::Read(fileName, document)) {
+        return;
+    }
+    for (tinyxml2::XMLElement* node = document.RootElement()->FirstChildElement(); node != nullptr;
+         node = node->NextSiblingElement()) {
+        if (std::string(node->Name()) != "node") {
+            continue;
+        }
+        std::unique_ptr<LocalizationNodeData> entry = LocalizationNodeData::create(node);
+        std::string key = entry->key;
+        m_entries[key] = std::move(entry);
+    }
+}
+
+const LocalizationNodeData* Localization::GetEntry(const std::string& key) const {
+    auto found = m_entries.find(key);
+    return found != m_entries.end() ? found->second.get() : nullptr;
+}
+
+std::string Localization::Localize(std::string key) const {
+    const LocalizationNodeData* entry = GetEntry(key);
+    if (entry == nullptr) {
+        return GetUpperString(std::move(key));
+    }
+    return entry->ValueForLanguage(GetCurrentLanguage());
+}
+
+float Localization::LocalizeTimestamp(std::string key) const {
+    const LocalizationNodeData* entry = GetEntry(key);
+    if (entry == nullptr) {
+        return 0.0f;
+    }
+    std::istringstream stream(entry->ValueForLanguage(GetCurrentLanguage()));
+    float seconds = 0.0f;
+    if (!(stream >> seconds)) {
+        return 0.0f;
+    }
+    return seconds;
+}
+
+std::string Localization::GetUpperString(std::string text) {
+    for (char& byte : text) {
+        byte = static_cast<char>(std::toupper(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
+const SupportedLanguage* Localization::GetCurrentLanguage() const {
+    for (const auto& language : m_languages) {
+        if (language->language == m_deviceLanguage) {
+            return language.get();
+        }
+    }
+    return m_defaultLanguage;
+}
+
+SupportedLanguage* Localization::AddLanguage(engine::LanguageType language, const std::string& code) {
+    m_languages.push_back(std::make_unique<SupportedLanguage>(language, code));
+    return m_languages.back().get();
+}
+
+void Localization::ClearLanguages() {
+    m_languages.clear();
+    m_defaultLanguage = nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "link/RailroadTriggerPosition.h"
+
+#include <string>
+
+// A station a state drives to, as a line file names it.
+struct RailroadTrigger {
+    RailroadTriggerPosition position = static_cast<RailroadTriggerPosition>(-1);
+    std::string name;
+};

@@ -1,0 +1,128 @@
+#include "content/SceneRouter.h"
+
+#include "content/AnimationData.h"
+#include "content/LevelData.h"
+#include "content/StoryData.h"
+
+#include <iostream>
+
+namespace {
+
+std::string DescribeLevel(const LevelData* level) {
+    if (level == nullptr) {
+        return "no level";
+    }
+    std::string line = level->story != nullptr ? level->story->storyname : std::string();
+    return "level " + std::to_string(level->id) + " of \"" + line + "\"";
+}
+
+void Trace(const std::string& scene, const LevelData* level) {
+    std::cout << "scene: " << scene << " (" << DescribeLevel(level) << ")" << std::endl;
+}
+
+} // namespace
+
+SceneRouter* SceneRouter::Instance() {
+    static SceneRouter instance;
+    return &instance;
+}
+
+void SceneRouter::OpenAnimationScene(LevelData* level, AnimationData* animation) const {
+    if (openAnimationScene) {
+        openAnimationScene(level, animation);
+        return;
+    }
+    Trace(std::string("AnimationScene ") +
+              (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
+          level);
+}
+
+void SceneRouter::OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const {
+    if (openExplanationScene) {
+        openExplanationScene(finished, level, type);
+        return;
+    }
+    Trace("ExplanationScene " + std::to_string(type), level);
+}
+
+void SceneRouter::OpenLocoSelectionScene(XMLObject* finished, LevelData* level) const {
+    if (openLocoSelectionScene) {
+        openLocoSelectionScene(finished, level);
+        return;
+    }
+    Trace("LocoSelectionScene", level);
+}
+
+void SceneRouter::OpenTaskScene(LevelData* level) const {
+    if (openTaskScene) {
+        openTaskScene(level);
+        return;
+    }
+    Trace("TaskScene", level);
+}
+
+void SceneRouter::OpenBalancingExplanation(LevelData* level) const {
+    if (openBalancingExplanation) {
+        openBalancingExplanation(level);
+        return;
+    }
+    Trace("BalancingExplanation", level);
+}
+
+void SceneRouter::PopToRootScene() const {
+    if (popToRootScene) {
+        popToRootScene();
+        return;
+    }
+    std::cout << "scene: root menu" << std::endl;
+}
+
+const std::function<engine::Scene*()>& SceneRouter::StartSceneEntry(StartScene scene) const {
+    switch (scene) {
+    case StartScene::Download:
+        return createDownloadScene;
+    case StartScene::Intro:
+        return createIntroScene;
+    case StartScene::StoryHome:
+        return createStoryHomeScene;
+    case StartScene::StorySelection:
+        break;
+    }
+    return createStorySelectionScene;
+}
+
+engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
+    const std::function<engine::Scene*()>& entry = StartSceneEntry(scene);
+    if (entry) {
+        return entry();
+    }
+    std::cout << "scene: " << StartSceneName(scene) << std::endl;
+    return nullptr;
+}
+
+const char* SceneRouter::StartSceneName(StartScene scene) {
+    switch (scene) {
+    case StartScene::Download:
+        return "DownloadCommonScene";
+    case StartScene::Intro:
+        return "IntroScene";
+    case StartScene::StoryHome:
+        return "Menu_StoryHomeScene";
+    case StartScene::StorySelection:
+        return "Menu_StorySelectionScene";
+    }
+    return "";
+}
+
+void SceneRouter::Clear() {
+    openAnimationScene = nullptr;
+    openExplanationScene = nullptr;
+    openLocoSelectionScene = nullptr;
+    openTaskScene = nullptr;
+    openBalancingExplanation = nullptr;
+    popToRootScene = nullptr;
+    createDownloadScene = nullptr;
+    createIntroScene = nullptr;
+    createStoryHomeScene = nullptr;
+    createStorySelectionScene = nullptr;
+}

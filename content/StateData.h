@@ -1,0 +1,70 @@
+#pragma once
+
+#include "content/RailroadTrigger.h"
+#include "content/XMLObject.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LevelData;
+
+// The playable state of a level: loco, controls, start, targets, time and the game's values.
+// The games derive their own records and read their own elements on top of these.
+class StateData : public XMLObject {
+public:
+    StateData() = default;
+    // Copying keeps the task's set-up and shares the target records; the choices of a run
+    // (selected loco, level, difficulty, obstacle, change text, task timings) start afresh.
+    StateData(const StateData& other);
+    StateData& operator=(const StateData&) = delete;
+
+    void Print() override;
+    void SerializeAttributes() override;
+    void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
+
+    virtual void InitStateDataAccordingToDifficulty(GameDifficulty difficulty) {}
+    virtual void InitStateDataAccordingToDifficultyAndLength(GameDifficulty difficulty, GameLength length) {}
+    virtual void GenerateInTaskScene(GameDifficulty difficulty, GameLength length) {}
+    virtual std::unique_ptr<StateData> DeepCopy() const;
+    // The level that follows the given one in a single game; none when this game has no follow-up.
+    virtual std::unique_ptr<LevelData> GetNextRandomLevel(const LevelData* level) const;
+
+    static StateTypes StringToStateType(const std::string& text);
+
+    LocoType GetSelectedLocoType() const;
+    void ResetSelectedLocoType() { selectedLocoType = static_cast<LocoType>(99); }
+    RailroadTriggerPosition GetRandomPosition() const;
+    static RailroadTriggerPosition GetNextPosition(RailroadTriggerPosition position, bool reverse);
+    std::string GetLocacedStateName() const;
+
+    StateTypes type = -1;
+    std::string typeName;
+    int difficulty = -1;
+    std::string backgroundMusic = "background_music.mp3";
+    bool showReverse = false;
+    bool showTurbo = false;
+    LocoType locoType = static_cast<LocoType>(99);
+    LocoType selectedLocoType = static_cast<LocoType>(99);
+    bool directionReverse = false;
+    float precision = 3.0f;
+    float drivingTime = 60.0f;
+    RailroadTriggerPosition startPosition = static_cast<RailroadTriggerPosition>(-1);
+    std::string startName;
+    std::vector<std::shared_ptr<RailroadTrigger>> targets;
+    std::string changeText;
+    LevelData* level = nullptr;
+    int targetPropability = 1;
+    int fullBreakPropability = 1;
+    int buttonPropability = 1;
+    int maximumSpeedPropability = 1;
+    // Target, full brake, button, maximum speed and the fifth task, in seconds.
+    std::array<float, 5> taskTimeLimits = {21.0f, 6.0f, 6.0f, 6.0f, 3.0f};
+    int intervall = 20;
+    float pauseValue = 5.0f;
+    bool showReactionButton0 = true;
+    bool showReactionButton1 = true;
+    bool showReactionButton2 = true;
+    RailroadTriggerPosition obstacle = static_cast<RailroadTriggerPosition>(-1);
+};

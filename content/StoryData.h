@@ -1,0 +1,87 @@
+#pragma once
+
+#include "content/ActionPoint.h"
+#include "content/LevelData.h"
+#include "content/PropObjectData.h"
+#include "content/XMLObject.h"
+#include "engine/base/Geometry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One line (story, game, more-info or free driving) read from its XML file: names, pictures,
+// the stations of its layout, its props and its chain of levels.
+class StoryData : public XMLObject {
+public:
+    struct Loco {
+        std::string name;
+        std::string button;
+        std::string buttonInactive;
+        std::string slowSound;
+        std::string fastSound;
+        std::string driverCabin;
+    };
+
+    // Reads the file; a missing, empty or malformed file gives a line of built-in values only.
+    explicit StoryData(std::string fileName);
+
+    void Print() override;
+    void SerializeAttributes() override {}
+    void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
+
+    void SetAsLastSelectedStoryData() const;
+    int GetMaxLevelID() const;
+    ActionPoint* GetActionPoint(RailroadTriggerPosition position) const;
+    void CalculatePropSpawnPropabilities();
+    std::string GetStoryRailroadLayoutImageName() const;
+    std::string GetStoryRailroadLayoutImageName_Black() const;
+
+    std::string GetStoryIDKey(std::string playerId) const;
+    bool IsStoryIDUnlocked() const;
+    void UnlockStoryID(bool allPlayers) const;
+    std::string GetLastSavePointKey(std::string playerId) const;
+    bool SaveGameAvailable() const;
+    bool IsStoryActive() const;
+    bool IsStoryFinished() const;
+    LevelData* GetLasSavedLevelData() const;
+
+    // Appends a level at the end of the chain, linked to the one before it.
+    LevelData* AppendLevel(std::unique_ptr<LevelData> level);
+    // Drops the level at this index and links its neighbours to each other.
+    void RemoveLevel(size_t index);
+
+    std::string storyname;
+    int storyid = -1;
+    int storyRailroalLayoutID = 0;
+    StoryPackage package = 0;
+    std::string storyPackageName;
+    std::string storyButtonNormal;
+    std::string storyButtonSelected;
+    std::string storyButtonNameLoca;
+    std::vector<std::unique_ptr<LevelData>> levels;
+    std::vector<std::unique_ptr<ActionPoint>> actionPoints;
+    std::vector<std::unique_ptr<PropObjectData>> props;
+    int propMinSpawnPropability = 30;
+    int propMaxSpawnPropability = 60;
+    std::string storyBackground;
+    std::string secondBackground;
+    std::string resultBackground;
+    std::string buttonActive;
+    std::string buttonInactive;
+    std::array<Loco, 3> locos;
+    std::string drivingBackground;
+    std::string railMainPart;
+    std::string railTrackBackground;
+    std::string railTrackOverlay;
+    std::string drivingAmbienceSound;
+    engine::Color3B worldColor;
+    std::string nameBox;
+    std::string profileBox;
+    bool isDetective = false;
+    std::string fileName;
+
+private:
+    int SignedInSavePoint(int defaultValue) const;
+};

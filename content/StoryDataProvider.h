@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/StoryData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The story catalogue: every line of both worlds, read once and kept for the life of the app.
+class StoryDataProvider {
+public:
+    struct FileLists {
+        std::vector<std::string> storyLines;
+        std::vector<std::string> moreInfoLines;
+        std::vector<std::string> freeDrivingLines;
+        std::vector<std::string> gameLines;
+    };
+
+    static StoryDataProvider* Instance();
+    // The packaged line files, in catalogue order.
+    static FileLists DefaultFileLists();
+
+    // Builds a catalogue from these files (the singleton uses DefaultFileLists()).
+    explicit StoryDataProvider(FileLists files);
+
+    StoryData* GetLastSelectedStoryData() const;
+    void GenerateRandomNumbers(StoryData* line) const;
+    void GenerateRandomReactionGameLevels(StoryData* line) const;
+    void UnlockDefaultStoryDataForAllPlayers() const;
+
+    const FileLists& GetFileLists() const { return m_files; }
+
+    std::vector<std::unique_ptr<StoryData>> storyLines;
+    std::vector<std::unique_ptr<StoryData>> moreInfoLines;
+    std::vector<std::unique_ptr<StoryData>> gameLines;
+    std::vector<std::unique_ptr<StoryData>> freeDrivingLines;
+
+private:
+    static void ReadLines(const std::vector<std::string>& files,
+                          std::vector<std::unique_ptr<StoryData>>& into);
+    // Every level of a game line needs a state: the game walks the states of all levels.
+    static void RejectLevelsWithoutState(StoryData& line);
+
+    FileLists m_files;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every action and easing in one include, for code that builds animations.
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBounceIn.h"
+#include "engine/actions/EaseBounceOut.h"
+#include "engine/actions/EaseExponentialIn.h"
+#include "engine/actions/EaseExponentialInOut.h"
+#include "engine/actions/EaseExponentialOut.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/TintTo.h"

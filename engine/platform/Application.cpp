@@ -1,0 +1,241 @@
+#include "engine/platform/Application.h"
+
+#include "engine/platform/ImagePicker.h"
+#include "engine/platform/UrlOpener.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/services/MainThreadQueue.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+
+Application* g_instance = nullptr;
+
+// A measured frame longer than this (a debugger stop, a stalled disk) counts as this long, so
+// timers do not leap.
+constexpr float kLongestFrame = 0.25f;
+
+} // namespace
+
+Application::Application() {
+    g_instance = this;
+}
+
+Application::~Application() {
+    shutdown();
+    if (g_instance == this) {
+        g_instance = nullptr;
+    }
+}
+
+Application* Application::getInstance() {
+    return g_instance;
+}
+
+bool Application::start(const PlatformOptions& options) {
+    if (m_started) {
+        return true;
+    }
+    m_options = options;
+    if (options.headless) {
+        // Must be set before SDL_Init: no display and no sound card needed.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Sounds would play in real time; a virtual-time run only records them.
+        AudioEngine::getInstance().setDeviceEnabled(false);
+        AudioEngine::getInstance().setRecording(true);
+        // Nor does it open a browser; the pages asked for are recorded.
+        UrlOpener::setLaunching(false);
+        // No one is there to pick a photo: a pick is cancelled unless a test puts in its own source.
+        ImagePicker::getInstance().setSource([] { return std::optional<std::string>(); });
+    }
+    // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+            std::cerr << "Application: SDL cannot start (" << SDL_GetError() << ")\n";
+            return false;
+        }
+        m_ownsSdl = true;
+    }
+    // Text input runs only while a text field has the focus.
+    SDL_StopTextInput();
+    m_started = true;
+    m_inBackground = false;
+    if (!applicationDidFinishLaunching()) {
+        std::cerr << "Application: launch failed\n";
+        return false;
+    }
+    if (!m_view && !createView("")) {
+        return false;
+    }
+    return true;
+}
+
+View* Application::createView(const std::string& title) {
+    if (m_view) {
+        return m_view.get();
+    }
+    m_view = View::create(title, m_options.windowWidth, m_options.windowHeight, m_options.headless);
+    if (!m_view) {
+        return nullptr;
+    }
+    m_renderer = std::make_unique<Renderer>(m_view->getSDLRenderer());
+    Director* director = Director::getInstance();
+    director->setFrameSize(static_cast<float>(m_view->getFrameWidth()),
+                           static_cast<float>(m_view->getFrameHeight()));
+    director->setRenderer(m_renderer.get());
+    m_input.setWindowGeometry(m_view->getWindowWidth(), m_view->getWindowHeight(), m_view->getFrameWidth(),
+                              m_view->getFrameHeight());
+    return m_view.get();
+}
+
+bool Application::stepFrame(float dt) {
+    pollEvents();
+    Director* director = Director::getInstance();
+    // A stopped frame loop (in the background) runs no game code at all, queued work included.
+    if (director->isAnimating()) {
+        MainThreadQueue::getInstance().drain();
+        if (m_renderer) {
+            m_renderer->beginFrame();
+        }
+        director->mainLoop(dt);
+        if (m_renderer) {
+            m_renderer->endFrame();
+        }
+    }
+    return !director->isEnding();
+}
+
+int Application::run(const PlatformOptions& options) {
+    if (!start(options)) {
+        shutdown();
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double previousStart = seconds() - director->getAnimationInterval();
+    // Frames are due at fixed steps; a fixed target instead of "interval after this frame" keeps
+    // the rate from drifting below 60 per second.
+    double deadline = seconds();
+    long frames = 0;
+    bool running = true;
+    while (running && (m_options.frameLimit <= 0 || frames < m_options.frameLimit)) {
+        const double interval = director->getAnimationInterval();
+        const double frameStart = seconds();
+        const float dt = m_options.headless
+                             ? static_cast<float>(interval)
+                             : std::min(kLongestFrame, static_cast<float>(frameStart - previousStart));
+        previousStart = frameStart;
+        running = stepFrame(dt);
+        ++frames;
+        if (!m_options.headless) {
+            // Vsync may already have waited; this also caps faster displays at the interval.
+            deadline += interval;
+            const double wait = deadline - seconds();
+            if (wait > 0.0) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            } else if (wait < -interval) {
+                // Far behind (a slow frame): start counting afresh rather than rushing to catch up.
+                deadline = seconds();
+            }
+        }
+    }
+    const bool saved = m_options.screenshotPath.empty() ||
+                       (m_renderer && m_renderer->saveScreenshot(m_options.screenshotPath));
+    if (!saved) {
+        std::cerr << "Application: the screenshot \"" << m_options.screenshotPath << "\" was not saved\n";
+    }
+    shutdown();
+    return saved ? 0 : 1;
+}
+
+void Application::shutdown() {
+    if (!m_started) {
+        return;
+    }
+    m_started = false;
+    AudioEngine::getInstance().end();
+    // Scenes go first: their sprites and labels hold textures of the renderer.
+    Director::reset();
+    m_renderer.reset();
+    m_view.reset();
+    if (m_ownsSdl) {
+        SDL_Quit();
+        m_ownsSdl = false;
+    }
+}
+
+void Application::enterBackground() {
+    if (m_inBackground) {
+        return;
+    }
+    m_inBackground = true;
+    // Fingers on a window that went away never lift; end them so no control stays held.
+    m_input.cancelAllTouches();
+    applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (!m_inBackground) {
+        return;
+    }
+    m_inBackground = false;
+    applicationWillEnterForeground();
+}
+
+void Application::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            Director::getInstance()->end();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            enterBackground();
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            break;
+        default:
+            m_input.handle(event);
+            break;
+        }
+    }
+}
+
+void Application::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        enterForeground();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (m_view) {
+            m_input.setWindowGeometry(m_view->getWindowWidth(), m_view->getWindowHeight(),
+                                      m_view->getFrameWidth(), m_view->getFrameHeight());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace engine

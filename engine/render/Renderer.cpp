@@ -1,0 +1,241 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+constexpr float kAxisEpsilon = 1e-5f;
+
+std::uint8_t toByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_FPoint toPoint(const Vec2& p) {
+    return SDL_FPoint{p.x, p.y};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    readFrameGeometry();
+}
+
+Renderer::~Renderer() {
+    Texture::releaseDeviceTextures(m_renderer);
+}
+
+void Renderer::readFrameGeometry() {
+    const Size design = Director::getInstance()->getDesignResolutionSize();
+    if (design.width > 0.0f && design.height > 0.0f) {
+        m_design = design;
+    }
+    if (m_renderer == nullptr || SDL_GetRendererOutputSize(m_renderer, &m_frameWidth, &m_frameHeight) != 0) {
+        m_frameWidth = 0;
+        m_frameHeight = 0;
+    }
+    m_scale = m_frameHeight > 0 ? static_cast<float>(m_frameHeight) / m_design.height : 1.0f;
+}
+
+Vec2 Renderer::designToPixel(const Vec2& designPoint) const {
+    return Vec2(designPoint.x * m_scale, static_cast<float>(m_frameHeight) - designPoint.y * m_scale);
+}
+
+AffineTransform Renderer::toPixels(const AffineTransform& nodeToWorld) const {
+    const AffineTransform view(m_scale, 0.0f, 0.0f, -m_scale, 0.0f, static_cast<float>(m_frameHeight));
+    return nodeToWorld.then(view);
+}
+
+bool Renderer::isOffFrame(const Vec2* corners, int count) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    return maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(m_frameWidth) ||
+           minY > static_cast<float>(m_frameHeight);
+}
+
+void Renderer::beginFrame(const Color4B& clearColour) {
+    readFrameGeometry();
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::endFrame() {
+    SDL_RenderPresent(m_renderer);
+}
+
+void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTransform& nodeToWorld,
+                           const Color4B& colour) {
+    if (texture == nullptr || colour.a == 0 || size.width == 0.0f || size.height == 0.0f) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    const Vec2 corners[4] = {m.apply(Vec2(0.0f, 0.0f)), m.apply(Vec2(size.width, 0.0f)),
+                             m.apply(Vec2(size.width, size.height)), m.apply(Vec2(0.0f, size.height))};
+    if (isOffFrame(corners, 4)) {
+        return;
+    }
+    SDL_Texture* device = texture->getDeviceTexture(m_renderer);
+    if (device == nullptr) {
+        return;
+    }
+    if (std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon) {
+        // Unrotated quads take SDL's copy path, much faster than triangles on the software renderer.
+        const float width = m.a * size.width;
+        const float height = m.d * size.height;
+        const SDL_FRect target{std::min(m.tx, m.tx + width), std::min(m.ty, m.ty + height), std::fabs(width),
+                               std::fabs(height)};
+        int flip = SDL_FLIP_NONE;
+        if (width < 0.0f) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (height > 0.0f) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
+        // A quarter turn: SDL's software renderer mistakes such triangles for an unrotated copy,
+        // so it is drawn as a copy turned by 90 degrees, mirrored where the axes say so.
+        const Vec2 centre = m.apply(Vec2(size.width * 0.5f, size.height * 0.5f));
+        const float width = std::fabs(m.b * size.width);
+        const float height = std::fabs(m.c * size.height);
+        const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+        int flip = SDL_FLIP_NONE;
+        if (m.b < 0.0f) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (m.c < 0.0f) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 90.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const std::vector<TexturedVertex> quad = {
+        {Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f)},
+        {Vec2(size.width, 0.0f), Vec2(1.0f, 1.0f)},
+        {Vec2(size.width, size.height), Vec2(1.0f, 0.0f)},
+        {Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f)},
+        {Vec2(size.width, size.height), Vec2(1.0f, 0.0f)},
+        {Vec2(0.0f, size.height), Vec2(0.0f, 0.0f)},
+    };
+    drawTexturedTriangles(texture, quad, nodeToWorld, colour);
+}
+
+void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<TexturedVertex>& vertices,
+                                     const AffineTransform& nodeToWorld, const Color4B& colour) {
+    if (texture == nullptr || colour.a == 0 || vertices.size() < 3) {
+        return;
+    }
+    SDL_Texture* device = texture->getDeviceTexture(m_renderer);
+    if (device == nullptr) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
+    std::vector<SDL_Vertex> points;
+    points.reserve(vertices.size());
+    for (const TexturedVertex& vertex : vertices) {
+        points.push_back(SDL_Vertex{toPoint(m.apply(vertex.position)), tint,
+                                    SDL_FPoint{vertex.texCoord.x, vertex.texCoord.y}});
+    }
+    // Vertex colours carry the tint here; a modulation left over from the copy path must not apply twice.
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+    SDL_RenderGeometry(m_renderer, device, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
+                       0);
+}
+
+void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
+                             const AffineTransform& nodeToWorld) {
+    if (vertices.size() < 3 || colour.a <= 0.0f) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    const SDL_Color fill{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    std::vector<SDL_Vertex> points;
+    points.reserve(vertices.size());
+    for (const Vec2& vertex : vertices) {
+        points.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
+                       0);
+}
+
+void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
+                         const AffineTransform& nodeToWorld) {
+    if (points.size() < 2 || colour.a <= 0.0f) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    SDL_SetRenderDrawColor(m_renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b),
+                           toByte(colour.a));
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        const Vec2 from = m.apply(points[i]);
+        const Vec2 to = m.apply(points[i + 1]);
+        SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+    }
+}
+
+bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+    if (m_renderer == nullptr || SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 ||
+        height <= 0) {
+        return false;
+    }
+    rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+        std::fprintf(stderr, "Renderer: cannot read the frame back: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Renderer::saveScreenshot(const std::string& path) const {
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (!readPixels(rgba, width, height)) {
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        std::fprintf(stderr, "Renderer: cannot prepare screenshot \"%s\": %s\n", path.c_str(),
+                     SDL_GetError());
+        return false;
+    }
+    const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+    const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "Renderer: cannot write screenshot \"%s\": %s\n", path.c_str(), SDL_GetError());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

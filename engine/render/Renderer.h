@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+
+// A point of a textured triangle: position in the node's space, texture coordinates in [0, 1]
+// from the image's top-left corner.
+struct TexturedVertex {
+    Vec2 position;
+    Vec2 texCoord;
+};
+
+// Draws in design units on an SDL_Renderer. The design height always fills the frame height and
+// the width follows the frame's aspect (fixed height), so one design unit is frame height / design
+// height pixels on both axes and the visible origin is (0, 0).
+// The renderer does not own the SDL_Renderer; destroy it before the SDL_Renderer, because it takes
+// the device copies of all images made for it along.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* getSdlRenderer() const { return m_renderer; }
+
+    // The design resolution comes from the Director and the output size in pixels from the
+    // SDL_Renderer, both read at construction and at every beginFrame.
+    const Size& getDesignResolutionSize() const { return m_design; }
+    int getFramePixelWidth() const { return m_frameWidth; }
+    int getFramePixelHeight() const { return m_frameHeight; }
+    float getPixelsPerDesignUnit() const { return m_scale; }
+    Vec2 designToPixel(const Vec2& designPoint) const;
+
+    void beginFrame(const Color4B& clearColour = Color4B(0, 0, 0, 255));
+    void endFrame();
+
+    // The whole texture stretched over the local rectangle (0, 0)-(size), tinted by colour
+    // (RGB multiply, alpha = opacity).
+    void drawTexture(Texture* texture, const Size& size, const AffineTransform& nodeToWorld,
+                     const Color4B& colour);
+    // A triangle list (three vertices per triangle) showing parts of the texture.
+    void drawTexturedTriangles(Texture* texture, const std::vector<TexturedVertex>& vertices,
+                               const AffineTransform& nodeToWorld, const Color4B& colour);
+    // A filled triangle list in the node's space.
+    void drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
+                       const AffineTransform& nodeToWorld);
+
+    // Hairlines one pixel wide, two points per segment, whatever the scale.
+    void drawLines(const std::vector<Vec2>& points, const Color4F& colour,
+                   const AffineTransform& nodeToWorld);
+
+    // The frame drawn so far as RGBA rows from the top; false when SDL cannot read it back.
+    bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // A PNG of the frame drawn so far, written beside the target and renamed over it.
+    bool saveScreenshot(const std::string& path) const;
+
+private:
+    void readFrameGeometry();
+    AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
+    bool isOffFrame(const Vec2* corners, int count) const;
+
+    SDL_Renderer* m_renderer;
+    Size m_design{1024.0f, 768.0f};
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    float m_scale = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "link/DetectorData.h"
+#include "link/LinkConnection.h"
+#include "link/LinkSettings.h"
+#include "link/StationProtocol.h"
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// The UDP link to the command station: sends the game's commands, repeats the last one as a
+// keep-alive, reads the station's answers on its own thread and hands detector reports and the
+// connection state to the main thread in update().
+class Network {
+public:
+    // The game's link; created on first use with the settings store's station settings.
+    static Network& Instance();
+
+    // Tests build their own links; the game uses Instance().
+    Network();
+    explicit Network(const LinkSettings& settings);
+    ~Network();
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    // Takes new station settings; refused (false, message on stderr) while the link is open or when
+    // an address is not IPv4 text. The app applies "--station HOST:PORT" through this.
+    bool Configure(const LinkSettings& settings);
+    const LinkSettings& GetSettings() const { return m_settings; }
+    // The waits of the opening sequence run through this (tests pass a no-op).
+    void SetWaitFunction(std::function<void(std::chrono::milliseconds)> wait);
+    // The local port bound by the open link, 0 when it has no socket.
+    int GetBoundPort() const;
+    bool IsOpen() const { return m_open; }
+    std::size_t GetQueuedReportCount() const;
+
+    void initialiseNetworkConnection();
+    void terminateNetworkConnection();
+    void SetUseModulIPAdress();
+    void SetUseTavorIPAdress();
+
+    void SendStartSequence();
+    void SendSpeed(int speed, bool forward);
+    void turnFunctionOn(int n);
+    void turnFunctionOff(int n);
+    void TurnLightOn();
+    void TurnLightOff();
+    // Sends nothing: kept for callers that ask for both kinds of detector states.
+    void SendGetDetectorStates();
+    void SendGetDetectorStatesRFID();
+    void SendXPressData(const std::uint8_t* bytes, std::size_t n);
+    void SendData(const std::uint8_t* bytes, std::size_t n);
+    void SendLastData();
+
+    bool isConnectedWithLoco() const { return m_connectedWithLoco; }
+    // Main thread, once per frame: connection notifications and at most one detector report.
+    void update(float dt);
+    // Drops every queued report without posting it.
+    void clearBuffer();
+    // Reads one received datagram, record by record (receive thread; the fuzz target calls it too).
+    void HandleReceiveData(const std::uint8_t* bytes, std::size_t n);
+
+private:
+    enum class RecordOutcome { Ignored, NoAnswer, Answer };
+    // Both run under the receive lock.
+    RecordOutcome handleRecord(const std::uint8_t* bytes, std::size_t n);
+    void refreshConnection();
+    void onDatagram(const std::uint8_t* bytes, std::size_t n, const sockaddr_in& sender);
+    void repeatLastData(const LinkConnection& connection);
+    sockaddr_in destination() const;
+    void sendDatagram(const Datagram& datagram);
+
+    static constexpr float kAnswerTimeout = 0.5f;
+    static constexpr std::uint8_t kLocoAddressHigh = 0x00;
+    static constexpr std::uint8_t kLocoAddressLow = 0x03;
+
+    LinkSettings m_settings;
+    sockaddr_in m_moduleDestination{};
+    sockaddr_in m_stationDestination{};
+    std::function<void(std::chrono::milliseconds)> m_wait;
+    std::unique_ptr<LinkConnection> m_connection;
+    bool m_open = false;
+    std::atomic<bool> m_useStationAddress{true};
+
+    mutable std::mutex m_sendMutex;
+    Datagram m_lastSent;
+
+    mutable std::mutex m_receiveMutex;
+    std::optional<Datagram> m_lastReceived;
+    // The last datagram of several records, and whether one of them was an answer.
+    std::optional<Datagram> m_lastPacked;
+    bool m_lastPackedAccepted = false;
+    bool m_answerAccepted = false;
+    float m_secondsSinceAnswer = 0.0f;
+    bool m_backOnTrackPending = false;
+    std::deque<DetectorData::Owned> m_reports;
+    std::atomic<bool> m_connectedWithLoco{false};
+};

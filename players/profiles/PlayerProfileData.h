@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/XMLObject.h"
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+// One child's profile: name, photo and the id that keys all progress in the settings.
+class PlayerProfileData : public XMLObject {
+public:
+    void Print() override;
+    void SerializeAttributes() override {}
+    void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
+
+    void SetAsLastSignedInPlayer() const;
+    // The photo in the writable folder, or the grey placeholder when there is none.
+    std::string GetImageFilePath() const;
+
+    std::string name = "Player";
+    std::string playerId;
+    std::string imageName;
+    engine::Color3B color = engine::Color3B(255, 0, 0);
+};

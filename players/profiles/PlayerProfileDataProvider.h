@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/XMLObject.h"
+#include "players/profiles/PlayerProfileData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Every profile of the device, kept in "PlayerProfiles.xml" in the writable folder.
+class PlayerProfileDataProvider : public XMLObject {
+public:
+    static PlayerProfileDataProvider* GetInstance();
+
+    void Print() override;
+    void SerializeAttributes() override {}
+    void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
+
+    PlayerProfileData* GetLastSignedInPlayer() const;
+    std::string GetPlayerNameFromID(std::string id) const;
+    // Gives the profile the next free id, appends it and adds it to the file.
+    PlayerProfileData* saveNewPlayerProfile(std::unique_ptr<PlayerProfileData> profile);
+    // Moves a listed profile to the front, drops others with its id and rewrites the file.
+    void updatePlayerProfile(PlayerProfileData* profile);
+
+    // Reads the file again (the writable folder changed); creates it when it is missing.
+    void Reload();
+    std::string GetFilePath() const;
+
+    std::vector<std::unique_ptr<PlayerProfileData>> profiles;
+
+private:
+    PlayerProfileDataProvider();
+    void ParseXML(const std::string& text);
+    void createNew();
+    bool Save() const;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "station/Bytes.h"
+#include "station/Command.h"
+#include "station/FaultSettings.h"
+#include "station/Layout.h"
+#include "station/LocoState.h"
+#include "station/Outbox.h"
+#include "station/Peer.h"
+#include "station/Train.h"
+#include "station/UdpSocket.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace station {
+
+enum class ReportKind { Address, Rfid };
+// A forced detector reports the given state whatever the loco does; Track hands it back to the loco.
+enum class DetectorForce { Track, Free, Occupied };
+
+struct StationOptions {
+    std::string bindAddress = "127.0.0.1";
+    std::uint16_t port = 0; // 0 = any free port
+    ReportKind reports = ReportKind::Address;
+    FaultSettings faults;
+    std::uint32_t seed = 1;
+};
+
+// A command station with one train set behind a non-blocking UDP socket. It does nothing on its own:
+// the owner advances it with step() from its own clock, so a game frame, a test and a real-time loop
+// all run the same simulation, and a given seed and step sequence always give the same results.
+class SimulatedStation {
+public:
+    static constexpr std::uint16_t kDrivenLocoAddress = 3;
+    static constexpr std::int64_t kHeartbeatMs = 150;
+    using Logger = std::function<void(const std::string&)>;
+
+    explicit SimulatedStation(Layout layout, StationOptions options = {});
+
+    bool open(std::string& error);
+    void close();
+    bool isOpen() const { return m_socket.isOpen(); }
+    std::uint16_t port() const { return m_socket.port(); }
+
+    // Handles what has arrived, then advances simulated time in steps of one millisecond.
+    void step(double seconds);
+    double time() const { return static_cast<double>(m_nowMs) / 1000.0; }
+
+    // The driven loco (address 3) as commanded, and any other address as remembered.
+    int speedStep() const { return loco(kDrivenLocoAddress).speedStep; }
+    bool forward() const { return loco(kDrivenLocoAddress).forward; }
+    bool light() const { return loco(kDrivenLocoAddress).light(); }
+    LocoState loco(std::uint16_t address) const;
+    // Metres along the route, and metres per second (negative backward).
+    double position() const { return m_train.position(); }
+    double velocity() const { return m_train.velocity(); }
+    void placeLoco(double position);
+
+    bool detectorOccupied(int index) const { return m_occupied[index]; }
+    void forceDetector(int index, DetectorForce force);
+
+    const Layout& layout() const { return m_layout; }
+    // The loco starts again, standing, at the new layout's start position.
+    void setLayout(Layout layout);
+
+    void goSilent(double seconds);
+    bool isSilent() const { return m_nowMs < m_silentUntilMs; }
+    void setFaults(const FaultSettings& faults);
+    void setReportKind(ReportKind kind) { m_options.reports = kind; }
+
+    std::optional<Peer> registeredClient() const { return m_client; }
+    std::uint32_t clientFlags() const { return m_clientFlags; }
+    // Where messages about strange datagrams and socket errors go; standard error by default.
+    void setLogger(Logger logger) { m_logger = std::move(logger); }
+
+private:
+    void receiveAll();
+    void handleDatagram(const Peer& from, const Bytes& datagram);
+    void handleCommand(const Peer& from, const Command& command);
+    void registerClient(const Peer& from, std::uint32_t flags);
+    void tick();
+    void updateDetectors();
+    void addDetectorReport(const Peer& to, int index);
+    void addSnapshot(const Peer& to, std::uint16_t detectorAddress);
+    void flush();
+    bool trackState(int index) const;
+    void log(const std::string& message) const;
+
+    Layout m_layout;
+    StationOptions m_options;
+    UdpSocket m_socket;
+    Outbox m_outbox;
+    std::mt19937 m_incomingLoss;
+    Train m_train;
+    std::map<std::uint16_t, LocoState> m_locos;
+    std::array<DetectorForce, Layout::kDetectors> m_forced{};
+    std::array<bool, Layout::kDetectors> m_occupied{};
+    std::optional<Peer> m_client;
+    std::uint32_t m_clientFlags = 0;
+    Bytes m_lastReport;
+    std::int64_t m_lastReportMs = 0;
+    std::int64_t m_nowMs = 0;
+    std::int64_t m_pendingUs = 0;
+    std::int64_t m_silentUntilMs = 0;
+    bool m_scheduledSilenceDone = false;
+    Logger m_logger;
+};
+
+} // namespace station

@@ -1,0 +1,60 @@
+#include "app/launch/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::string parse(LaunchOptions& options, std::vector<const char*> args) {
+    args.insert(args.begin(), "railplay");
+    return options.parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    LaunchOptions o;
+    ASSERT_EQ(parse(o, {"--headless", "--station", "127.0.0.1:4000", "--window", "800x320", "--lang", "nl",
+                        "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed", "42", "--frames", "60",
+                        "--screenshot", "out.png", "--script", "s.txt", "--list-content"}),
+              "");
+    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.simulate);
+    EXPECT_EQ(o.station, "127.0.0.1:4000");
+    EXPECT_EQ(o.window, "800x320");
+    EXPECT_EQ(o.language, "nl");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.seed, 42);
+    EXPECT_EQ(o.frames, 60);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_TRUE(o.listContent);
+}
+
+TEST(LaunchOptions, RejectsWhatItCannotUse) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames expects a whole number"},
+        {{"--seed", "-3"}, "--seed expects a whole number"},
+        {{"--simulate", "--station", "1.2.3.4:5"}, "exclude each other"},
+    };
+    for (const auto& c : cases) {
+        LaunchOptions o;
+        const std::string error = parse(o, c.args);
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
+    }
+}
+
+TEST(LaunchOptions, SeedIsUnsetUnlessGiven) {
+    LaunchOptions o;
+    ASSERT_EQ(parse(o, {"--simulate"}), "");
+    EXPECT_FALSE(o.seed.has_value());
+    EXPECT_TRUE(o.simulate);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "tools/assetgen/AtomicFile.h"
+#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/Process.h"
+#include "tools/assetgen/sound/AudioEncoding.h"
+#include "tools/assetgen/sound/GenerationStamp.h"
+#include "tools/assetgen/text/KeyValueFile.h"
+#include "tools/assetgen/text/LocalisationTable.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tinyxml2.h>
+
+namespace assetgen {
+namespace {
+
+// Speech from the synthesiser has nothing above 11 kHz; 48 kbit/s mono keeps it clear and small.
+constexpr int kSpeechKbps = 48;
+
+struct Voice {
+    std::string name;
+    std::string speed = "150";
+};
+
+struct Utterance {
+    std::filesystem::path output; // relative, with the language folder
+    std::string fileName;         // the name a sound action or the game asks for
+    std::string language;
+    std::string text;
+    Voice voice;
+    std::string seconds; // filled once spoken or found up to date
+};
+
+bool speak(const Context& ctx, Utterance& utterance) {
+    GenerationStamp stamp(ctx, utterance.output);
+    const std::string recipe = "espeak-ng " + utterance.voice.name + " " + utterance.voice.speed + " mp3 " +
+                               std::to_string(kSpeechKbps) + " " + utterance.text;
+    if (stamp.upToDate(recipe) && !stamp.value().empty()) {
+        utterance.seconds = stamp.value();
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(stamp.output().parent_path(), ec);
+    // The text goes through a file, so that nothing in it can be taken for an option.
+    const std::filesystem::path textFile = temporaryPathFor(stamp.output()).string() + ".txt";
+    const std::filesystem::path wav = temporaryPathFor(stamp.output()).string() + ".wav";
+    bool good = writeTextAtomically(textFile, utterance.text);
+    good = good && runProcess({"espeak-ng", "-v", utterance.voice.name, "-s", utterance.voice.speed, "-w",
+                               wav.string(), "-f", textFile.string()}) == 0;
+    if (!good)
+        std::cerr << "assetgen narration: espeak-ng could not speak " << utterance.output.string() << "\n";
+    good = good && encodeMp3(wav, stamp.output(), kSpeechKbps);
+    std::filesystem::remove(textFile, ec);
+    std::filesystem::remove(wav, ec);
+    double seconds = 0;
+    if (good && !measureSeconds(stamp.output(), seconds)) {
+        std::cerr << "assetgen narration: cannot measure " << stamp.output().string() << "\n";
+        good = false;
+    }
+    utterance.seconds = formatSeconds(seconds);
+    return good && stamp.write(recipe, utterance.seconds);
+}
+
+bool loadVoices(const Context& ctx, std::map<std::string, Voice>& voices) {
+    KeyValueFile file;
+    std::string error;
+    if (!file.load(ctx.assetsDir / "narration" / "voices.txt", error)) {
+        std::cerr << "assetgen narration: " << error << "\n";
+        return false;
+    }
+    for (const auto& language : LocalisationTable::languages()) {
+        const auto* entry = file.find(language);
+        if (entry == nullptr) {
+            std::cerr << "assetgen narration: voices.txt names no voice for " << language << "\n";
+            return false;
+        }
+        std::istringstream words(entry->value);
+        Voice voice;
+        words >> voice.name >> voice.speed;
+        voices[language] = voice;
+    }
+    return true;
+}
+
+// audiotimestamps.xml: the length of every spoken sound per language, under the bare file name.
+bool writeTimestamps(const Context& ctx, const std::vector<Utterance>& utterances) {
+    std::map<std::string, std::map<std::string, std::string>> lengths;
+    std::vector<std::string> order;
+    for (const auto& utterance : utterances) {
+        if (lengths.find(utterance.fileName) == lengths.end())
+            order.push_back(utterance.fileName);
+        lengths[utterance.fileName][utterance.language] = utterance.seconds;
+    }
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    auto* root = document.NewElement("audiotimestamps");
+    document.InsertEndChild(root);
+    for (const auto& name : order) {
+        auto* node = document.NewElement("node");
+        node->SetAttribute("key", name.c_str());
+        for (const auto& language : LocalisationTable::languages()) {
+            auto* child = document.NewElement(language.c_str());
+            child->SetText(lengths[name][language].c_str());
+            node->InsertEndChild(child);
+        }
+        root->InsertEndChild(node);
+    }
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    const auto target = ctx.outputDir / "audiotimestamps.xml";
+    std::ifstream existing(target, std::ios::binary);
+    std::ostringstream current;
+    current << existing.rdbuf();
+    if (existing && current.str() == printer.CStr())
+        return true;
+    return writeTextAtomically(target, printer.CStr());
+}
+
+// Story narration and spoken prompts: assets/narration/narration.txt maps each sound (its folder
+// and file name, without the language folder) to the text key it speaks, so that narration and
+// caption always say the same; every language gets its copy in <folder>/<language>/.
+bool generateNarration(const Context& ctx) {
+    LocalisationTable texts;
+    std::string error;
+    if (!texts.load(ctx.assetsDir / "texts", error)) {
+        std::cerr << "assetgen narration: " << error << "\n";
+        return false;
+    }
+    std::map<std::string, Voice> voices;
+    if (!loadVoices(ctx, voices))
+        return false;
+    KeyValueFile list;
+    if (!list.load(ctx.assetsDir / "narration" / "narration.txt", error)) {
+        std::cerr << "assetgen narration: " << error << "\n";
+        return false;
+    }
+    std::vector<Utterance> utterances;
+    std::set<std::string> names;
+    for (const auto& entry : list.entries()) {
+        const std::filesystem::path path(entry.key);
+        const std::string where = "assetgen narration: narration.txt:" + std::to_string(entry.line) + ": ";
+        if (path.extension() != ".mp3" || !names.insert(path.filename().string()).second) {
+            std::cerr << where << "\"" << entry.key << "\" must be a .mp3 file name used once\n";
+            return false;
+        }
+        for (const auto& language : LocalisationTable::languages()) {
+            if (!texts.has(entry.value, language)) {
+                std::cerr << where << "text \"" << entry.value << "\" is missing in " << language << "\n";
+                return false;
+            }
+            std::string spoken = texts.text(entry.value, language);
+            for (auto& c : spoken)
+                if (c == '\n')
+                    c = ' ';
+            utterances.push_back({path.parent_path() / language / path.filename(),
+                                  path.filename().string(),
+                                  language,
+                                  spoken,
+                                  voices[language],
+                                  {}});
+        }
+    }
+    if (!parallelFor(utterances.size(), ctx.jobs, [&](size_t i) { return speak(ctx, utterances[i]); }))
+        return false;
+    return writeTimestamps(ctx, utterances);
+}
+
+const GeneratorRegistration registration{"narration", generateNarration};
+
+} // namespace
+} // namespace assetgen
