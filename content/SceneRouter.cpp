@@ -93,11 +93,16 @@ const std::function<engine::Scene*()>& SceneRouter::StartSceneEntry(StartScene s
 
 engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
     const std::function<engine::Scene*()>& entry = StartSceneEntry(scene);
+    engine::Scene* built = nullptr;
     if (entry) {
-        return entry();
+        built = entry();
+    } else if (createStartScene) {
+        built = createStartScene(scene);
     }
-    std::cout << "scene: " << StartSceneName(scene) << std::endl;
-    return nullptr;
+    if (built == nullptr) {
+        std::cout << "scene: " << StartSceneName(scene) << std::endl;
+    }
+    return built;
 }
 
 const char* SceneRouter::StartSceneName(StartScene scene) {
@@ -121,6 +126,7 @@ void SceneRouter::Clear() {
     openTaskScene = nullptr;
     openBalancingExplanation = nullptr;
     popToRootScene = nullptr;
+    createStartScene = nullptr;
     createDownloadScene = nullptr;
     createIntroScene = nullptr;
     createStoryHomeScene = nullptr;

@@ -32,7 +32,9 @@ public:
     std::function<void(LevelData* level)> openBalancingExplanation;
     // Pop every scene above the root menu.
     std::function<void()> popToRootScene;
-    // Build (not run) the scenes the game can start with.
+    // Build (not run) the scenes the game can start with: the scene's own entry when it has one,
+    // else the catch-all entry, which may answer none.
+    std::function<engine::Scene*(StartScene scene)> createStartScene;
     std::function<engine::Scene*()> createDownloadScene;
     std::function<engine::Scene*()> createIntroScene;
     std::function<engine::Scene*()> createStoryHomeScene;
@@ -45,7 +47,7 @@ public:
     void OpenBalancingExplanation(LevelData* level) const;
     void PopToRootScene() const;
     bool HasStartScene(StartScene scene) const { return static_cast<bool>(StartSceneEntry(scene)); }
-    // The scene built by its entry; none, with the scene named on stdout, when it is not installed.
+    // The scene built by its entry; none, with the scene named on stdout, when nothing built it.
     engine::Scene* CreateStartScene(StartScene scene) const;
 
     static const char* StartSceneName(StartScene scene);
