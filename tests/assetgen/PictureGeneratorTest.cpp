@@ -102,10 +102,11 @@ TEST_F(PictureGeneratorTest, AMissingPictureIsDrawnAgain) {
 
 TEST_F(PictureGeneratorTest, FailsOnBrokenSources) {
     const char* broken[] = {
-        "[Menu]\nbox.png | nosuchtemplate | 10x10\n", // unknown template
-        "[Menu]\nbox.png | box | 10x10\n",            // c1 not given
-        "[Menu]\nbox.png | box | 10x10 | c1=\"<\"\n", // not an SVG any more
-        "[Menu]\nbox.png | box | ten\n",              // bad manifest line
+        "[Menu]\nbox.png | nosuchtemplate | 10x10\n",                // unknown template
+        "[Menu]\nbox.png | box | 10x10\n",                           // c1 not given
+        "[Menu]\nbox.png | box | 10x10 | c1=\"<\"\n",                // not an SVG any more
+        "[Menu]\nbox.png | box | ten\n",                             // bad manifest line
+        "[Menu]\nbox.png | box | 10x10 | c1=#ff0000 iconsize=big\n", // a number that is none
     };
     for (const char* manifest : broken) {
         write("a.pictures", manifest);
