@@ -6,7 +6,6 @@
 #include "tools/assetgen/text/KeyValueFile.h"
 #include "tools/assetgen/text/LocalisationTable.h"
 
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -110,10 +109,8 @@ bool writeTimestamps(const Context& ctx, const std::vector<Utterance>& utterance
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
     const auto target = ctx.outputDir / "audiotimestamps.xml";
-    std::ifstream existing(target, std::ios::binary);
-    std::ostringstream current;
-    current << existing.rdbuf();
-    if (existing && current.str() == printer.CStr())
+    std::string current;
+    if (readText(target, current) && current == printer.CStr())
         return true;
     return writeTextAtomically(target, printer.CStr());
 }
