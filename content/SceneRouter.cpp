@@ -32,7 +32,8 @@ void SceneRouter::OpenAnimationScene(LevelData* level, AnimationData* animation)
         openAnimationScene(level, animation);
         return;
     }
-    Trace(std::string("AnimationScene ") + (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
+    Trace(std::string("AnimationScene ") +
+              (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
           level);
 }
 
@@ -76,9 +77,24 @@ void SceneRouter::PopToRootScene() const {
     std::cout << "scene: root menu" << std::endl;
 }
 
+const std::function<engine::Scene*()>& SceneRouter::StartSceneEntry(StartScene scene) const {
+    switch (scene) {
+    case StartScene::Download:
+        return createDownloadScene;
+    case StartScene::Intro:
+        return createIntroScene;
+    case StartScene::StoryHome:
+        return createStoryHomeScene;
+    case StartScene::StorySelection:
+        break;
+    }
+    return createStorySelectionScene;
+}
+
 engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
-    if (createStartScene) {
-        return createStartScene(scene);
+    const std::function<engine::Scene*()>& entry = StartSceneEntry(scene);
+    if (entry) {
+        return entry();
     }
     std::cout << "scene: " << StartSceneName(scene) << std::endl;
     return nullptr;
@@ -105,5 +121,8 @@ void SceneRouter::Clear() {
     openTaskScene = nullptr;
     openBalancingExplanation = nullptr;
     popToRootScene = nullptr;
-    createStartScene = nullptr;
+    createDownloadScene = nullptr;
+    createIntroScene = nullptr;
+    createStoryHomeScene = nullptr;
+    createStorySelectionScene = nullptr;
 }

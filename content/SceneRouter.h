@@ -32,8 +32,11 @@ public:
     std::function<void(LevelData* level)> openBalancingExplanation;
     // Pop every scene above the root menu.
     std::function<void()> popToRootScene;
-    // Build (not run) one of the scenes the game can start with.
-    std::function<engine::Scene*(StartScene scene)> createStartScene;
+    // Build (not run) the scenes the game can start with.
+    std::function<engine::Scene*()> createDownloadScene;
+    std::function<engine::Scene*()> createIntroScene;
+    std::function<engine::Scene*()> createStoryHomeScene;
+    std::function<engine::Scene*()> createStorySelectionScene;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -41,6 +44,8 @@ public:
     void OpenTaskScene(LevelData* level) const;
     void OpenBalancingExplanation(LevelData* level) const;
     void PopToRootScene() const;
+    bool HasStartScene(StartScene scene) const { return static_cast<bool>(StartSceneEntry(scene)); }
+    // The scene built by its entry; none, with the scene named on stdout, when it is not installed.
     engine::Scene* CreateStartScene(StartScene scene) const;
 
     static const char* StartSceneName(StartScene scene);
@@ -49,4 +54,5 @@ public:
 
 private:
     SceneRouter() = default;
+    const std::function<engine::Scene*()>& StartSceneEntry(StartScene scene) const;
 };

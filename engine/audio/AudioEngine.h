@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+
 namespace engine {
 
 // Music and sound effects through SDL_mixer, files found by search path. The device opens on the

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/ImagePicker.h"
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -54,6 +55,8 @@ bool Application::start(const PlatformOptions& options) {
         AudioEngine::getInstance().setRecording(true);
         // Nor does it open a browser; the pages asked for are recorded.
         UrlOpener::setLaunching(false);
+        // No one is there to pick a photo: a pick is cancelled unless a test puts in its own source.
+        ImagePicker::getInstance().setSource([] { return std::optional<std::string>(); });
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -121,24 +124,31 @@ int Application::run(const PlatformOptions& options) {
     }
     Director* director = Director::getInstance();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 previous = SDL_GetPerformanceCounter();
+    const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double previousStart = seconds() - director->getAnimationInterval();
+    // Frames are due at fixed steps; a fixed target instead of "interval after this frame" keeps
+    // the rate from drifting below 60 per second.
+    double deadline = seconds();
     long frames = 0;
     bool running = true;
     while (running && (m_options.frameLimit <= 0 || frames < m_options.frameLimit)) {
-        const float interval = director->getAnimationInterval();
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        float dt = interval;
-        if (!m_options.headless) {
-            dt = std::min(kLongestFrame, static_cast<float>((frameStart - previous) / frequency));
-        }
-        previous = frameStart;
+        const double interval = director->getAnimationInterval();
+        const double frameStart = seconds();
+        const float dt = m_options.headless
+                             ? static_cast<float>(interval)
+                             : std::min(kLongestFrame, static_cast<float>(frameStart - previousStart));
+        previousStart = frameStart;
         running = stepFrame(dt);
         ++frames;
         if (!m_options.headless) {
-            // Vsync may already have waited; this caps faster displays at the interval.
-            const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < interval) {
-                SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+            // Vsync may already have waited; this also caps faster displays at the interval.
+            deadline += interval;
+            const double wait = deadline - seconds();
+            if (wait > 0.0) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            } else if (wait < -interval) {
+                // Far behind (a slow frame): start counting afresh rather than rushing to catch up.
+                deadline = seconds();
             }
         }
     }

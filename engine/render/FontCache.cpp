@@ -90,6 +90,7 @@ void FontCache::clear() {
         TTF_CloseFont(entry.font);
     }
     m_fonts.clear();
+    m_reported.clear();
 }
 
 } // namespace engine

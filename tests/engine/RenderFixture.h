@@ -3,10 +3,13 @@
 #include "TemporaryFolder.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 
 #include <SDL.h>
@@ -33,9 +36,11 @@ protected:
     }
 
     void TearDown() override {
+        engine::Director::reset();
         engine::AutoreleasePool::getInstance().clear();
         destroyFrame();
         engine::TextureCache::getInstance().removeAllTextures();
+        engine::FontCache::getInstance().clear();
         engine::Director::getInstance()->setContentScaleFactor(1.0f);
         engine::FileUtils::getInstance().setSearchPaths({});
     }
@@ -48,6 +53,20 @@ protected:
         ASSERT_NE(m_sdl, nullptr) << SDL_GetError();
         engine::Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         m_renderer = std::make_unique<engine::Renderer>(m_sdl);
+    }
+
+    // Runs a fresh scene, shows it and returns it.
+    engine::Scene* showScene() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        return scene;
+    }
+
+    static void tap(const engine::Vec2& point, int touchId = 0) {
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchTouchBegan(touchId, point);
+        dispatcher->dispatchTouchEnded(touchId, point);
     }
 
     // A PNG of one colour in the images folder (on the search paths); returns its absolute path.
