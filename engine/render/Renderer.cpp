@@ -118,8 +118,13 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
-        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE) {
+            // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
+            SDL_RenderCopyF(m_renderer, device, nullptr, &target);
+        } else {
+            SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
