@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -194,9 +196,39 @@ void BM_RawSdlFrame(benchmark::State& state) {
     }
 }
 
+// The countdown label: its font size follows the remaining fraction of each second, every frame.
+void drawCountdown(benchmark::State& state, bool resizeEveryFrame) {
+    Stage& s = stage();
+    engine::Label* label = engine::Label::createWithTTF("3", "Roboto-Black.ttf", 150);
+    label->retain();
+    label->setPosition(512, 384);
+    int frame = 0;
+    for (auto _ : state) {
+        if (resizeEveryFrame) {
+            const float remaining = 1.0f - static_cast<float>(frame % 60) / 60.0f;
+            label->setFontSize(std::max(8.0f, 150.0f * remaining));
+        }
+        label->visit(s.renderer(), engine::AffineTransform::IDENTITY);
+        ++frame;
+    }
+    label->release();
+}
+
+void BM_CountdownResizedEveryFrame(benchmark::State& state) {
+    drawCountdown(state, true);
+}
+void BM_CountdownFixedSize(benchmark::State& state) {
+    drawCountdown(state, false);
+}
+
 // Repeated, and compared by the median, so a busy machine sways the ratio less.
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CountdownResizedEveryFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CountdownFixedSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Prints as usual and keeps each benchmark's median time per frame for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -221,11 +253,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto engine = reporter.times().find("BM_EngineFrame");
-    const auto raw = reporter.times().find("BM_RawSdlFrame");
-    if (engine != reporter.times().end() && raw != reporter.times().end() && raw->second > 0.0) {
+    const std::map<std::string, double>& times = reporter.times();
+    const auto engine = times.find("BM_EngineFrame");
+    const auto raw = times.find("BM_RawSdlFrame");
+    if (engine != times.end() && raw != times.end() && raw->second > 0.0) {
         std::printf("engine frame %.3f ms, raw SDL frame %.3f ms, ratio %.2f (goal <= 1.3)\n", engine->second,
                     raw->second, engine->second / raw->second);
+    }
+    const auto resized = times.find("BM_CountdownResizedEveryFrame");
+    const auto fixed = times.find("BM_CountdownFixedSize");
+    if (resized != times.end() && fixed != times.end()) {
+        std::printf("countdown label: %.1f us per frame resized, %.1f us at a fixed size\n", resized->second,
+                    fixed->second);
     }
     benchmark::Shutdown();
     return 0;
