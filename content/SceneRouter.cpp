@@ -93,11 +93,42 @@ const std::function<engine::Scene*()>& SceneRouter::StartSceneEntry(StartScene s
 
 engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
     const std::function<engine::Scene*()>& entry = StartSceneEntry(scene);
+    engine::Scene* built = nullptr;
     if (entry) {
-        return entry();
+        built = entry();
+    } else if (createStartScene) {
+        built = createStartScene(scene);
     }
-    std::cout << "scene: " << StartSceneName(scene) << std::endl;
+    if (built == nullptr) {
+        std::cout << "scene: " << StartSceneName(scene) << std::endl;
+    }
+    return built;
+}
+
+engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
+    if (createMenuScene) {
+        return createMenuScene(scene);
+    }
+    std::cout << "scene: " << MenuSceneName(scene) << std::endl;
     return nullptr;
+}
+
+void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation) const {
+    if (pushAnimationScene) {
+        pushAnimationScene(level, animation);
+        return;
+    }
+    Trace("AnimationScene pushed", level);
+}
+
+const char* SceneRouter::MenuSceneName(MenuScene scene) {
+    switch (scene) {
+    case MenuScene::SelectProfile:
+        return "Menu_SelectProfile";
+    case MenuScene::About:
+        return "Menu_AboutScene";
+    }
+    return "";
 }
 
 const char* SceneRouter::StartSceneName(StartScene scene) {
@@ -121,8 +152,11 @@ void SceneRouter::Clear() {
     openTaskScene = nullptr;
     openBalancingExplanation = nullptr;
     popToRootScene = nullptr;
+    createStartScene = nullptr;
     createDownloadScene = nullptr;
     createIntroScene = nullptr;
     createStoryHomeScene = nullptr;
     createStorySelectionScene = nullptr;
+    createMenuScene = nullptr;
+    pushAnimationScene = nullptr;
 }

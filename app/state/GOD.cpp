@@ -9,7 +9,6 @@
 #include "players/profiles/PlayerProfileData.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -288,30 +287,8 @@ SceneRouter::StartScene GOD::GetStartSceneKind(bool checkDownload) const {
     return SceneRouter::StartScene::Intro;
 }
 
-SceneRouter::StartScene GOD::GetAvailableStartScene(bool checkDownload) const {
-    const SceneRouter* router = SceneRouter::Instance();
-    SceneRouter::StartScene scene = GetStartSceneKind(checkDownload);
-    // A scene that is not built yet hands over to the step the game would take after it.
-    while (!router->HasStartScene(scene) && scene != SceneRouter::StartScene::StorySelection) {
-        std::cout << "scene: " << SceneRouter::StartSceneName(scene) << " is not there, going on"
-                  << std::endl;
-        switch (scene) {
-        case SceneRouter::StartScene::Download:
-            scene = GetStartSceneKind(false);
-            break;
-        case SceneRouter::StartScene::Intro:
-            scene = GetSceneKindAccordingToPlayerSignedIn();
-            break;
-        default:
-            scene = SceneRouter::StartScene::StorySelection;
-            break;
-        }
-    }
-    return scene;
-}
-
 engine::Scene* GOD::StartSceneAccordingToPlayerState(bool checkDownload) const {
-    return SceneRouter::Instance()->CreateStartScene(GetAvailableStartScene(checkDownload));
+    return SceneRouter::Instance()->CreateStartScene(GetStartSceneKind(checkDownload));
 }
 
 void GOD::UnloadAllLoadedAudioFiles() {

@@ -76,9 +76,8 @@ public:
 
     // Scenes and files.
     bool CheckIfLoadFilesFromWeb() const;
-    // The scene the game starts with, and the first of it and its successors that exists.
+    // Which scene the game starts with.
     SceneRouter::StartScene GetStartSceneKind(bool checkDownload) const;
-    SceneRouter::StartScene GetAvailableStartScene(bool checkDownload) const;
     engine::Scene* StartSceneAccordingToPlayerState(bool checkDownload) const;
     SceneRouter::StartScene GetSceneKindAccordingToPlayerSignedIn() const;
     engine::Scene* GetSceneAccordingToPlayerSignedIn() const;

@@ -110,22 +110,25 @@ TEST_F(DetectorReportTest, UninstalledSceneIsNamedOnStandardOutput) {
 
 namespace {
 
-TEST_F(DetectorReportTest, StartRoutesToTheFirstSceneThatExists) {
-    GOD* god = GOD::Instance();
+TEST_F(DetectorReportTest, StartSceneComesFromItsOwnEntryElseFromTheCatchAll) {
     SceneRouter* router = SceneRouter::Instance();
-    engine::FileUtils::getInstance().setAssetRoot(std::string(RAILPLAY_TEST_DATA) + "/web");
-    SignInNewPlayer("Ada");
-    god->InitStoryData(nullptr);
+    std::vector<SceneRouter::StartScene> asked;
+    router->createStartScene = [&asked](SceneRouter::StartScene scene) -> engine::Scene* {
+        asked.push_back(scene);
+        return nullptr;
+    };
+    int introBuilt = 0;
+    router->createIntroScene = [&introBuilt]() -> engine::Scene* {
+        ++introBuilt;
+        return nullptr;
+    };
     testing::internal::CaptureStdout();
-    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::StorySelection);
-    router->createStoryHomeScene = []() -> engine::Scene* { return nullptr; };
-    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::StoryHome);
-    router->createIntroScene = []() -> engine::Scene* { return nullptr; };
-    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::Intro);
-    router->createDownloadScene = []() -> engine::Scene* { return nullptr; };
-    EXPECT_EQ(god->GetAvailableStartScene(true), SceneRouter::StartScene::Download);
+    router->CreateStartScene(SceneRouter::StartScene::Intro);
+    router->CreateStartScene(SceneRouter::StartScene::Download);
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("scene: DownloadCommonScene is not there, going on"), std::string::npos) << trace;
+    EXPECT_EQ(introBuilt, 1);
+    EXPECT_EQ(asked, std::vector<SceneRouter::StartScene>{SceneRouter::StartScene::Download});
+    EXPECT_EQ(trace, "scene: IntroScene\nscene: DownloadCommonScene\n");
 }
 
 } // namespace

@@ -231,7 +231,6 @@ TEST(RuntimeDataAttempts, DifficultyAndEarningRules) {
 
 } // namespace
 
-
 namespace {
 
 TEST_F(GODTest, UnloadsThePreloadedEffectsInOrder) {

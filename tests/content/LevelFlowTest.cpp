@@ -35,25 +35,25 @@ protected:
         router->popToRootScene = [this]() { m_scenes.push_back("root"); };
     }
 
-    struct LevelSpec {
+    struct LevelShape {
         int id;
         bool startAnimation;
         const char* stateType; // nullptr: no state
         bool endAnimation;
     };
 
-    LevelData* AddLevel(const LevelSpec& spec) {
+    LevelData* AddLevel(const LevelShape& shape) {
         auto level = std::make_unique<LevelData>();
-        level->id = spec.id;
-        if (spec.startAnimation) {
+        level->id = shape.id;
+        if (shape.startAnimation) {
             level->startAnimation = std::make_unique<AnimationData>();
         }
-        if (spec.endAnimation) {
+        if (shape.endAnimation) {
             level->endAnimation = std::make_unique<AnimationData>();
             level->endAnimation->type = "end";
         }
-        if (spec.stateType != nullptr) {
-            level->state = StateDataProvider::Instance()->CreateStateData(spec.stateType);
+        if (shape.stateType != nullptr) {
+            level->state = StateDataProvider::Instance()->CreateStateData(shape.stateType);
             level->state->level = level.get();
         }
         return m_line->AppendLevel(std::move(level));
