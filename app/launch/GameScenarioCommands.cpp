@@ -22,8 +22,8 @@ using scenario::ScenarioLine;
 
 std::string className(const engine::Node& node) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : typeid(node).name();
 }
 
@@ -134,8 +134,8 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
     runner.addCommand("drag", 5, 5, [&harness](const ScenarioLine& line) -> CommandResult {
         engine::Vec2 from, to;
         double seconds = 0;
-        if (!readPoint(line, 1, from) || !readPoint(line, 3, to) || !scenario::parseNumber(line.words[5], seconds) ||
-            seconds < 0)
+        if (!readPoint(line, 1, from) || !readPoint(line, 3, to) ||
+            !scenario::parseNumber(line.words[5], seconds) || seconds < 0)
             return "expects X1 Y1 X2 Y2 SECONDS";
         const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60.0)));
         harness.touchDown(0, from);
@@ -153,8 +153,9 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
     });
     runner.addCommand("wait-scene", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         const std::string wanted = line.words[1];
-        return waitFor(harness, line.words[2], [wanted] { return sceneIs(wanted); },
-                       [] { return "still " + describeScene(); });
+        return waitFor(
+            harness, line.words[2], [wanted] { return sceneIs(wanted); },
+            [] { return "still " + describeScene(); });
     });
     runner.addCommand("expect-text", 1, -1, [](const ScenarioLine& line) -> CommandResult {
         const std::string text = line.rest(1);
@@ -170,11 +171,13 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         return settings.flush() ? "" : "the settings could not be saved";
     });
     runner.addCommand("wait-connected", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
-        return waitFor(harness, line.words[1], [] { return Network::Instance().isConnectedWithLoco(); },
-                       [] { return std::string("the command station did not answer"); });
+        return waitFor(
+            harness, line.words[1], [] { return Network::Instance().isConnectedWithLoco(); },
+            [] { return std::string("the command station did not answer"); });
     });
     runner.addCommand("wait-disconnected", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
-        return waitFor(harness, line.words[1], [] { return !Network::Instance().isConnectedWithLoco(); },
-                       [] { return std::string("the command station still answers"); });
+        return waitFor(
+            harness, line.words[1], [] { return !Network::Instance().isConnectedWithLoco(); },
+            [] { return std::string("the command station still answers"); });
     });
 }

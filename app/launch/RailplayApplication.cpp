@@ -2,6 +2,7 @@
 
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "driving/ScaffoldingScenes.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
@@ -31,6 +32,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     if (!ConfigureLink())
         return false;
     m_delegate.SetRandomSeed(m_options.seed);
+    RegisterScaffoldingScenes();
     InstallStartSceneFallback();
     return m_delegate.applicationDidFinishLaunching();
 }
@@ -48,8 +50,9 @@ bool RailplayApplication::ConfigureLink() {
         settings.localPort = 0;
     } else if (!m_options.station.empty()) {
         if (!settings.applyStationOption(m_options.station)) {
-            std::cerr << "railplay: --station expects an IPv4 address and a port, as in 127.0.0.1:21105, not \""
-                      << m_options.station << "\"\n";
+            std::cerr
+                << "railplay: --station expects an IPv4 address and a port, as in 127.0.0.1:21105, not \""
+                << m_options.station << "\"\n";
             return false;
         }
         settings.localPort = 0;

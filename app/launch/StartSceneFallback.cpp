@@ -5,6 +5,8 @@
 
 #include <iostream>
 
+// The router tries a scene's own entry first and this catch-all after it, so the fallback only
+// answers for start scenes that nothing else builds.
 void InstallStartSceneFallback() {
     SceneRouter& router = *SceneRouter::Instance();
     auto installed = router.createStartScene;

@@ -30,7 +30,8 @@ engine::PlatformOptions platformOptions(const LaunchOptions& options, std::strin
     return platform;
 }
 
-int runScript(RailplayApplication& application, const engine::PlatformOptions& platform, const std::string& path) {
+int runScript(RailplayApplication& application, const engine::PlatformOptions& platform,
+              const std::string& path) {
     std::string error;
     const auto lines = scenario::loadScenarioFile(path, error);
     if (!lines) {
@@ -61,8 +62,8 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     const std::string error = options.parse(argc, argv);
     if (!error.empty() || options.help) {
-        (error.empty() ? std::cout : std::cerr) << (error.empty() ? "" : "railplay: " + error + "\n")
-                                                << LaunchOptions::usage();
+        (error.empty() ? std::cout : std::cerr)
+            << (error.empty() ? "" : "railplay: " + error + "\n") << LaunchOptions::usage();
         return error.empty() ? 0 : 2;
     }
     if (options.assetsDir.empty())
