@@ -141,6 +141,15 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
             },
             [&line] { return "detector " + line.words[1] + " was not reported occupied"; });
     });
+    runner.addCommand("wait-driving", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1],
+            [] {
+                const DrivingBaseScene* scene = runningDrivingScene();
+                return scene != nullptr && scene->IsSpeedControlActive();
+            },
+            [] { return std::string("the lever was not handed to the child"); });
+    });
     runner.addCommand("wait-speed-below", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         double kmh = 0;
         if (!scenario::parseNumber(line.words[1], kmh)) {

@@ -15,5 +15,6 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
 
 // Steps frames until done() holds or the seconds (a script word) of virtual time are used up; then
 // failure() says why the command failed.
-scenario::CommandResult waitFor(engine::Harness& harness, const std::string& seconds, const std::function<bool()>& done,
+scenario::CommandResult waitFor(engine::Harness& harness, const std::string& seconds,
+                                const std::function<bool()>& done,
                                 const std::function<std::string()>& failure);
