@@ -10,6 +10,7 @@
 #include "content/StoryData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
+#include "driving/controls/DriveKeyControl.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/controls/TurboController.h"
@@ -178,13 +179,15 @@ void DrivingBaseScene::BuildWidgets() {
         addChild(m_reverseController, kControlsZ);
     }
     SetSpeedControlsVisibile(false);
+    m_keyControl = DriveKeyControl::create(m_speedController, m_reverseController);
+    addChild(m_keyControl);
 
     m_speedView = SpeedViewController::create();
     const engine::Size speedSize = m_speedView->getContentSize();
-    const float headerHeight = GetHeader()->getContentSize().height;
-    m_speedView->setPosition(origin.x + speedSize.width / 2,
-                             origin.y + visible.height - speedSize.height / 2 -
-                                 std::trunc(headerHeight * GetHeaderScale() - headerHeight));
+    // Just below the header strip, which is drawn above every widget.
+    m_speedView->setPosition(origin.x + speedSize.width / 2, origin.y + visible.height -
+                                                                 speedSize.height / 2 -
+                                                                 std::trunc(headerScreenHeight));
     m_speedView->setPrecisionLabel(m_state->precision);
     addChild(m_speedView, 30001);
 
@@ -579,6 +582,7 @@ void DrivingBaseScene::addLightButton() {
     const engine::Vec2 origin = Origin();
     menu->setPosition(origin.x + m_lightButton->getContentSize().width / 2, origin.y + Visible().height / 2);
     addChild(menu, 100000);
+    m_keyControl->SetLightAction([this] { LightButtonPressed(m_lightButton); });
 }
 
 void DrivingBaseScene::LightButtonPressed(engine::Ref*) {

@@ -16,6 +16,7 @@ class Sprite;
 } // namespace engine
 class BaseCondition;
 class DisplayTextImageViewController;
+class DriveKeyControl;
 class LevelData;
 class LifeViewController;
 class LocoData;
@@ -121,6 +122,7 @@ public:
     const std::string& GetCurrentLoopSound() const { return m_currentLoopSound; }
     SpeedController* GetSpeedController() const { return m_speedController; }
     ReverseController* GetReverseController() const { return m_reverseController; }
+    DriveKeyControl* GetDriveKeyControl() const { return m_keyControl; }
     TurboController* GetTurboController() const { return m_turboController; }
     SpeedViewController* GetSpeedViewController() const { return m_speedView; }
     LifeViewController* GetLifeViewController() const { return m_lifeView; }
@@ -161,6 +163,7 @@ private:
     SpeedController* m_speedController = nullptr;
     TurboController* m_turboController = nullptr;
     ReverseController* m_reverseController = nullptr;
+    DriveKeyControl* m_keyControl = nullptr;
     SpeedViewController* m_speedView = nullptr;
     NextGoalViewController* m_nextGoalView = nullptr;
     PrecisionViewController* m_precisionView = nullptr;
