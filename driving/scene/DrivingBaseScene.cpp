@@ -20,7 +20,6 @@
 #include "driving/widgets/PrecisionViewController.h"
 #include "driving/widgets/SpeedViewController.h"
 #include "driving/widgets/TriggerButton.h"
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -28,6 +27,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/services/NotificationCenter.h"
@@ -36,6 +36,7 @@
 #include "link/LocoDataProvider.h"
 #include "link/Network.h"
 #include "menus/MenuItemImageInImageFontSound.h"
+#include "menus/SoundItemSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,13 +143,14 @@ void DrivingBaseScene::BuildWidgets() {
     addChild(m_textView, kTextViewZ);
 
     SetBackgroundImage(story != nullptr ? story->drivingBackground : std::string());
-    engine::Sprite* track = WidgetSprites::Create(story != nullptr ? story->railMainPart : std::string());
+    engine::Sprite* track =
+        SoundItemSupport::CreateSpriteOrEmpty(story != nullptr ? story->railMainPart : std::string());
     track->setPosition(centre);
     if (track->getContentSize().width > 0) {
         track->setScale(visible.width / track->getContentSize().width);
     }
     addChild(track, 0);
-    m_driverCabin = WidgetSprites::Create(CabinImage(story, m_state->GetSelectedLocoType()));
+    m_driverCabin = SoundItemSupport::CreateSpriteOrEmpty(CabinImage(story, m_state->GetSelectedLocoType()));
     m_driverCabin->setPosition(centre);
     if (m_driverCabin->getContentSize().width > 0) {
         m_driverCabin->setScale(visible.width / m_driverCabin->getContentSize().width);
@@ -655,9 +657,9 @@ void DrivingBaseScene::SpawnRailRoadPart() {
         const StoryData* story = GetStoryData();
         rail = std::make_unique<RailRoadVisualObject>();
         rail->imageName = story != nullptr ? story->railTrackBackground : std::string();
-        rail->mainSprite = WidgetSprites::Create(rail->imageName);
+        rail->mainSprite = SoundItemSupport::CreateSpriteOrEmpty(rail->imageName);
         rail->secondSprite =
-            WidgetSprites::Create(story != nullptr ? story->railTrackOverlay : std::string());
+            SoundItemSupport::CreateSpriteOrEmpty(story != nullptr ? story->railTrackOverlay : std::string());
         addChild(rail->mainSprite, -9999);
         addChild(rail->secondSprite, 100);
     }
@@ -726,7 +728,7 @@ void DrivingBaseScene::SpawnRandomProp() {
     } else {
         object = std::make_unique<RailRoadVisualObject>();
         object->imageName = chosen->image;
-        object->mainSprite = WidgetSprites::Create(chosen->image);
+        object->mainSprite = SoundItemSupport::CreateSpriteOrEmpty(chosen->image);
         addChild(object->mainSprite);
     }
     object->mainSprite->setAnchorPoint(engine::Vec2(0.5f, 0));

@@ -1,15 +1,16 @@
 #include "driving/widgets/DisplayTextImageViewController.h"
 
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/actions/EaseExponentialIn.h"
 #include "engine/actions/EaseExponentialOut.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "menus/CustomCallback.h"
 #include "menus/MenuItemImageFontSound.h"
 #include "menus/Menu_BaseScene.h"
+#include "menus/SoundItemSupport.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool DisplayTextImageViewController::init() {
     setContentSize(visible);
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 
-    m_panel = WidgetSprites::Create("popup_background.png");
+    m_panel = SoundItemSupport::CreateSpriteOrEmpty("popup_background.png");
     m_panel->setPosition(visible.width / 2, visible.height / 2);
     m_panel->setScale(0);
     addChild(m_panel);

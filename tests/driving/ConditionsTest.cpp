@@ -9,6 +9,7 @@
 #include "driving/conditions/ReachPositionCondition.h"
 #include "engine/render/Label.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,12 +27,19 @@ protected:
             condition->release();
         }
         m_kept.clear();
+        m_host.reset();
         DrivingFixture::TearDown();
     }
 
-    FakeDrivingHost host;
+    // Built after the fixture has put the test pictures on the search paths.
+    FakeDrivingHost& host() { return *m_host; }
+    void SetUp() override {
+        DrivingFixture::SetUp();
+        m_host = std::make_unique<FakeDrivingHost>();
+    }
 
 private:
+    std::unique_ptr<FakeDrivingHost> m_host;
     std::vector<BaseCondition*> m_kept;
 };
 
@@ -46,8 +54,8 @@ public:
 };
 
 TEST_F(ConditionsTest, EntryReportsEveryDetectorOnceInOrder) {
-    host.occupancy[RailroadTriggerPositionC] = true;
-    ListeningCondition* condition = keep(engine::createAutoreleased<ListeningCondition>(scene(), &host));
+    host().occupancy[RailroadTriggerPositionC] = true;
+    ListeningCondition* condition = keep(engine::createAutoreleased<ListeningCondition>(scene(), &host()));
     condition->OnEnterCondition();
     const std::vector<std::pair<RailroadTriggerPosition, bool>> expected = {
         {RailroadTriggerPositionA, false},
@@ -63,12 +71,12 @@ TEST_F(ConditionsTest, EntryReportsEveryDetectorOnceInOrder) {
 }
 
 TEST_F(ConditionsTest, CountdownFramesShowShrinkingDigitsAndEndBelowZero) {
-    host.AddTarget(RailroadTriggerPositionB);
-    CountdownCondition* countdown = keep(CountdownCondition::create(scene(), &host));
+    host().AddTarget(RailroadTriggerPositionB);
+    CountdownCondition* countdown = keep(CountdownCondition::create(scene(), &host()));
     countdown->OnEnterCondition();
     EXPECT_EQ(playCount("count_down.mp3"), 1);
-    EXPECT_TRUE(host.controlsVisible);
-    EXPECT_EQ(host.GetNextGoalViewController()->GetGoalSprites().size(), 1u);
+    EXPECT_TRUE(host().controlsVisible);
+    EXPECT_EQ(host().GetNextGoalViewController()->GetGoalSprites().size(), 1u);
     EXPECT_EQ(countdown->GetLabel()->getParent(), scene());
 
     const struct {
@@ -83,45 +91,45 @@ TEST_F(ConditionsTest, CountdownFramesShowShrinkingDigitsAndEndBelowZero) {
         {1.5f, "1", 8.0f, 1},    // -0.74 left: the same frame ends it
     };
     for (const auto& frame : frames) {
-        EXPECT_FALSE(host.speedControlActive);
+        EXPECT_FALSE(host().speedControlActive);
         countdown->UpdateCondition(frame.dt);
         EXPECT_EQ(countdown->GetLabel()->getString(), frame.digit) << frame.dt;
         EXPECT_NEAR(countdown->GetLabel()->getFontSize(), frame.fontSize, 0.01f) << frame.dt;
-        EXPECT_EQ(host.pops, frame.pops) << frame.dt;
+        EXPECT_EQ(host().pops, frame.pops) << frame.dt;
     }
-    EXPECT_TRUE(host.speedControlActive);
+    EXPECT_TRUE(host().speedControlActive);
     countdown->UpdateCondition(0.1f);
-    EXPECT_EQ(host.pops, 1) << "no second pop";
+    EXPECT_EQ(host().pops, 1) << "no second pop";
     countdown->OnExitCondition();
     EXPECT_EQ(countdown->GetLabel(), nullptr);
 }
 
 TEST_F(ConditionsTest, CountdownEndingInsideTheLastSecondShowsOne) {
-    CountdownCondition* countdown = keep(CountdownCondition::create(scene(), &host));
+    CountdownCondition* countdown = keep(CountdownCondition::create(scene(), &host()));
     countdown->OnEnterCondition();
     countdown->UpdateCondition(3.4f);
     EXPECT_EQ(countdown->GetLabel()->getString(), "1");
     EXPECT_FLOAT_EQ(countdown->GetLabel()->getFontSize(), 8.0f);
-    EXPECT_EQ(host.pops, 1);
+    EXPECT_EQ(host().pops, 1);
 }
 
 class ReachPositionTest : public ConditionsTest {
 protected:
     void SetUp() override {
         ConditionsTest::SetUp();
-        host.AddTarget(RailroadTriggerPositionA);
-        host.AddTarget(RailroadTriggerPositionB);
-        host.state.precision = 3.0f;
-        m_reach = keep(ReachPositionCondition::create(scene(), &host, *host.state.targets[1]));
+        host().AddTarget(RailroadTriggerPositionA);
+        host().AddTarget(RailroadTriggerPositionB);
+        host().state.precision = 3.0f;
+        m_reach = keep(ReachPositionCondition::create(scene(), &host(), *host().state.targets[1]));
         m_reach->OnEnterCondition();
     }
     // The loco runs at this step until the condition's frames have passed.
     void driveFor(float speedStep, float seconds) {
-        while (host.processor().getSpeed() < speedStep) {
-            host.processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true,
-                                                false);
+        while (host().processor().getSpeed() < speedStep) {
+            host().processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true,
+                                                  false);
         }
-        for (float t = 0; t < seconds && host.pops == 0 && host.lostReasons.empty(); t += 0.1f) {
+        for (float t = 0; t < seconds && host().pops == 0 && host().lostReasons.empty(); t += 0.1f) {
             m_reach->UpdateCondition(0.1f);
         }
     }
@@ -130,11 +138,11 @@ protected:
 };
 
 TEST_F(ReachPositionTest, EntryShowsThisTargetAndTheOnesAfterIt) {
-    EXPECT_EQ(host.GetNextGoalViewController()->GetGoalSprites().size(), 1u);
+    EXPECT_EQ(host().GetNextGoalViewController()->GetGoalSprites().size(), 1u);
     m_reach->OnExitCondition();
-    EXPECT_TRUE(host.GetNextGoalViewController()->GetGoalSprites().size() == 1u);
-    EXPECT_FALSE(host.GetNextGoalViewController()->GetImageSlot()->isVisible());
-    EXPECT_FALSE(host.precisionVisible);
+    EXPECT_TRUE(host().GetNextGoalViewController()->GetGoalSprites().size() == 1u);
+    EXPECT_FALSE(host().GetNextGoalViewController()->GetImageSlot()->isVisible());
+    EXPECT_FALSE(host().precisionVisible);
 }
 
 TEST_F(ReachPositionTest, ArrivalsAndRepeatedReports) {
@@ -160,11 +168,11 @@ TEST_F(ReachPositionTest, ArrivalsAndRepeatedReports) {
     };
     for (const auto& c : cases) {
         ReachPositionCondition* reach =
-            keep(ReachPositionCondition::create(scene(), &host, *host.state.targets[1]));
+            keep(ReachPositionCondition::create(scene(), &host(), *host().state.targets[1]));
         FakeDrivingHost::KeepAsLastReport(RailroadTriggerPositionNone, false);
         engine::AudioEngine::getInstance().clearRecordedCalls();
         for (const auto& report : c.reports) {
-            host.Report(*reach, report.first, report.second);
+            host().Report(*reach, report.first, report.second);
         }
         EXPECT_EQ(reach->IsReached(), c.reached) << c.what;
         EXPECT_EQ(playCount("detector_enter.mp3"), c.enterSounds) << c.what;
@@ -172,11 +180,11 @@ TEST_F(ReachPositionTest, ArrivalsAndRepeatedReports) {
 }
 
 TEST_F(ReachPositionTest, ARepeatAfterAnotherDetectorRestartsTheStopTime) {
-    host.Report(*m_reach, RailroadTriggerPositionB, true);
+    host().Report(*m_reach, RailroadTriggerPositionB, true);
     driveFor(20, 1.0f);
     EXPECT_NEAR(m_reach->GetStopTime(), 1.0f, 0.01f);
-    host.Report(*m_reach, RailroadTriggerPositionA, true);
-    host.Report(*m_reach, RailroadTriggerPositionB, true);
+    host().Report(*m_reach, RailroadTriggerPositionA, true);
+    host().Report(*m_reach, RailroadTriggerPositionB, true);
     EXPECT_FLOAT_EQ(m_reach->GetStopTime(), 0.0f);
 }
 
@@ -186,47 +194,47 @@ TEST_F(ReachPositionTest, StoppingInTimeWinsAndTooLateLoses) {
         bool won;
     } cases[] = {{0.5f, true}, {2.9f, true}, {3.1f, false}};
     for (const auto& c : cases) {
-        host.pops = 0;
-        host.lostReasons.clear();
-        host.totalStoppingTime = 0;
-        host.processor().StopLoco();
+        host().pops = 0;
+        host().lostReasons.clear();
+        host().totalStoppingTime = 0;
+        host().processor().StopLoco();
         engine::AudioEngine::getInstance().clearRecordedCalls();
         ReachPositionCondition* reach =
-            keep(ReachPositionCondition::create(scene(), &host, *host.state.targets[1]));
+            keep(ReachPositionCondition::create(scene(), &host(), *host().state.targets[1]));
         reach->OnEnterCondition();
         FakeDrivingHost::KeepAsLastReport(RailroadTriggerPositionA, true);
-        host.Report(*reach, RailroadTriggerPositionB, true);
-        EXPECT_TRUE(host.precisionVisible);
-        while (host.processor().getSpeed() < 20) {
-            host.processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true,
-                                                false);
+        host().Report(*reach, RailroadTriggerPositionB, true);
+        EXPECT_TRUE(host().precisionVisible);
+        while (host().processor().getSpeed() < 20) {
+            host().processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true,
+                                                  false);
         }
         float t = 0;
-        for (; t < c.stopAfter - 0.05f && host.lostReasons.empty(); t += 0.1f) {
+        for (; t < c.stopAfter - 0.05f && host().lostReasons.empty(); t += 0.1f) {
             reach->UpdateCondition(0.1f);
         }
-        host.processor().StopLoco();
-        if (host.lostReasons.empty()) {
+        host().processor().StopLoco();
+        if (host().lostReasons.empty()) {
             reach->UpdateCondition(0.1f);
         }
-        EXPECT_EQ(host.pops, c.won ? 1 : 0) << c.stopAfter;
-        EXPECT_EQ(host.lostReasons.size(), c.won ? 0u : 1u) << c.stopAfter;
+        EXPECT_EQ(host().pops, c.won ? 1 : 0) << c.stopAfter;
+        EXPECT_EQ(host().lostReasons.size(), c.won ? 0u : 1u) << c.stopAfter;
         EXPECT_EQ(playCount("ding.mp3"), c.won ? 1 : 0) << c.stopAfter;
         EXPECT_EQ(playCount("detector_negativ.mp3"), c.won ? 0 : 1) << c.stopAfter;
         if (c.won) {
-            EXPECT_NEAR(host.totalStoppingTime, reach->GetStopTime(), 1e-6);
+            EXPECT_NEAR(host().totalStoppingTime, reach->GetStopTime(), 1e-6);
         } else {
-            EXPECT_EQ(host.lostReasons[0], Localization::Instance()->Localize("lost_due_to_precision"));
+            EXPECT_EQ(host().lostReasons[0], Localization::Instance()->Localize("lost_due_to_precision"));
         }
     }
 }
 
 TEST_F(ReachPositionTest, PrecisionBarEmptiesWithTheStopTime) {
-    host.Report(*m_reach, RailroadTriggerPositionB, true);
+    host().Report(*m_reach, RailroadTriggerPositionB, true);
     driveFor(20, 0.0f);
     m_reach->UpdateCondition(1.5f);
     m_reach->UpdateCondition(0.0f);
-    EXPECT_NEAR(host.GetPrecisionViewController()->getPercentage(), 50.0f, 0.01f);
+    EXPECT_NEAR(host().GetPrecisionViewController()->getPercentage(), 50.0f, 0.01f);
 }
 
 class AIDriveTest : public ConditionsTest {
@@ -242,36 +250,36 @@ protected:
 };
 
 TEST_F(AIDriveTest, EntryHidesTheControlsStopsTheLocoAndShowsTheNotice) {
-    host.controlsVisible = true;
-    AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host);
-    EXPECT_FALSE(host.controlsVisible);
-    ASSERT_FALSE(host.commands.empty());
-    EXPECT_EQ(host.commands.front().speed, 0);
+    host().controlsVisible = true;
+    AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host());
+    EXPECT_FALSE(host().controlsVisible);
+    ASSERT_FALSE(host().commands.empty());
+    EXPECT_EQ(host().commands.front().speed, 0);
     ASSERT_NE(drive->GetLabel(), nullptr);
     EXPECT_EQ(drive->GetLabel()->getString(), Localization::Instance()->Localize("loco_drives_to_start"));
-    EXPECT_TRUE(host.GetNextGoalViewController()->GetImageSlot()->isVisible());
+    EXPECT_TRUE(host().GetNextGoalViewController()->GetImageSlot()->isVisible());
 
     // The entry's report from E pointed the loco backward: the first frame turns it, the next drives.
     drive->UpdateCondition(1.0f / 60);
     drive->UpdateCondition(1.0f / 60);
-    EXPECT_FALSE(host.processor().getDirection());
-    EXPECT_GT(host.processor().getSpeed(), 0.0f) << "the computer drives";
-    EXPECT_EQ(host.pops, 0);
+    EXPECT_FALSE(host().processor().getDirection());
+    EXPECT_GT(host().processor().getSpeed(), 0.0f) << "the computer drives";
+    EXPECT_EQ(host().pops, 0);
 
     drive->OnExitCondition();
-    EXPECT_TRUE(host.controlsVisible);
-    EXPECT_EQ(host.commands.back().speed, 0);
+    EXPECT_TRUE(host().controlsVisible);
+    EXPECT_EQ(host().commands.back().speed, 0);
     EXPECT_EQ(drive->GetLabel(), nullptr);
 }
 
 TEST_F(AIDriveTest, LocoAlreadyOnTheStartEndsAtTheFirstFrameAfterStopping) {
-    host.occupancy[RailroadTriggerPositionA] = true;
-    host.processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true, false);
-    AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host);
+    host().occupancy[RailroadTriggerPositionA] = true;
+    host().processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true, false);
+    AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host());
     EXPECT_TRUE(drive->IsReached());
-    EXPECT_EQ(host.commands.back().speed, 0) << "stopped first";
+    EXPECT_EQ(host().commands.back().speed, 0) << "stopped first";
     drive->UpdateCondition(1.0f / 60);
-    EXPECT_EQ(host.pops, 1);
+    EXPECT_EQ(host().pops, 1);
 }
 
 TEST_F(AIDriveTest, LastReportDecidesReachedOrTheWayBack) {
@@ -290,7 +298,7 @@ TEST_F(AIDriveTest, LastReportDecidesReachedOrTheWayBack) {
     for (const auto& c : cases) {
         FakeDrivingHost::KeepAsLastReport(c.lastPosition, c.lastOccupied);
         GOD::Instance()->direction = c.lastDirection;
-        AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host);
+        AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host());
         EXPECT_EQ(drive->IsReached(), c.reached) << c.lastPosition << c.lastOccupied << c.lastDirection;
         EXPECT_EQ(drive->GetDirection(), c.direction) << c.lastPosition << c.lastOccupied << c.lastDirection;
         drive->OnExitCondition();
@@ -336,12 +344,12 @@ TEST_F(AIDriveTest, RoutingOnTheLargerLayouts) {
          false},
     };
     for (const auto& c : cases) {
-        host.story().package = c.storyPackage;
-        host.story().storyid = c.storyId;
+        host().story().package = c.storyPackage;
+        host().story().storyid = c.storyId;
         FakeDrivingHost::KeepAsLastReport(RailroadTriggerPositionNone, false);
-        AIDriveToPositionCondition* drive = enter(c.target, &host);
+        AIDriveToPositionCondition* drive = enter(c.target, &host());
         for (const auto& report : c.reports) {
-            host.Report(*drive, report.first, report.second);
+            host().Report(*drive, report.first, report.second);
         }
         EXPECT_EQ(drive->GetDirection(), c.direction) << c.what;
         drive->OnExitCondition();
@@ -355,12 +363,12 @@ TEST_F(AIDriveTest, OutsideADrivingSceneTheOwnerReadsTheFlag) {
     drive->RailroadTriggerChanged(RailroadTriggerPositionB, true);
     drive->UpdateCondition(1.0f / 60);
     EXPECT_TRUE(drive->IsReached());
-    EXPECT_EQ(host.pops, 0);
+    EXPECT_EQ(host().pops, 0);
     drive->OnExitCondition();
 }
 
 TEST_F(AIDriveTest, LabelHidesAndComesBack) {
-    AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host);
+    AIDriveToPositionCondition* drive = enter(RailroadTriggerPositionA, &host());
     drive->SetLabelVisible(false);
     EXPECT_FALSE(drive->GetLabel()->isVisible());
     drive->SetLabelVisible(true);
@@ -380,31 +388,32 @@ TEST_F(ConditionsTest, DriveToNextEndsAtAnyOccupiedReport) {
         {false, RailroadTriggerPositionC, false, 0},
     };
     for (const auto& c : cases) {
-        host.pops = 0;
-        host.occupancy = {};
+        host().pops = 0;
+        host().occupancy = {};
         FakeDrivingHost::KeepAsLastReport(RailroadTriggerPositionB, c.lastOccupied);
-        AIDriveToNextPositionCondition* drive = keep(AIDriveToNextPositionCondition::create(scene(), &host));
+        AIDriveToNextPositionCondition* drive =
+            keep(AIDriveToNextPositionCondition::create(scene(), &host()));
         drive->OnEnterCondition();
-        EXPECT_FALSE(host.controlsVisible);
+        EXPECT_FALSE(host().controlsVisible);
         if (c.report != RailroadTriggerPositionNone) {
-            host.Report(*drive, c.report, c.occupied);
+            host().Report(*drive, c.report, c.occupied);
         }
         drive->UpdateCondition(1.0f / 60);
-        EXPECT_TRUE(host.processor().getDirection());
-        EXPECT_EQ(host.pops, c.pops) << c.report;
+        EXPECT_TRUE(host().processor().getDirection());
+        EXPECT_EQ(host().pops, c.pops) << c.report;
         drive->OnExitCondition();
-        EXPECT_TRUE(host.controlsVisible);
-        EXPECT_EQ(host.commands.back().speed, 0);
+        EXPECT_TRUE(host().controlsVisible);
+        EXPECT_EQ(host().commands.back().speed, 0);
     }
 }
 
 TEST_F(ConditionsTest, IdleLetsTheChildDriveAndNeverEnds) {
-    IdleCondition* idle = keep(IdleCondition::create(scene(), &host));
+    IdleCondition* idle = keep(IdleCondition::create(scene(), &host()));
     idle->OnEnterCondition();
     idle->UpdateCondition(100.0f);
-    EXPECT_TRUE(host.speedControlActive);
-    EXPECT_TRUE(host.controlsVisible);
-    EXPECT_EQ(host.pops, 0);
+    EXPECT_TRUE(host().speedControlActive);
+    EXPECT_TRUE(host().controlsVisible);
+    EXPECT_EQ(host().pops, 0);
 }
 
 } // namespace
