@@ -108,6 +108,7 @@ bool DrivingBaseScene::init() {
     if (m_state == nullptr || !Menu_BaseScene::init()) {
         return false;
     }
+    LastResult() = Result{};
     const engine::Size visible = Visible();
     m_vanishingPoint = engine::Vec2(20.0f + visible.width * 0.5f - 3.0f, 380.0f + 40.0f);
 

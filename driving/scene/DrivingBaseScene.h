@@ -40,7 +40,7 @@ public:
     static constexpr int kTextViewZ = 100099;
     static constexpr float kFastSoundKmh = 80.0f;
 
-    // How the last driving state that ended came out, for scripts and tests.
+    // How the running or last driving state came out (not ended while one runs), for scripts and tests.
     struct Result {
         bool ended = false;
         bool won = false;
