@@ -163,6 +163,11 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
             },
             [&line] { return "the loco did not slow below " + line.words[1] + " km/h"; });
     });
+    runner.addCommand("wait-ended", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1], [] { return DrivingBaseScene::GetLastResult().ended; },
+            [] { return std::string("the drive did not end"); });
+    });
     runner.addCommand("expect-result", 1, -1, [](const ScenarioLine& line) -> CommandResult {
         const DrivingBaseScene::Result& result = DrivingBaseScene::GetLastResult();
         const std::string& wanted = line.words[1];
