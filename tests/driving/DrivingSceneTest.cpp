@@ -14,13 +14,17 @@
 #include "driving/scene/DrivingScene.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/SpeedViewController.h"
+#include "driving/widgets/TriggerButton.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/UserDefault.h"
+#include "engine/ui/Menu.h"
 #include "link/LocoDataProcessor.h"
 #include "menus/CustomCallback.h"
 #include "tests/engine/TemporaryFolder.h"
+
+#include <SDL.h>
 
 #include <memory>
 #include <string>
@@ -344,6 +348,36 @@ TEST_F(DrivingSceneTest, DirectionSwitchShowsOnlyWhenTheStateAsks) {
         step(30);
         EXPECT_LT(driving->GetSpeedController()->getPositionX(), 1024.0f);
     }
+}
+
+TEST_F(DrivingSceneTest, LightKeyAndButtonToggleTheLightButtonsLook) {
+    DrivingScene* driving = open();
+    driving->addLightButton();
+    ASSERT_NE(driving->GetLightButton(), nullptr);
+    EXPECT_EQ(driving->GetLightButton()->getName(), "light");
+    EXPECT_FALSE(driving->GetLightButton()->isActive());
+    const std::vector<bool> looks = {true, false, true};
+    for (bool active : looks) {
+        dispatcher().dispatchKey(SDLK_l, true);
+        EXPECT_EQ(driving->GetLightButton()->isActive(), active);
+    }
+}
+
+TEST_F(DrivingSceneTest, DisablingTheInterfaceHidesAndStopsEverythingUntilEnabled) {
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    step(30 + 185);
+    driving->disableAllUIElements();
+    EXPECT_FALSE(driving->GetSpeedController()->isVisible());
+    EXPECT_FALSE(driving->IsSpeedControlActive());
+    EXPECT_TRUE(driving->isGamePaused());
+    EXPECT_EQ(driving->GetLeftMenu(), nullptr);
+    driving->enableAllUIElements();
+    EXPECT_TRUE(driving->GetSpeedController()->isVisible());
+    EXPECT_TRUE(driving->IsSpeedControlActive());
+    EXPECT_FALSE(driving->isGamePaused());
+    ASSERT_NE(driving->GetLeftMenu(), nullptr);
+    EXPECT_NE(driving->GetLeftMenu()->getChildByName("menu"), nullptr);
 }
 
 } // namespace
