@@ -462,10 +462,6 @@ void DrivingBaseScene::RailroadTriggerEChanged(engine::Ref* occupied) {
     TriggerChanged(RailroadTriggerPositionE, occupied);
 }
 
-void DrivingBaseScene::DetectorNotification(engine::Ref* detectorData) {
-    Menu_BaseScene::DetectorNotification(detectorData);
-}
-
 void DrivingBaseScene::DisplayTextImageViewVisabilityChanged(bool visible) {
     PauseGame(visible);
     GOD::Instance()->inputBlocked = visible;
