@@ -2,37 +2,43 @@
 
 #include "app/state/GOD.h"
 #include "content/StoryData.h"
-#include "content/StoryPackageDefaults.h"
+#include "content/StoryDataProvider.h"
 
-#include <memory>
 #include <string>
 
-const StoryData& ProfileWorldImages::World() {
+namespace {
+
+// The chosen story, else the last one chosen on this device, else the catalogue's first line.
+const StoryData* World() {
     const GameSetup* setup = GOD::Instance()->GetGameSetup();
     if (setup != nullptr && setup->story != nullptr) {
-        return *setup->story;
+        return setup->story;
     }
-    static const std::unique_ptr<StoryData> park = [] {
-        auto defaults = std::make_unique<StoryData>(std::string());
-        defaults->package = 0;
-        StoryPackageDefaults::Apply(*defaults);
-        return defaults;
-    }();
-    return *park;
+    StoryDataProvider* catalogue = StoryDataProvider::Instance();
+    if (const StoryData* last = catalogue->GetLastSelectedStoryData()) {
+        return last;
+    }
+    return catalogue->storyLines.empty() ? nullptr : catalogue->storyLines.front().get();
 }
 
+} // namespace
+
 std::string ProfileWorldImages::Background() {
-    return World().storyBackground;
+    const StoryData* world = World();
+    return world != nullptr ? world->storyBackground : std::string();
 }
 
 std::string ProfileWorldImages::NameBox() {
-    return World().nameBox;
+    const StoryData* world = World();
+    return world != nullptr ? world->nameBox : "box_name_orange.png";
 }
 
 std::string ProfileWorldImages::ProfileBox() {
-    return World().profileBox;
+    const StoryData* world = World();
+    return world != nullptr ? world->profileBox : "box_profil_orange.png";
 }
 
 std::string ProfileWorldImages::EditButton() {
-    return World().package == 1 ? "edit_button_blau.png" : "edit_button_orange.png";
+    const StoryData* world = World();
+    return world != nullptr && world->package == 1 ? "edit_button_blau.png" : "edit_button_orange.png";
 }

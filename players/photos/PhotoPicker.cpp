@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "menus/MenuItemImageSound.h"
 #include "players/CentredRows.h"
+#include "players/ProfileWorldImages.h"
 #include "players/photos/PictureConverter.h"
 #include "players/photos/PicturesFolder.h"
 
@@ -100,15 +101,18 @@ bool PhotoPicker::init() {
         return false;
     }
     CreateNavigationButtons(true, false, false, false, false, false);
+    SetBackgroundImage(ProfileWorldImages::Background());
     const std::string pictures = PicturesFolder::Resolve();
     m_pictures = PicturesFolder::List(pictures);
     CreateSceneCaption(pictures);
+    GetCaption()->enableOutline(engine::Color4B::BLACK, 2.0f);
 
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     m_message = engine::Label::createWithTTF("", kFont, 22.0f);
     m_message->setName("PhotoPickerMessage");
     m_message->setTextColor(engine::Color4B(200, 0, 0, 255));
+    m_message->enableOutline(engine::Color4B::WHITE, 2.0f);
     m_message->setPosition(origin.x + visible.width / 2.0f, origin.y + 40.0f);
     addChild(m_message, 2);
     if (m_pictures.empty()) {
@@ -135,7 +139,9 @@ engine::MenuItem* PhotoPicker::CreateThumbnail(const std::string& picturePath) {
     const std::string name = BaseName(picturePath);
     item->setName(name);
     engine::Label* caption = engine::Label::createWithTTF(name, kFont, kNameSize);
-    caption->setTextColor(engine::Color4B::BLACK);
+    // White with a dark edge stays readable on either world's background.
+    caption->setTextColor(engine::Color4B::WHITE);
+    caption->enableOutline(engine::Color4B::BLACK, 2.0f);
     caption->setPosition(item->getContentSize().width / 2.0f, -kNameSize);
     item->addChild(caption, 1);
     return item;
