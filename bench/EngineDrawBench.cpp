@@ -62,7 +62,7 @@ public:
         engine::Director::getInstance()->setFrameSize(kWidth, kHeight);
         m_renderer = std::make_unique<engine::Renderer>(m_sdl);
         for (int i = 0; i < kPictures; ++i) {
-            std::vector<std::uint8_t> pixels(48 * 48 * 4);
+            std::vector<std::uint8_t> pixels(std::size_t{48} * 48 * 4);
             for (std::size_t p = 0; p < pixels.size(); p += 4) {
                 pixels[p] = static_cast<std::uint8_t>(40 * i);
                 pixels[p + 1] = static_cast<std::uint8_t>(p % 256);

@@ -105,6 +105,32 @@ engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
     return built;
 }
 
+engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
+    if (createMenuScene) {
+        return createMenuScene(scene);
+    }
+    std::cout << "scene: " << MenuSceneName(scene) << std::endl;
+    return nullptr;
+}
+
+void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation) const {
+    if (pushAnimationScene) {
+        pushAnimationScene(level, animation);
+        return;
+    }
+    Trace("AnimationScene pushed", level);
+}
+
+const char* SceneRouter::MenuSceneName(MenuScene scene) {
+    switch (scene) {
+    case MenuScene::SelectProfile:
+        return "Menu_SelectProfile";
+    case MenuScene::About:
+        return "Menu_AboutScene";
+    }
+    return "";
+}
+
 const char* SceneRouter::StartSceneName(StartScene scene) {
     switch (scene) {
     case StartScene::Download:
@@ -131,4 +157,6 @@ void SceneRouter::Clear() {
     createIntroScene = nullptr;
     createStoryHomeScene = nullptr;
     createStorySelectionScene = nullptr;
+    createMenuScene = nullptr;
+    pushAnimationScene = nullptr;
 }

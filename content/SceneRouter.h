@@ -18,6 +18,8 @@ class XMLObject;
 class SceneRouter {
 public:
     enum class StartScene { Download, Intro, StoryHome, StorySelection };
+    // Menus the header buttons open.
+    enum class MenuScene { SelectProfile, About };
 
     static SceneRouter* Instance();
 
@@ -39,6 +41,11 @@ public:
     std::function<engine::Scene*()> createIntroScene;
     std::function<engine::Scene*()> createStoryHomeScene;
     std::function<engine::Scene*()> createStorySelectionScene;
+    // Build (not run) one of the header buttons' menus.
+    std::function<engine::Scene*(MenuScene scene)> createMenuScene;
+    // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
+    // flow's buttons, a fade of its transition duration when above 0.
+    std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -49,8 +56,11 @@ public:
     bool HasStartScene(StartScene scene) const { return static_cast<bool>(StartSceneEntry(scene)); }
     // The scene built by its entry; none, with the scene named on stdout, when nothing built it.
     engine::Scene* CreateStartScene(StartScene scene) const;
+    engine::Scene* CreateMenuScene(MenuScene scene) const;
+    void PushAnimationScene(LevelData* level, AnimationData* animation) const;
 
     static const char* StartSceneName(StartScene scene);
+    static const char* MenuSceneName(MenuScene scene);
     // Removes every installed entry.
     void Clear();
 

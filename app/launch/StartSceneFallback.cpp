@@ -5,22 +5,18 @@
 
 #include <iostream>
 
+// The router tries a scene's own entry first and this catch-all after it, so the fallback only
+// answers for start scenes that nothing else builds.
 void InstallStartSceneFallback() {
     SceneRouter& router = *SceneRouter::Instance();
-    using StartScene = SceneRouter::StartScene;
-    const std::pair<StartScene, std::function<engine::Scene*()>*> entries[] = {
-        {StartScene::Download, &router.createDownloadScene},
-        {StartScene::Intro, &router.createIntroScene},
-        {StartScene::StoryHome, &router.createStoryHomeScene},
-        {StartScene::StorySelection, &router.createStorySelectionScene},
+    auto installed = router.createStartScene;
+    router.createStartScene = [installed](SceneRouter::StartScene wanted) -> engine::Scene* {
+        if (installed) {
+            if (engine::Scene* scene = installed(wanted))
+                return scene;
+        }
+        std::cout << "scene: " << SceneRouter::StartSceneName(wanted)
+                  << " is not part of this build; showing the connection status" << std::endl;
+        return ConnectionStatusLayer::createScene();
     };
-    for (const auto& [scene, entry] : entries) {
-        if (*entry)
-            continue;
-        *entry = [scene = scene] {
-            std::cout << "scene: " << SceneRouter::StartSceneName(scene)
-                      << " is not part of this build; showing the connection status" << std::endl;
-            return ConnectionStatusLayer::createScene();
-        };
-    }
 }

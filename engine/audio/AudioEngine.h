@@ -50,7 +50,8 @@ public:
     void pauseAll();
     void resumeAll();
 
-    // Stops everything, frees all sounds and closes the device; the next call opens it again.
+    // Stops everything, frees all sounds and closes the device; the next call opens it again and
+    // reports missing files anew.
     void end();
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/platform/ImagePicker.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -43,20 +44,18 @@ Application* Application::getInstance() {
 
 bool Application::start(const PlatformOptions& options) {
     if (m_started) {
-        return true;
+        return m_launched;
     }
     m_options = options;
+    m_launched = false;
+    // From here on shutdown() undoes whatever start() did, also when start() fails halfway.
+    m_started = true;
+    m_inBackground = false;
     if (options.headless) {
         // Must be set before SDL_Init: no display and no sound card needed.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // Sounds would play in real time; a virtual-time run only records them.
-        AudioEngine::getInstance().setDeviceEnabled(false);
-        AudioEngine::getInstance().setRecording(true);
-        // Nor does it open a browser; the pages asked for are recorded.
-        UrlOpener::setLaunching(false);
-        // No one is there to pick a photo: a pick is cancelled unless a test puts in its own source.
-        ImagePicker::getInstance().setSource([] { return std::optional<std::string>(); });
+        useHeadlessServices(true);
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -70,16 +69,12 @@ bool Application::start(const PlatformOptions& options) {
     }
     // Text input runs only while a text field has the focus.
     SDL_StopTextInput();
-    m_started = true;
-    m_inBackground = false;
     if (!applicationDidFinishLaunching()) {
         std::cerr << "Application: launch failed\n";
         return false;
     }
-    if (!m_view && !createView("")) {
-        return false;
-    }
-    return true;
+    m_launched = m_view || createView("");
+    return m_launched;
 }
 
 View* Application::createView(const std::string& title) {
@@ -166,15 +161,35 @@ void Application::shutdown() {
         return;
     }
     m_started = false;
-    AudioEngine::getInstance().end();
-    // Scenes go first: their sprites and labels hold textures of the renderer.
+    m_launched = false;
+    // Scenes go first: their sprites and labels hold textures of the renderer, and leaving the
+    // stage may still stop sounds.
     Director::reset();
+    AudioEngine::getInstance().end();
+    if (m_options.headless) {
+        useHeadlessServices(false);
+    }
     m_renderer.reset();
     m_view.reset();
     if (m_ownsSdl) {
         SDL_Quit();
         m_ownsSdl = false;
     }
+}
+
+void Application::useHeadlessServices(bool headless) {
+    // Sounds would play in real time; a virtual-time run only records them.
+    AudioEngine::getInstance().setDeviceEnabled(!headless);
+    AudioEngine::getInstance().setRecording(headless);
+    // Nor does it open a browser; the pages asked for are recorded.
+    UrlOpener::setLaunching(!headless);
+    // No one is there to pick a photo, and no network is assumed: picks are cancelled and the
+    // server is unreachable unless a test puts in its own answers. Off again, the desktop forms return.
+    ImagePicker::getInstance().setSource(
+        headless ? ImagePicker::Source([] { return std::optional<std::string>(); }) : ImagePicker::Source());
+    Reachability::getInstance().setProbe(
+        headless ? Reachability::Probe([](const std::string&, int) { return false; })
+                 : Reachability::Probe());
 }
 
 void Application::enterBackground() {

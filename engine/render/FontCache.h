@@ -1,11 +1,10 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <list>
 #include <string>
-#include <tuple>
 #include <unordered_set>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

@@ -2,8 +2,11 @@
 
 #include "tools/assetgen/Generator.h"
 
+#include <fcntl.h>
 #include <iostream>
+#include <sys/file.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,16 +15,25 @@ std::filesystem::path generate() {
     context.assetsDir = RAILPLAY_ASSETS_DIR;
     context.outputDir = RAILPLAY_STORY_CONTENT_DIR;
     context.jobs = 2;
+    // Test processes run in parallel: one generates while the others wait, then find it all done.
+    std::filesystem::create_directories(context.outputDir);
+    const int lock = open((context.outputDir.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (lock >= 0)
+        flock(lock, LOCK_EX);
+    bool good = true;
     for (const auto& generator : assetgen::generators()) {
         if (generator.name != "texts" && generator.name != "sounds" && generator.name != "narration" &&
             generator.name != "lines")
             continue;
         if (!generator.generate(context)) {
             std::cerr << "generator " << generator.name << " failed\n";
-            return {};
+            good = false;
+            break;
         }
     }
-    return context.outputDir;
+    if (lock >= 0)
+        close(lock); // releases the lock
+    return good ? context.outputDir : std::filesystem::path{};
 }
 
 } // namespace

@@ -1,7 +1,8 @@
+#include "tests/assetgen_story/DecodedSound.h"
 #include "tests/assetgen_story/GeneratedContent.h"
-#include "tools/assetgen/ProcessCapture.h"
 #include "tools/assetgen/text/LocalisationTable.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -13,17 +14,6 @@ namespace {
 
 const std::vector<std::string>& languages() {
     return assetgen::LocalisationTable::languages();
-}
-
-double measuredSeconds(const std::filesystem::path& file) {
-    std::string output;
-    if (assetgen::runProcessCapture({"soxi", "-D", file.string()}, output) != 0)
-        return -1;
-    std::istringstream in(output);
-    in.imbue(std::locale::classic());
-    double seconds = -1;
-    in >> seconds;
-    return seconds;
 }
 
 std::vector<std::string> reactionPrompts() {
@@ -75,7 +65,7 @@ TEST_P(NamedSound, IsFoundInEveryLanguage) {
     for (const auto& language : languages()) {
         const auto found = GeneratedContent::findSound(GetParam(), language);
         ASSERT_FALSE(found.empty()) << GetParam() << " for " << language;
-        EXPECT_GT(measuredSeconds(found), 0) << found;
+        EXPECT_GT(decodedSeconds(found), 0) << found << " does not decode";
     }
 }
 
@@ -94,8 +84,25 @@ TEST(Sounds, ClickIsInTheFolderThatIsAlwaysPackaged) {
 TEST(Sounds, DingIsShortEnoughForStarsRungInQuickSuccession) {
     const auto ding = GeneratedContent::findSound("ding.mp3", "en");
     ASSERT_FALSE(ding.empty());
-    EXPECT_LT(measuredSeconds(ding), 0.3);
+    EXPECT_LT(decodedSeconds(ding), 0.3);
 }
+
+class LoopSound : public testing::TestWithParam<std::string> {};
+
+// The loops repeat without a gap only when the decoder hands back exactly the synthesised length,
+// without the encoder's padding.
+TEST_P(LoopSound, PlaysExactlyItsWholePeriods) {
+    const auto loop = GeneratedContent::findSound(GetParam(), "en");
+    ASSERT_FALSE(loop.empty());
+    const double seconds = decodedSeconds(loop);
+    EXPECT_NEAR(seconds, std::round(seconds), 0.001) << loop;
+    EXPECT_GE(seconds, 1.0) << loop;
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, LoopSound,
+                         testing::Values("Zug Sound_ohne.mp3", "Zug Sound_ohne_schneller.mp3",
+                                         "ice_sound_slow.mp3", "ice_sound.mp3", "taurus_slow.mp3",
+                                         "taurus.mp3", "Parksound_mit.mp3"));
 
 TEST(Sounds, ReactionPromptsAreSpokenInEveryLanguageFolder) {
     ASSERT_FALSE(GeneratedContent::root().empty());
@@ -140,7 +147,7 @@ TEST(Timestamps, EveryEntryIsTheMeasuredLengthOfItsFile) {
             ASSERT_TRUE(in >> seconds) << name << " " << language << ": " << lengths.at(language);
             const auto file = GeneratedContent::findSound(name, language);
             ASSERT_FALSE(file.empty()) << name << " " << language;
-            EXPECT_NEAR(seconds, measuredSeconds(file), 0.002) << file;
+            EXPECT_NEAR(seconds, decodedSeconds(file), 0.005) << file;
             EXPECT_GT(seconds, 0.3) << file;
         }
 }

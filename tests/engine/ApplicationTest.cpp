@@ -53,6 +53,8 @@ TEST_F(ApplicationTest, HeadlessRunStepsExactFramesUpToTheLimit) {
         EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
     }
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr) << "shutdown releases the scenes";
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording())
+        << "a later windowed run plays sounds again";
 }
 
 TEST_F(ApplicationTest, RunEndsWhenTheDirectorEnds) {
@@ -77,6 +79,7 @@ TEST_F(ApplicationTest, FailedLaunchEndsTheRunWithAnError) {
     EXPECT_EQ(app.run(headless(10)), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(app.launches, 1);
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording()) << "a failed start is undone too";
 }
 
 TEST_F(ApplicationTest, ViewHasTheOptionSizeAndTheDirectorItsFrame) {

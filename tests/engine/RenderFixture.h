@@ -76,12 +76,13 @@ protected:
 
     template <typename PixelFunction>
     std::string writeImage(const std::string& name, int width, int height, PixelFunction pixelAt) {
-        const std::string path = m_folder.write("images/" + name, "");
+        std::string path = m_folder.write("images/" + name, "");
         SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const engine::Color4B c = pixelAt(x, y);
-                auto* p = static_cast<std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+                auto* p = static_cast<std::uint8_t*>(image->pixels) +
+                          static_cast<std::size_t>(y) * image->pitch + static_cast<std::size_t>(x) * 4;
                 p[0] = c.r;
                 p[1] = c.g;
                 p[2] = c.b;

@@ -16,7 +16,8 @@ constexpr int kEffectKbps = 96;
 
 bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     GenerationStamp stamp(ctx, recipe.output);
-    if (stamp.upToDate(recipe.text))
+    const std::string description = recipe.text + " | " + encoderDescription(kEffectKbps);
+    if (stamp.upToDate(description))
         return true;
     std::error_code ec;
     std::filesystem::create_directories(stamp.output().parent_path(), ec);
@@ -45,7 +46,7 @@ bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     good = good && encodeMp3(whole, stamp.output(), kEffectKbps);
     for (const auto& part : parts)
         std::filesystem::remove(part, ec);
-    return good && stamp.write(recipe.text, "");
+    return good && stamp.write(description, "");
 }
 
 // Effects, engine loops, ambience and music, synthesised by sox from assets/sounds/recipes.txt.

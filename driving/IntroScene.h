@@ -1,0 +1,30 @@
+#pragma once
+
+#include "menus/Menu_BaseScene.h"
+
+namespace engine {
+class Scene;
+}
+
+// The first screen while no command station answers: it asks the child to connect the tablet and
+// offers OK once a loco answers (or at once with the debug or trade-fair settings).
+class IntroScene : public Menu_BaseScene {
+public:
+    static constexpr const char* kBackground = "HalvorOrbaBackground.png";
+
+    static IntroScene* create();
+    static engine::Scene* createScene();
+
+    bool init() override;
+    void onExit() override;
+    void update(float dt) override;
+    void CustomCallbackCall() override;
+
+    bool IsConnected() const { return m_connected; }
+
+private:
+    static bool MayGoOnWithoutLoco();
+    void ShowConnectToLoco(float fontSize);
+
+    bool m_connected = false;
+};
