@@ -7,10 +7,19 @@ AnimationActionData::AnimationActionData(std::string name)
     : elementName(std::move(name)), kind(KindForElementName(elementName)) {}
 
 int AnimationActionData::KindForElementName(const std::string& elementName) {
-    static const std::array<const char*, 13> names = {
-        "background", "foreground",       "image",          "sound",     "text",          "ontap", "buttonReplay",
-        "forwardToMainMenu", "forwardToNextAnimation", "forwardToNextLevelState", "popScene", "unlockContent",
-        "button"};
+    static const std::array<const char*, 13> names = {"background",
+                                                      "foreground",
+                                                      "image",
+                                                      "sound",
+                                                      "text",
+                                                      "ontap",
+                                                      "buttonReplay",
+                                                      "forwardToMainMenu",
+                                                      "forwardToNextAnimation",
+                                                      "forwardToNextLevelState",
+                                                      "popScene",
+                                                      "unlockContent",
+                                                      "button"};
     for (size_t i = 0; i < names.size(); ++i) {
         if (elementName == names[i]) {
             return static_cast<int>(i);
@@ -44,7 +53,8 @@ void AnimationActionData::SerializeAttributes() {
     locaText = AttributeValue("locaText");
     startPosition = intOr("startPosition", -1);
     endPosition = intOr("endPosition", -1);
-    animationMode = attributes.count("animationMode") != 0 ? StringToAnimationMode(attributes["animationMode"]) : -1;
+    animationMode =
+        attributes.count("animationMode") != 0 ? StringToAnimationMode(attributes["animationMode"]) : -1;
     parentInID = intOr("parentInID", -1);
     zIndex = intOr("zIndex", 0);
     selfDestroy = boolOr("selfDestroy", false);

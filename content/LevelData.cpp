@@ -24,8 +24,8 @@ std::string SignedInPlayerId() {
 } // namespace
 
 void LevelData::Print() {
-    std::cout << "Level " << id << " \"" << name << "\" state " << (state ? state->typeName : std::string("none"))
-              << std::endl;
+    std::cout << "Level " << id << " \"" << name << "\" state "
+              << (state ? state->typeName : std::string("none")) << std::endl;
 }
 
 void LevelData::SerializeAttributes() {
@@ -52,7 +52,8 @@ void LevelData::SerializeChildNode(std::string childName, tinyxml2::XMLElement* 
         triggerPositions.push_back(StringToRailroadTriggerPosition(ElementText(child)));
     } else if (childName == "state") {
         const char* type = child->Attribute("type");
-        std::unique_ptr<StateData> created = StateDataProvider::Instance()->CreateStateData(type != nullptr ? type : "");
+        std::unique_ptr<StateData> created =
+            StateDataProvider::Instance()->CreateStateData(type != nullptr ? type : "");
         if (created) {
             created->level = this;
             created->ParseXMLElement(child);
@@ -128,7 +129,9 @@ void LevelData::GoToNextState(XMLObject* finished) {
     FinishLine();
 }
 
-void LevelData::OpenAnimation(AnimationData* animation) { SceneRouter::Instance()->OpenAnimationScene(this, animation); }
+void LevelData::OpenAnimation(AnimationData* animation) {
+    SceneRouter::Instance()->OpenAnimationScene(this, animation);
+}
 
 void LevelData::FinishLine() {
     if (story != nullptr) {

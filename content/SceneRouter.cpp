@@ -77,12 +77,32 @@ void SceneRouter::PopToRootScene() const {
     std::cout << "scene: root menu" << std::endl;
 }
 
-engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
-    if (createStartScene) {
-        return createStartScene(scene);
+const std::function<engine::Scene*()>& SceneRouter::StartSceneEntry(StartScene scene) const {
+    switch (scene) {
+    case StartScene::Download:
+        return createDownloadScene;
+    case StartScene::Intro:
+        return createIntroScene;
+    case StartScene::StoryHome:
+        return createStoryHomeScene;
+    case StartScene::StorySelection:
+        break;
     }
-    std::cout << "scene: " << StartSceneName(scene) << std::endl;
-    return nullptr;
+    return createStorySelectionScene;
+}
+
+engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
+    const std::function<engine::Scene*()>& entry = StartSceneEntry(scene);
+    engine::Scene* built = nullptr;
+    if (entry) {
+        built = entry();
+    } else if (createStartScene) {
+        built = createStartScene(scene);
+    }
+    if (built == nullptr) {
+        std::cout << "scene: " << StartSceneName(scene) << std::endl;
+    }
+    return built;
 }
 
 engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
@@ -133,6 +153,10 @@ void SceneRouter::Clear() {
     openBalancingExplanation = nullptr;
     popToRootScene = nullptr;
     createStartScene = nullptr;
+    createDownloadScene = nullptr;
+    createIntroScene = nullptr;
+    createStoryHomeScene = nullptr;
+    createStorySelectionScene = nullptr;
     createMenuScene = nullptr;
     pushAnimationScene = nullptr;
 }

@@ -34,8 +34,13 @@ public:
     std::function<void(LevelData* level)> openBalancingExplanation;
     // Pop every scene above the root menu.
     std::function<void()> popToRootScene;
-    // Build (not run) one of the scenes the game can start with.
+    // Build (not run) the scenes the game can start with: the scene's own entry when it has one,
+    // else the catch-all entry, which may answer none.
     std::function<engine::Scene*(StartScene scene)> createStartScene;
+    std::function<engine::Scene*()> createDownloadScene;
+    std::function<engine::Scene*()> createIntroScene;
+    std::function<engine::Scene*()> createStoryHomeScene;
+    std::function<engine::Scene*()> createStorySelectionScene;
     // Build (not run) one of the header buttons' menus.
     std::function<engine::Scene*(MenuScene scene)> createMenuScene;
     // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
@@ -48,6 +53,8 @@ public:
     void OpenTaskScene(LevelData* level) const;
     void OpenBalancingExplanation(LevelData* level) const;
     void PopToRootScene() const;
+    bool HasStartScene(StartScene scene) const { return static_cast<bool>(StartSceneEntry(scene)); }
+    // The scene built by its entry; none, with the scene named on stdout, when nothing built it.
     engine::Scene* CreateStartScene(StartScene scene) const;
     engine::Scene* CreateMenuScene(MenuScene scene) const;
     void PushAnimationScene(LevelData* level, AnimationData* animation) const;
@@ -59,4 +66,5 @@ public:
 
 private:
     SceneRouter() = default;
+    const std::function<engine::Scene*()>& StartSceneEntry(StartScene scene) const;
 };

@@ -20,9 +20,13 @@ StateData::StateData(const StateData& other)
       intervall(other.intervall), showReactionButton0(other.showReactionButton0),
       showReactionButton1(other.showReactionButton1), showReactionButton2(other.showReactionButton2) {}
 
-std::unique_ptr<StateData> StateData::DeepCopy() const { return std::make_unique<StateData>(*this); }
+std::unique_ptr<StateData> StateData::DeepCopy() const {
+    return std::make_unique<StateData>(*this);
+}
 
-std::unique_ptr<LevelData> StateData::GetNextRandomLevel(const LevelData* level) const { return nullptr; }
+std::unique_ptr<LevelData> StateData::GetNextRandomLevel(const LevelData* level) const {
+    return nullptr;
+}
 
 void StateData::Print() {
     std::cout << "State " << typeName << " start " << static_cast<int>(startPosition) << " targets "
@@ -91,9 +95,9 @@ void StateData::SerializeChildNode(std::string name, tinyxml2::XMLElement* child
 }
 
 StateTypes StateData::StringToStateType(const std::string& text) {
-    static const char* const names[] = {"driveState",     "driveBalanceState", "driveReaction", "driveBag",
-                                        "driveLabyrinth", "driveMemory",       "drivePassenger", "driveCluedo",
-                                        "driveShellGame", "driveFree"};
+    static const char* const names[] = {
+        "driveState",  "driveBalanceState", "driveReaction", "driveBag",       "driveLabyrinth",
+        "driveMemory", "drivePassenger",    "driveCluedo",   "driveShellGame", "driveFree"};
     for (int i = 0; i < 10; ++i) {
         if (text == names[i]) {
             return i;

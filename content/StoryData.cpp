@@ -210,11 +210,17 @@ int StoryData::SignedInSavePoint(int defaultValue) const {
                                                                defaultValue);
 }
 
-bool StoryData::SaveGameAvailable() const { return SignedInSavePoint(0) != 0; }
+bool StoryData::SaveGameAvailable() const {
+    return SignedInSavePoint(0) != 0;
+}
 
-bool StoryData::IsStoryActive() const { return SignedInSavePoint(0) > 0 || storyid == 0; }
+bool StoryData::IsStoryActive() const {
+    return SignedInSavePoint(0) > 0 || storyid == 0;
+}
 
-bool StoryData::IsStoryFinished() const { return GetMaxLevelID() < SignedInSavePoint(0); }
+bool StoryData::IsStoryFinished() const {
+    return GetMaxLevelID() < SignedInSavePoint(0);
+}
 
 LevelData* StoryData::GetLasSavedLevelData() const {
     const int savePoint = SignedInSavePoint(1);

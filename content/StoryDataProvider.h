@@ -36,7 +36,8 @@ public:
     std::vector<std::unique_ptr<StoryData>> freeDrivingLines;
 
 private:
-    static void ReadLines(const std::vector<std::string>& files, std::vector<std::unique_ptr<StoryData>>& into);
+    static void ReadLines(const std::vector<std::string>& files,
+                          std::vector<std::unique_ptr<StoryData>>& into);
     // Every level of a game line needs a state: the game walks the states of all levels.
     static void RejectLevelsWithoutState(StoryData& line);
 

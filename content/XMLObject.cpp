@@ -20,7 +20,9 @@ void XMLObject::ParseXMLElement(tinyxml2::XMLElement* element) {
     }
 }
 
-bool XMLObject::StringToBool(std::string text) { return text == "true"; }
+bool XMLObject::StringToBool(std::string text) {
+    return text == "true";
+}
 
 int XMLObject::StringToInt(std::string text) {
     std::istringstream stream(text);
@@ -40,9 +42,13 @@ float XMLObject::StringToFloat(std::string text) {
     return value;
 }
 
-StoryPackage XMLObject::StringToStoryPackage(std::string text) { return StringToInt(std::move(text)); }
+StoryPackage XMLObject::StringToStoryPackage(std::string text) {
+    return StringToInt(std::move(text));
+}
 
-AnimationPosition XMLObject::StringToAnimationPosition(std::string text) { return StringToInt(std::move(text)); }
+AnimationPosition XMLObject::StringToAnimationPosition(std::string text) {
+    return StringToInt(std::move(text));
+}
 
 RailroadTriggerPosition XMLObject::StringToRailroadTriggerPosition(std::string text) {
     return static_cast<RailroadTriggerPosition>(StringToInt(std::move(text)));
@@ -54,8 +60,9 @@ LocoType XMLObject::StringToLocoType(std::string text) {
 
 AnimationMode XMLObject::StringToAnimationMode(std::string text) {
     static const std::array<const char*, 19> names = {
-        "FadeIn", "FadeOut", "MoveBy", "MoveTo", "JumpBy", "JumpTo", "ScaleBy", "ScaleTo", "RotateTo", "Show",
-        "Hide", "Blink", "ToggleVisibility", "FadeTo", "TintBy", "TintTo", "Place", "BezierBy", "BezierTo"};
+        "FadeIn",  "FadeOut",  "MoveBy", "MoveTo",   "JumpBy",  "JumpTo",           "ScaleBy",
+        "ScaleTo", "RotateTo", "Show",   "Hide",     "Blink",   "ToggleVisibility", "FadeTo",
+        "TintBy",  "TintTo",   "Place",  "BezierBy", "BezierTo"};
     for (size_t i = 0; i < names.size(); ++i) {
         if (text == names[i]) {
             return static_cast<AnimationMode>(i);

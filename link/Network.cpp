@@ -198,13 +198,35 @@ void Network::onDatagram(const std::uint8_t* bytes, std::size_t n, const sockadd
 
 void Network::HandleReceiveData(const std::uint8_t* bytes, std::size_t n) {
     const std::size_t limited = n < StationProtocol::kReceiveLimit ? n : StationProtocol::kReceiveLimit;
-    for (const StationProtocol::Record& record : StationProtocol::splitRecords(bytes, limited)) {
-        handleRecord(bytes + record.offset, record.length);
+    const std::vector<StationProtocol::Record> records = StationProtocol::splitRecords(bytes, limited);
+    std::lock_guard<std::mutex> lock(m_receiveMutex);
+    // A station repeating a packed datagram byte for byte repeats every record in it; taken record by
+    // record, each would differ from the one before and count as a new arrival.
+    const bool packed = records.size() > 1;
+    if (packed && m_lastPackedAccepted && m_lastPacked && m_lastPacked->size() == limited &&
+        std::equal(bytes, bytes + limited, m_lastPacked->begin())) {
+        refreshConnection();
+        return;
+    }
+    bool read = false;
+    bool accepted = false;
+    for (const StationProtocol::Record& record : records) {
+        const RecordOutcome outcome = handleRecord(bytes + record.offset, record.length);
+        read = read || outcome != RecordOutcome::Ignored;
+        accepted = accepted || outcome == RecordOutcome::Answer;
+    }
+    if (!read) {
+        return;
+    }
+    if (packed) {
+        m_lastPacked = Datagram(bytes, bytes + limited);
+        m_lastPackedAccepted = accepted;
+    } else {
+        m_lastPacked.reset();
     }
 }
 
-void Network::handleRecord(const std::uint8_t* bytes, std::size_t n) {
-    std::lock_guard<std::mutex> lock(m_receiveMutex);
+Network::RecordOutcome Network::handleRecord(const std::uint8_t* bytes, std::size_t n) {
     const bool repeat = m_answerAccepted && m_lastReceived && m_lastReceived->size() == n &&
                         std::equal(bytes, bytes + n, m_lastReceived->begin());
     if (!repeat) {
@@ -212,7 +234,7 @@ void Network::handleRecord(const std::uint8_t* bytes, std::size_t n) {
         // station's next repeated report look new.
         const StationProtocol::Kind kind = StationProtocol::classify(bytes, n);
         if (kind == StationProtocol::Kind::LocoInformation) {
-            return;
+            return RecordOutcome::Ignored;
         }
         m_answerAccepted = false;
         m_lastReceived = Datagram(bytes, bytes + n);
@@ -223,9 +245,14 @@ void Network::handleRecord(const std::uint8_t* bytes, std::size_t n) {
             m_answerAccepted = true;
         }
         if (!m_answerAccepted) {
-            return;
+            return RecordOutcome::NoAnswer;
         }
     }
+    refreshConnection();
+    return RecordOutcome::Answer;
+}
+
+void Network::refreshConnection() {
     m_secondsSinceAnswer = 0.0f;
     if (!m_connectedWithLoco) {
         m_backOnTrackPending = true;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 // The UDP link to the command station: sends the game's commands, repeats the last one as a
 // keep-alive, reads the station's answers on its own thread and hands detector reports and the
@@ -70,7 +71,10 @@ public:
     void HandleReceiveData(const std::uint8_t* bytes, std::size_t n);
 
 private:
-    void handleRecord(const std::uint8_t* bytes, std::size_t n);
+    enum class RecordOutcome { Ignored, NoAnswer, Answer };
+    // Both run under the receive lock.
+    RecordOutcome handleRecord(const std::uint8_t* bytes, std::size_t n);
+    void refreshConnection();
     void onDatagram(const std::uint8_t* bytes, std::size_t n, const sockaddr_in& sender);
     void repeatLastData(const LinkConnection& connection);
     sockaddr_in destination() const;
@@ -93,6 +97,9 @@ private:
 
     mutable std::mutex m_receiveMutex;
     std::optional<Datagram> m_lastReceived;
+    // The last datagram of several records, and whether one of them was an answer.
+    std::optional<Datagram> m_lastPacked;
+    bool m_lastPackedAccepted = false;
     bool m_answerAccepted = false;
     float m_secondsSinceAnswer = 0.0f;
     bool m_backOnTrackPending = false;

@@ -24,7 +24,12 @@ const char* LaunchOptions::usage() {
 
 std::string LaunchOptions::parse(int argc, const char* const* argv) {
     using Setter = std::function<std::string(const std::string&)>;
-    auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return ""; }); };
+    auto text = [](std::string& field) {
+        return Setter([&field](const std::string& v) {
+            field = v;
+            return "";
+        });
+    };
     auto whole = [](auto assign) {
         return Setter([assign](const std::string& v) {
             long number = 0;
@@ -46,8 +51,11 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         {"--frames", whole([this](long n) { frames = n; })},
     };
     const std::map<std::string, bool*> flags = {
-        {"--simulate", &simulate}, {"--headless", &headless}, {"--list-content", &listContent},
-        {"--help", &help},         {"-h", &help},
+        {"--simulate", &simulate},
+        {"--headless", &headless},
+        {"--list-content", &listContent},
+        {"--help", &help},
+        {"-h", &help},
     };
 
     for (int i = 1; i < argc; ++i) {

@@ -48,8 +48,9 @@ bool RailplayApplication::ConfigureLink() {
         settings.localPort = 0;
     } else if (!m_options.station.empty()) {
         if (!settings.applyStationOption(m_options.station)) {
-            std::cerr << "railplay: --station expects an IPv4 address and a port, as in 127.0.0.1:21105, not \""
-                      << m_options.station << "\"\n";
+            std::cerr
+                << "railplay: --station expects an IPv4 address and a port, as in 127.0.0.1:21105, not \""
+                << m_options.station << "\"\n";
             return false;
         }
         settings.localPort = 0;

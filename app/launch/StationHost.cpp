@@ -14,7 +14,8 @@ std::unique_ptr<StationHost>& host() {
 
 } // namespace
 
-StationHost::StationHost(std::unique_ptr<station::SimulatedStation> station) : m_station(std::move(station)) {}
+StationHost::StationHost(std::unique_ptr<station::SimulatedStation> station)
+    : m_station(std::move(station)) {}
 
 StationHost* StationHost::Instance() {
     return host().get();

@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const kProbeFile = "Resources_Gen/ORBA Park/Character/resources-phone/Fun Park - Character - Didori.png";
+const char* const kProbeFile =
+    "Resources_Gen/ORBA Park/Character/resources-phone/Fun Park - Character - Didori.png";
 
 DetectorData::Owned MakeReport(int rawTag, RailroadTriggerPosition position, bool occupied) {
     DetectorData::Owned report = DetectorData::createWithTag(rawTag);
@@ -76,15 +77,31 @@ void GOD::Reset() {
     m_selectedBalancingTask.clear();
 }
 
-bool GOD::IsStory() const { return m_gameSetup && m_gameSetup->mode == 0; }
-bool GOD::IsSingleplayer() const { return m_gameSetup && m_gameSetup->mode == 1; }
-bool GOD::IsMultiplayer() const { return m_gameSetup && m_gameSetup->mode == 2; }
-bool GOD::IsGames() const { return !m_gameSetup || m_gameSetup->mode == 1 || m_gameSetup->mode == 2; }
-bool GOD::IsFreeDriving() const { return m_gameSetup && m_gameSetup->mode == 3; }
-GameDifficulty GOD::GetDifficulty() const { return m_gameSetup ? m_gameSetup->difficulty : -1; }
-GameLength GOD::GetLength() const { return m_gameSetup ? m_gameSetup->length : -1; }
+bool GOD::IsStory() const {
+    return m_gameSetup && m_gameSetup->mode == 0;
+}
+bool GOD::IsSingleplayer() const {
+    return m_gameSetup && m_gameSetup->mode == 1;
+}
+bool GOD::IsMultiplayer() const {
+    return m_gameSetup && m_gameSetup->mode == 2;
+}
+bool GOD::IsGames() const {
+    return !m_gameSetup || m_gameSetup->mode == 1 || m_gameSetup->mode == 2;
+}
+bool GOD::IsFreeDriving() const {
+    return m_gameSetup && m_gameSetup->mode == 3;
+}
+GameDifficulty GOD::GetDifficulty() const {
+    return m_gameSetup ? m_gameSetup->difficulty : -1;
+}
+GameLength GOD::GetLength() const {
+    return m_gameSetup ? m_gameSetup->length : -1;
+}
 
-void GOD::InitStoryData(StoryData* story) { m_gameSetup = std::make_unique<GameSetup>(story); }
+void GOD::InitStoryData(StoryData* story) {
+    m_gameSetup = std::make_unique<GameSetup>(story);
+}
 
 void GOD::InitDifficulty(GameDifficulty difficulty) {
     if (!m_gameSetup) {
@@ -151,7 +168,9 @@ void GOD::InitStartSPLevel() {
     InitRuntimeData();
 }
 
-void GOD::InitStartMPLevel() { InitRuntimeData(); }
+void GOD::InitStartMPLevel() {
+    InitRuntimeData();
+}
 
 void GOD::InitRuntimeData() {
     m_runtimeData.clear();
@@ -206,8 +225,9 @@ void GOD::ResetPlayer() {
     }
     m_currentPlayerIndex = 0;
     for (PlayerProfileData* player : m_players) {
-        auto guest = std::find_if(m_guests.begin(), m_guests.end(),
-                                  [player](const std::unique_ptr<PlayerProfileData>& g) { return g.get() == player; });
+        auto guest =
+            std::find_if(m_guests.begin(), m_guests.end(),
+                         [player](const std::unique_ptr<PlayerProfileData>& g) { return g.get() == player; });
         if (player == m_signedInPlayer || guest == m_guests.end()) {
             continue;
         }
@@ -227,7 +247,8 @@ PlayerProfileData* GOD::AdoptGuestPlayer(std::unique_ptr<PlayerProfileData> gues
     return m_guests.back().get();
 }
 
-bool GOD::SortPlayerRuntimeDataContainer(const PlayerRuntimeDataContainer& a, const PlayerRuntimeDataContainer& b) {
+bool GOD::SortPlayerRuntimeDataContainer(const PlayerRuntimeDataContainer& a,
+                                         const PlayerRuntimeDataContainer& b) {
     const int left = a.runtimeData != nullptr ? a.runtimeData->points : 0;
     const int right = b.runtimeData != nullptr ? b.runtimeData->points : 0;
     return left < right;
@@ -284,7 +305,8 @@ void GOD::DetectorNotification(DetectorData* report) {
     }
     if (report->GetPosition() == RailroadTriggerPositionNone &&
         (!m_lastDetectorData || m_lastDetectorData->GetRawRFIDTAG() != report->GetRawRFIDTAG())) {
-        engine::NotificationCenter::getInstance().postNotification("NOTIFICATION_WRONG_RAILROAD_TRIGGER_DETECTED");
+        engine::NotificationCenter::getInstance().postNotification(
+            "NOTIFICATION_WRONG_RAILROAD_TRIGGER_DETECTED");
     }
     m_lastDetectorData = MakeReport(report->GetRawRFIDTAG(), report->GetPosition(), report->IsOccupied());
     if (report->IsOccupied() && report->GetPosition() != RailroadTriggerPositionNone) {

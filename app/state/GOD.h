@@ -76,6 +76,7 @@ public:
 
     // Scenes and files.
     bool CheckIfLoadFilesFromWeb() const;
+    // Which scene the game starts with.
     SceneRouter::StartScene GetStartSceneKind(bool checkDownload) const;
     engine::Scene* StartSceneAccordingToPlayerState(bool checkDownload) const;
     SceneRouter::StartScene GetSceneKindAccordingToPlayerSignedIn() const;

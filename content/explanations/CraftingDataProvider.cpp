@@ -36,7 +36,8 @@ CraftingDataProvider::CraftingDataProvider() {
     }
 }
 
-const std::vector<std::unique_ptr<CraftingData>>& CraftingDataProvider::GetCraftingData(StoryPackage package) const {
+const std::vector<std::unique_ptr<CraftingData>>&
+CraftingDataProvider::GetCraftingData(StoryPackage package) const {
     static const std::vector<std::unique_ptr<CraftingData>> none;
     auto found = m_sheets.find(package);
     return found != m_sheets.end() ? found->second : none;

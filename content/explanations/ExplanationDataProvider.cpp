@@ -31,8 +31,8 @@ const ExplanationRow kExplanations[] = {
     {8, "exp_caption_reaction_button1", "exp_text_reaction_button1", "btn_knopf_normal.png", "", ""},
     {9, "exp_caption_reaction_button2", "exp_text_reaction_button2", "btn_hebel_up.png", "", ""},
     {10, "exp_caption_reaction_button3", "exp_text_reaction_button3", "btn_kurbel_normal.png", "", ""},
-    {11, "exp_caption_reaction_maximum_speed", "exp_text_reaction_maximum_speed", "btn_maximum_speed_normal.png", "",
-     ""},
+    {11, "exp_caption_reaction_maximum_speed", "exp_text_reaction_maximum_speed",
+     "btn_maximum_speed_normal.png", "", ""},
     {12, "exp_caption_reaction_increased_difficulty", "exp_text_reaction_increased_difficulty", "", "", ""},
     {15, "exp_caption_balancing", "exp_text_balancing", "", "", ""},
     {16, "exp_caption_bag_rules", "exp_text_bag_rules", "", "", ""},
@@ -44,8 +44,8 @@ const ExplanationRow kExplanations[] = {
     {19, "exp_caption_switch", "exp_text_park_switch", "", "", ""},
     {20, "exp_caption_cluedo", "exp_text_cluedo", "", "", ""},
     {21, "exp_caption_passengers", "exp_text_passengers", "", "", ""},
-    {22, "exp_caption_passenger_raff_taff", "exp_text_passenger_raff_taff", "Fun Park - Character - Kaufer A.png",
-     "", ""},
+    {22, "exp_caption_passenger_raff_taff", "exp_text_passenger_raff_taff",
+     "Fun Park - Character - Kaufer A.png", "", ""},
     {23, "exp_caption_passenger_obstacle", "exp_text_passenger_obstacle", "hint_obstacle.png", "", ""},
     {24, "exp_caption_passenger_difficulty", "exp_text_passenger_difficulty", "", "", ""},
     {25, "exp_caption_tree_from_trail", "exp_text_tree_from_trail", "", "", ""},
@@ -87,8 +87,8 @@ ExplanationDataProvider::ExplanationDataProvider() {
         }
         if (row.type == 18) {
             for (GameDifficulty d = 0; d <= 2; ++d) {
-                explanation->textsByDifficulty[d] =
-                    FillPackages(explanation->text, DrivingShellGameStateData::GetPackagesAccordingToDifficulty(d));
+                explanation->textsByDifficulty[d] = FillPackages(
+                    explanation->text, DrivingShellGameStateData::GetPackagesAccordingToDifficulty(d));
             }
             explanation->text = explanation->textsByDifficulty[0];
         }

@@ -18,7 +18,9 @@ struct PageRow {
     bool withBackgrounds;
 };
 
-PageRow Explanation(ExplanationType type) { return {type, nullptr, nullptr, "", true}; }
+PageRow Explanation(ExplanationType type) {
+    return {type, nullptr, nullptr, "", true};
+}
 PageRow Page(const char* caption, const char* text, const char* sampleImage = "") {
     return {0, caption, text, sampleImage, true};
 }
@@ -35,9 +37,12 @@ TutorialDataProvider* TutorialDataProvider::Instance() {
     return &instance;
 }
 
-TutorialDataProvider::TutorialDataProvider() { ReloadData(); }
+TutorialDataProvider::TutorialDataProvider() {
+    ReloadData();
+}
 
-std::unique_ptr<TutorialDataSet> TutorialDataProvider::ExplanationDataToTutorialData(const ExplanationData* explanation) {
+std::unique_ptr<TutorialDataSet>
+TutorialDataProvider::ExplanationDataToTutorialData(const ExplanationData* explanation) {
     auto page = std::make_unique<TutorialDataSet>();
     if (explanation == nullptr) {
         return page;
@@ -77,20 +82,19 @@ void TutorialDataProvider::ReloadData() {
           Page("exp_caption_labyrinth_5", "exp_text_labyrinth_5"),
           Page("exp_caption_multiplayer_game", "exp_text_multiplayer_game")}},
         {8,
-         {Explanation(18),
-          Page("tut_text_1_shell_game_uncover_packages_caption", "tut_text_1_shell_game"),
+         {Explanation(18), Page("tut_text_1_shell_game_uncover_packages_caption", "tut_text_1_shell_game"),
           Page("tut_text_2_shell_game_syndicate_caption", "tut_text_2_shell_game"),
           Page("tut_text_3_shell_game_time_caption", "tut_text_3_shell_game"),
           Page("exp_caption_shell_rules", "tut_text_4_shell_game"),
           Page("exp_caption_shell_rules", "tut_text_5_shell_game")}},
         {5,
-         {Explanation(26), Page("tut_caption_memo2", "tut_text_2_memo"), Page("tut_caption_memo3", "tut_text_3_memo"),
-          Page("tut_caption_memo4", "tut_text_4_memo"), Page("tut_caption_memo5", "tut_text_5_memo"),
-          Page("tut_caption_memo6", "tut_text_6_memo")}},
+         {Explanation(26), Page("tut_caption_memo2", "tut_text_2_memo"),
+          Page("tut_caption_memo3", "tut_text_3_memo"), Page("tut_caption_memo4", "tut_text_4_memo"),
+          Page("tut_caption_memo5", "tut_text_5_memo"), Page("tut_caption_memo6", "tut_text_6_memo")}},
         {7,
          {Explanation(20), Page("tut_caption_cluedo_notes", "tut_text_1_cluedo", "hint_cluedo_notes.png"),
-          Page("tut_caption_cluedo_conclusio", "tut_text_2_cluedo"), Page("tut_caption_cluedo", "tut_text_3_cluedo"),
-          Page("tut_caption_cluedo", "tut_text_4_cluedo")}},
+          Page("tut_caption_cluedo_conclusio", "tut_text_2_cluedo"),
+          Page("tut_caption_cluedo", "tut_text_3_cluedo"), Page("tut_caption_cluedo", "tut_text_4_cluedo")}},
         {9, {Page("exp_caption_free_driving", "exp_text_free_driving")}},
         {6,
          {Explanation(21), Explanation(22), Explanation(23), Explanation(24),

@@ -7,5 +7,7 @@
 // State record of the bag code game; the game adds its own elements and rules to the shared ones.
 class DrivingBagStateData : public StateData {
 public:
-    std::unique_ptr<StateData> DeepCopy() const override { return std::make_unique<DrivingBagStateData>(*this); }
+    std::unique_ptr<StateData> DeepCopy() const override {
+        return std::make_unique<DrivingBagStateData>(*this);
+    }
 };

@@ -7,5 +7,7 @@
 // State record of the deduction game; the game adds its own elements and rules to the shared ones.
 class DrivingCluedoStateData : public StateData {
 public:
-    std::unique_ptr<StateData> DeepCopy() const override { return std::make_unique<DrivingCluedoStateData>(*this); }
+    std::unique_ptr<StateData> DeepCopy() const override {
+        return std::make_unique<DrivingCluedoStateData>(*this);
+    }
 };

@@ -7,5 +7,7 @@
 // State record of the memory game; the game adds its own elements and rules to the shared ones.
 class DrivingMemoryStateData : public StateData {
 public:
-    std::unique_ptr<StateData> DeepCopy() const override { return std::make_unique<DrivingMemoryStateData>(*this); }
+    std::unique_ptr<StateData> DeepCopy() const override {
+        return std::make_unique<DrivingMemoryStateData>(*this);
+    }
 };

@@ -7,5 +7,7 @@
 // State record of the passenger game; the game adds its own elements and rules to the shared ones.
 class DrivingPassengerStateData : public StateData {
 public:
-    std::unique_ptr<StateData> DeepCopy() const override { return std::make_unique<DrivingPassengerStateData>(*this); }
+    std::unique_ptr<StateData> DeepCopy() const override {
+        return std::make_unique<DrivingPassengerStateData>(*this);
+    }
 };

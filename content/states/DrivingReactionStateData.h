@@ -7,5 +7,7 @@
 // State record of the reaction game; the game adds its own elements and rules to the shared ones.
 class DrivingReactionStateData : public StateData {
 public:
-    std::unique_ptr<StateData> DeepCopy() const override { return std::make_unique<DrivingReactionStateData>(*this); }
+    std::unique_ptr<StateData> DeepCopy() const override {
+        return std::make_unique<DrivingReactionStateData>(*this);
+    }
 };

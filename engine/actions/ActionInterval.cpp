@@ -10,7 +10,7 @@ void ActionInterval::step(float dt) {
 }
 
 float ActionInterval::getProgress() const {
-    if (getDuration() <= 0.0f) {
+    if (hasReached(getElapsed(), getDuration())) {
         return 1.0f;
     }
     return std::min(1.0f, getElapsed() / getDuration());

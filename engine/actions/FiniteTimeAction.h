@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/base/FrameTime.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ public:
     float getElapsed() const { return m_elapsed; }
     // Seconds of the last step that this action did not need (0 while running).
     virtual float getLeftover() const;
-    bool isDone() const override { return m_stepped && m_elapsed >= m_duration; }
+    bool isDone() const override { return m_stepped && hasReached(m_elapsed, m_duration); }
     void startWithTarget(Node* target) override;
 
 protected:

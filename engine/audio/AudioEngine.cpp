@@ -19,7 +19,7 @@ constexpr int kInitialChannels = 16;
 constexpr int kMaxChannels = 128;
 
 int toVolume(float gain) {
-    return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 } // namespace
@@ -84,6 +84,8 @@ void AudioEngine::end() {
     m_music = nullptr;
     m_channelIds.clear();
     m_silentLoops.clear();
+    // A new start reports missing files again.
+    m_reported.clear();
     m_opened = false;
     m_hasDevice = false;
     m_ownsAudioSubsystem = false;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+
 namespace engine {
 
 // Music and sound effects through SDL_mixer, files found by search path. The device opens on the
@@ -49,7 +50,8 @@ public:
     void pauseAll();
     void resumeAll();
 
-    // Stops everything, frees all sounds and closes the device; the next call opens it again.
+    // Stops everything, frees all sounds and closes the device; the next call opens it again and
+    // reports missing files anew.
     void end();
 
 private:

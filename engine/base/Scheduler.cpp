@@ -1,5 +1,7 @@
 #include "engine/base/Scheduler.h"
 
+#include "engine/base/FrameTime.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -125,12 +127,12 @@ void Scheduler::runEntry(Entry& entry, float dt) {
     }
     entry.elapsed += dt;
     const float due = entry.delayPassed ? entry.interval : entry.delay;
-    if (entry.elapsed < due) {
+    if (!hasReached(entry.elapsed, due)) {
         return;
     }
     const float elapsed = entry.elapsed;
     // Keep the remainder for an even rhythm, but never queue up missed periods after a long frame.
-    entry.elapsed = std::min(entry.elapsed - due, entry.interval);
+    entry.elapsed = std::max(0.0f, entry.elapsed - due);
     if (entry.elapsed >= entry.interval) {
         entry.elapsed = 0.0f;
     }

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/ImagePicker.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -42,18 +44,18 @@ Application* Application::getInstance() {
 
 bool Application::start(const PlatformOptions& options) {
     if (m_started) {
-        return true;
+        return m_launched;
     }
     m_options = options;
+    m_launched = false;
+    // From here on shutdown() undoes whatever start() did, also when start() fails halfway.
+    m_started = true;
+    m_inBackground = false;
     if (options.headless) {
         // Must be set before SDL_Init: no display and no sound card needed.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // Sounds would play in real time; a virtual-time run only records them.
-        AudioEngine::getInstance().setDeviceEnabled(false);
-        AudioEngine::getInstance().setRecording(true);
-        // Nor does it open a browser; the pages asked for are recorded.
-        UrlOpener::setLaunching(false);
+        useHeadlessServices(true);
     }
     // Mouse and fingers are mapped separately; SDL's cross-synthesised events would double them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -67,16 +69,12 @@ bool Application::start(const PlatformOptions& options) {
     }
     // Text input runs only while a text field has the focus.
     SDL_StopTextInput();
-    m_started = true;
-    m_inBackground = false;
     if (!applicationDidFinishLaunching()) {
         std::cerr << "Application: launch failed\n";
         return false;
     }
-    if (!m_view && !createView("")) {
-        return false;
-    }
-    return true;
+    m_launched = m_view || createView("");
+    return m_launched;
 }
 
 View* Application::createView(const std::string& title) {
@@ -121,24 +119,31 @@ int Application::run(const PlatformOptions& options) {
     }
     Director* director = Director::getInstance();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 previous = SDL_GetPerformanceCounter();
+    const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double previousStart = seconds() - director->getAnimationInterval();
+    // Frames are due at fixed steps; a fixed target instead of "interval after this frame" keeps
+    // the rate from drifting below 60 per second.
+    double deadline = seconds();
     long frames = 0;
     bool running = true;
     while (running && (m_options.frameLimit <= 0 || frames < m_options.frameLimit)) {
-        const float interval = director->getAnimationInterval();
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        float dt = interval;
-        if (!m_options.headless) {
-            dt = std::min(kLongestFrame, static_cast<float>((frameStart - previous) / frequency));
-        }
-        previous = frameStart;
+        const double interval = director->getAnimationInterval();
+        const double frameStart = seconds();
+        const float dt = m_options.headless
+                             ? static_cast<float>(interval)
+                             : std::min(kLongestFrame, static_cast<float>(frameStart - previousStart));
+        previousStart = frameStart;
         running = stepFrame(dt);
         ++frames;
         if (!m_options.headless) {
-            // Vsync may already have waited; this caps faster displays at the interval.
-            const double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < interval) {
-                SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+            // Vsync may already have waited; this also caps faster displays at the interval.
+            deadline += interval;
+            const double wait = deadline - seconds();
+            if (wait > 0.0) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            } else if (wait < -interval) {
+                // Far behind (a slow frame): start counting afresh rather than rushing to catch up.
+                deadline = seconds();
             }
         }
     }
@@ -156,15 +161,35 @@ void Application::shutdown() {
         return;
     }
     m_started = false;
-    AudioEngine::getInstance().end();
-    // Scenes go first: their sprites and labels hold textures of the renderer.
+    m_launched = false;
+    // Scenes go first: their sprites and labels hold textures of the renderer, and leaving the
+    // stage may still stop sounds.
     Director::reset();
+    AudioEngine::getInstance().end();
+    if (m_options.headless) {
+        useHeadlessServices(false);
+    }
     m_renderer.reset();
     m_view.reset();
     if (m_ownsSdl) {
         SDL_Quit();
         m_ownsSdl = false;
     }
+}
+
+void Application::useHeadlessServices(bool headless) {
+    // Sounds would play in real time; a virtual-time run only records them.
+    AudioEngine::getInstance().setDeviceEnabled(!headless);
+    AudioEngine::getInstance().setRecording(headless);
+    // Nor does it open a browser; the pages asked for are recorded.
+    UrlOpener::setLaunching(!headless);
+    // No one is there to pick a photo, and no network is assumed: picks are cancelled and the
+    // server is unreachable unless a test puts in its own answers. Off again, the desktop forms return.
+    ImagePicker::getInstance().setSource(
+        headless ? ImagePicker::Source([] { return std::optional<std::string>(); }) : ImagePicker::Source());
+    Reachability::getInstance().setProbe(
+        headless ? Reachability::Probe([](const std::string&, int) { return false; })
+                 : Reachability::Probe());
 }
 
 void Application::enterBackground() {

@@ -56,6 +56,8 @@ public:
     bool isInBackground() const { return m_inBackground; }
 
 private:
+    // Swaps the platform services a headless run cannot use for recording or answering forms, and back.
+    static void useHeadlessServices(bool headless);
     void pollEvents();
     void handleWindowEvent(const SDL_Event& event);
 
@@ -63,7 +65,9 @@ private:
     std::unique_ptr<View> m_view;
     std::unique_ptr<Renderer> m_renderer;
     InputMapper m_input;
+    // Started: shutdown has work to undo. Launched: start succeeded.
     bool m_started = false;
+    bool m_launched = false;
     bool m_ownsSdl = false;
     bool m_inBackground = false;
 };

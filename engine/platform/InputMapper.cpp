@@ -1,9 +1,8 @@
 #include "engine/platform/InputMapper.h"
 
 #include "engine/input/EventDispatcher.h"
-#include "engine/platform/TextInput.h"
-#include "engine/platform/TextInputReceiver.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/TextFieldTTF.h"
 
 #include <algorithm>
 #include <set>
@@ -118,8 +117,8 @@ bool InputMapper::handle(const SDL_Event& event) {
     case SDL_KEYUP: {
         const bool down = event.type == SDL_KEYDOWN;
         if (down && event.key.keysym.sym == SDLK_BACKSPACE) {
-            if (TextInputReceiver* receiver = TextInput::getInstance().getReceiver()) {
-                receiver->deleteBackward();
+            if (TextFieldTTF* field = TextFieldTTF::getAttached()) {
+                field->deleteBackward();
             }
         }
         // Held keys repeat as text and backspace, not as new presses.
@@ -129,8 +128,8 @@ bool InputMapper::handle(const SDL_Event& event) {
         return true;
     }
     case SDL_TEXTINPUT:
-        if (TextInputReceiver* receiver = TextInput::getInstance().getReceiver()) {
-            receiver->insertText(event.text.text);
+        if (TextFieldTTF* field = TextFieldTTF::getAttached()) {
+            field->insertText(event.text.text);
             return true;
         }
         return false;

@@ -42,8 +42,7 @@ std::string FontCache::resolveFontPath(const std::string& name) {
         return path;
     }
     const std::size_t slash = name.find_last_of('/');
-    const std::string systemPath =
-        kSystemFontFolder + (slash == std::string::npos ? name : name.substr(slash + 1));
+    std::string systemPath = kSystemFontFolder + (slash == std::string::npos ? name : name.substr(slash + 1));
     if (isRegularFile(systemPath)) {
         return systemPath;
     }
@@ -90,6 +89,7 @@ void FontCache::clear() {
         TTF_CloseFont(entry.font);
     }
     m_fonts.clear();
+    m_reported.clear();
 }
 
 } // namespace engine

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <list>
 #include <string>
-#include <tuple>
 #include <unordered_set>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -26,6 +25,7 @@ public:
     // nullptr (and one message per file) when the file cannot be opened.
     TTF_Font* getFont(const std::string& path, int pixelSize, int outline = 0);
     std::size_t getOpenFontCount() const { return m_fonts.size(); }
+    // Closes every font and forgets which files were already reported.
     void clear();
 
 private:

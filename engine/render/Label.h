@@ -25,8 +25,8 @@ public:
     Label();
     ~Label() override;
 
-    void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
+    virtual void setString(const std::string& text);
+    virtual const std::string& getString() const { return m_text; }
 
     // The font file by search-path name; the system Roboto folder is the last resort.
     void setFontFile(const std::string& fontFile);
@@ -34,7 +34,7 @@ public:
     void setFontSize(float size);
     float getFontSize() const { return m_fontSize; }
 
-    void setTextColor(const Color4B& colour);
+    virtual void setTextColor(const Color4B& colour);
     const Color4B& getTextColor() const { return m_textColor; }
     // Width in design units around every glyph; 0 removes the outline.
     void enableOutline(const Color4B& colour, float width);

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -38,7 +39,7 @@ void compositeOver(SDL_Surface* rendered, std::vector<std::uint8_t>& pixels, int
             static_cast<const std::uint8_t*>(source->pixels) + static_cast<std::size_t>(row) * source->pitch;
         for (int column = 0; column < source->w; ++column) {
             const int x = left + column;
-            const std::uint8_t* s = from + column * 4;
+            const std::uint8_t* s = from + static_cast<std::size_t>(column) * 4;
             if (x < 0 || x >= width || s[3] == 0) {
                 continue;
             }
@@ -48,9 +49,9 @@ void compositeOver(SDL_Surface* rendered, std::vector<std::uint8_t>& pixels, int
             const float outA = sa + da * (1.0f - sa);
             for (int channel = 0; channel < 3; ++channel) {
                 const float value = (s[channel] * sa + d[channel] * da * (1.0f - sa)) / outA;
-                d[channel] = static_cast<std::uint8_t>(std::min(255.0f, value + 0.5f));
+                d[channel] = static_cast<std::uint8_t>(std::min(255L, std::lround(value)));
             }
-            d[3] = static_cast<std::uint8_t>(outA * 255.0f + 0.5f);
+            d[3] = static_cast<std::uint8_t>(std::lround(outA * 255.0f));
         }
     }
     SDL_UnlockSurface(source);
@@ -100,7 +101,10 @@ const std::string& TextLayout::fontPathFor(int fontIndex) const {
 TextLayout::Line TextLayout::measureLine(const std::string& text) const {
     FontCache& fonts = FontCache::getInstance();
     TTF_Font* primary = fonts.getFont(m_fontPaths[0], m_pixelSize);
-    TTF_Font* fallback = fonts.getFont(m_fontPaths[1], m_pixelSize);
+    // Opened only for text that needs it, so a label whose size changes every frame in a Latin
+    // script never opens the large fallback font at each new size.
+    TTF_Font* fallback = nullptr;
+    bool fallbackOpened = false;
     Line line;
     for (std::size_t position = 0; position < text.size();) {
         std::size_t length = 0;
@@ -108,6 +112,10 @@ TextLayout::Line TextLayout::measureLine(const std::string& text) const {
         int fontIndex = line.runs.empty() ? 0 : line.runs.back().fontIndex;
         if (codePoint >= 0x20 && !isSpace(codePoint)) {
             const bool inPrimary = TTF_GlyphIsProvided32(primary, codePoint) != 0;
+            if (!inPrimary && !fallbackOpened) {
+                fallback = fonts.getFont(m_fontPaths[1], m_pixelSize);
+                fallbackOpened = true;
+            }
             const bool inFallback =
                 !inPrimary && fallback != nullptr && TTF_GlyphIsProvided32(fallback, codePoint) != 0;
             fontIndex = inFallback ? 1 : 0;

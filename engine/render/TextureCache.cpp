@@ -64,6 +64,7 @@ void TextureCache::removeAllTextures() {
         entry.second->release();
     }
     m_textures.clear();
+    m_reported.clear();
 }
 
 void TextureCache::reportOnce(const std::string& name, const std::string& reason) {

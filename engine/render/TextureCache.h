@@ -19,6 +19,7 @@ public:
     Texture* addImage(const std::string& name);
     // Drops every image held by nobody but the cache.
     void removeUnusedTextures();
+    // Drops every image and forgets which names were already reported missing.
     void removeAllTextures();
     std::size_t getTextureCount() const { return m_textures.size(); }
 

@@ -17,6 +17,8 @@ class TransitionScene;
 // Owns the scene stack, the screen geometry and the frame. Stack edits apply at once; the switch of
 // the scene on screen happens once, at the start of the next frame, so compound edits ("pop to the
 // root, replace it, push") become one change and scenes that never reach the top are never entered.
+// A pushed scene covers the one below: that one gets onExit (its actions, schedules and listeners
+// pause) and onEnter again when it is revealed.
 class Director {
 public:
     static Director* getInstance();
@@ -52,6 +54,7 @@ public:
     Vec2 convertWindowToDesign(float px, float py) const;
     // Design units (y up) to window pixels (y down).
     Vec2 convertDesignToWindow(const Vec2& designPoint) const;
+    // Window pixels per design unit, the same on both axes.
     float getFrameToDesignScale() const;
     void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }
     float getContentScaleFactor() const { return m_contentScaleFactor; }

@@ -1,5 +1,7 @@
 #include "engine/scene/TransitionScene.h"
 
+#include "engine/base/FrameTime.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -18,7 +20,7 @@ TransitionScene::~TransitionScene() {
 }
 
 float TransitionScene::getProgress() const {
-    if (m_duration <= 0.0f) {
+    if (hasReached(m_elapsed, m_duration)) {
         return 1.0f;
     }
     return std::min(1.0f, m_elapsed / m_duration);
@@ -37,7 +39,7 @@ void TransitionScene::begin(Scene* outgoing) {
 bool TransitionScene::advance(float dt) {
     m_elapsed += dt;
     onProgress(getProgress());
-    return m_elapsed >= m_duration;
+    return hasReached(m_elapsed, m_duration);
 }
 
 void TransitionScene::end() {

@@ -1,5 +1,6 @@
 #include "engine/services/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,19 @@ std::string defaultWritablePath() {
         return withTrailingSlash(std::string(home) + "/.local/share/railplay");
     }
     return absoluteFolder("railplay-data");
+}
+
+// True when a relative name has a ".." segment.
+bool climbsOut(const std::string& name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -103,6 +117,11 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     }
     if (filename.front() == '/') {
         return isRegularFile(filename) ? filename : std::string();
+    }
+    if (climbsOut(filename)) {
+        // Names come from content files, which may be downloaded: none may reach outside the folders.
+        std::cerr << "FileUtils: \"" << filename << "\" leaves the asset folders; not looked up\n";
+        return {};
     }
     for (const std::string& entry : m_searchPaths) {
         std::string candidate = resolveEntry(entry) + filename;

@@ -25,7 +25,9 @@ public:
     const std::string& getWritablePath() const { return m_writablePath; }
 
     // Absolute path of the first match on the search paths, then the asset root; an absolute
-    // name is checked as it is. Empty when nothing matches.
+    // name is checked as it is. Empty when nothing matches, and (with a message) for a relative
+    // name with a ".." segment. Look-ups read the search paths: main thread only; calls with
+    // absolute paths touch no shared state and are safe from any thread.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
     bool isAbsoluteFileExist(const std::string& path) const;

@@ -61,6 +61,18 @@ bool Harness::stepSeconds(float seconds) {
     return stepFrames(static_cast<int>(std::lround(seconds / interval)));
 }
 
+bool Harness::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        if (!stepFrames(1)) {
+            return false;
+        }
+    }
+    return condition();
+}
+
 void Harness::touchDown(int touchId, const Vec2& designPoint) {
     dispatcher().dispatchTouchBegan(touchId, designPoint);
 }

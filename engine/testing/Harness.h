@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/platform/PlatformOptions.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
     bool stepFrames(int count);
     // As many frames as fit in the seconds, rounded to the nearest frame.
     bool stepSeconds(float seconds);
+    // Steps frames until the condition holds (checked before every frame) or maxFrames have run;
+    // true when it held.
+    bool stepUntil(const std::function<bool()>& condition, int maxFrames);
     long getFramesStepped() const { return m_frames; }
 
     void touchDown(int touchId, const Vec2& designPoint);

@@ -13,7 +13,9 @@ PlayerProfileDataProvider* PlayerProfileDataProvider::GetInstance() {
     return &instance;
 }
 
-PlayerProfileDataProvider::PlayerProfileDataProvider() { Reload(); }
+PlayerProfileDataProvider::PlayerProfileDataProvider() {
+    Reload();
+}
 
 std::string PlayerProfileDataProvider::GetFilePath() const {
     return engine::FileUtils::getInstance().getWritablePath() + "PlayerProfiles.xml";
@@ -33,7 +35,8 @@ void PlayerProfileDataProvider::Reload() {
 
 void PlayerProfileDataProvider::ParseXML(const std::string& text) {
     tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || document.RootElement() == nullptr) {
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+        document.RootElement() == nullptr) {
         std::cerr << "players: " << GetFilePath() << ": not readable (line " << document.ErrorLineNum()
                   << ": " << document.ErrorStr() << "); starting without profiles" << std::endl;
         return;
@@ -53,7 +56,9 @@ void PlayerProfileDataProvider::Print() {
     }
 }
 
-void PlayerProfileDataProvider::createNew() { Save(); }
+void PlayerProfileDataProvider::createNew() {
+    Save();
+}
 
 bool PlayerProfileDataProvider::Save() const {
     tinyxml2::XMLDocument document;
@@ -94,7 +99,8 @@ std::string PlayerProfileDataProvider::GetPlayerNameFromID(std::string id) const
     return std::string();
 }
 
-PlayerProfileData* PlayerProfileDataProvider::saveNewPlayerProfile(std::unique_ptr<PlayerProfileData> profile) {
+PlayerProfileData*
+PlayerProfileDataProvider::saveNewPlayerProfile(std::unique_ptr<PlayerProfileData> profile) {
     profile->playerId = "player" + std::to_string(profiles.size());
     profiles.push_back(std::move(profile));
     Save();
@@ -102,8 +108,9 @@ PlayerProfileData* PlayerProfileDataProvider::saveNewPlayerProfile(std::unique_p
 }
 
 void PlayerProfileDataProvider::updatePlayerProfile(PlayerProfileData* profile) {
-    auto owned = std::find_if(profiles.begin(), profiles.end(),
-                              [profile](const std::unique_ptr<PlayerProfileData>& p) { return p.get() == profile; });
+    auto owned =
+        std::find_if(profiles.begin(), profiles.end(),
+                     [profile](const std::unique_ptr<PlayerProfileData>& p) { return p.get() == profile; });
     if (owned == profiles.end()) {
         std::cerr << "players: profile " << (profile != nullptr ? profile->playerId : std::string("none"))
                   << " is not in the list and cannot be updated" << std::endl;

@@ -92,7 +92,7 @@ TEST_F(AppDelegateTest, WarmUpTakesTheWorldPicturesThatExistThenTheFixedOnes) {
     AppDelegate app;
     app.SetSearchPaths("resources-phonehd");
     StoryDataProvider::FileLists files;
-    files.storyLines = {"stories/park.xml", "stories/detective.xml"};
+    files.storyLines = {"stories/fg1_storyline.xml", "stories/dg1_storyline.xml"};
     StoryDataProvider catalogue(files);
     const std::vector<std::string> names = AppDelegate::PreloadImageNames(catalogue);
     ASSERT_EQ(names.size(), 1u + 16u);
@@ -116,17 +116,17 @@ TEST_F(AppDelegateTest, LastSignedInPlayerIsSignedInAgain) {
 TEST_F(AppDelegateTest, ListingShowsEveryLevelWithItsStateType) {
     UseAssetRoot("packaged");
     StoryDataProvider::FileLists files;
-    files.storyLines = {"stories/park.xml"};
-    files.gameLines = {"stories/detective.xml"};
+    files.storyLines = {"stories/fg1_storyline.xml"};
+    files.gameLines = {"stories/dg1_storyline.xml"};
     testing::internal::CaptureStderr();
     StoryDataProvider catalogue(files);
     const std::string messages = testing::internal::GetCapturedStderr();
     std::ostringstream out;
     ContentListing::Print(out, catalogue);
-    EXPECT_EQ(out.str(), "story 0 \"Park\" package 0 (stories/park.xml): 2 levels\n"
+    EXPECT_EQ(out.str(), "story 0 \"Park\" package 0 (stories/fg1_storyline.xml): 2 levels\n"
                          "  level 1 \"Start\": driveState, start animation, end animation\n"
                          "  level 2 \"Quiz\": driveReaction\n"
-                         "game 1 \"Case\" package 1 (stories/detective.xml): 0 levels\n");
+                         "game 1 \"Case\" package 1 (stories/dg1_storyline.xml): 0 levels\n");
     EXPECT_NE(messages.find("level 1 of a game line has no playable state"), std::string::npos);
 }
 

@@ -91,7 +91,8 @@ TEST_F(ExplanationTest, TutorialPageTakesTheTextOfTheCurrentDifficulty) {
     god->InitStoryData(nullptr);
     god->GetGameSetup()->difficulty = 2;
     const ExplanationData* shell = ExplanationDataProvider::Instance()->GetDataForExplanationType(18);
-    EXPECT_EQ(TutorialDataProvider::ExplanationDataToTutorialData(shell)->text, "Find the right one of 25 packages");
+    EXPECT_EQ(TutorialDataProvider::ExplanationDataToTutorialData(shell)->text,
+              "Find the right one of 25 packages");
 }
 
 TEST_F(ExplanationTest, CraftingSheetsPerWorld) {

@@ -77,8 +77,9 @@ TEST_F(GameLineTest, LevelWithoutAStateIsLeftOutWithAMessage) {
     EXPECT_EQ(line.levels[1]->id, 3);
     EXPECT_EQ(line.levels[0]->nextLevel, line.levels[1].get());
     EXPECT_EQ(line.levels[1]->previousLevel, line.levels[0].get());
-    EXPECT_EQ(messages, "content: games/without_state.xml: level 2 of a game line has no playable state and is "
-                        "left out\n");
+    EXPECT_EQ(messages,
+              "content: games/without_state.xml: level 2 of a game line has no playable state and is "
+              "left out\n");
 }
 
 struct ReactionCase {

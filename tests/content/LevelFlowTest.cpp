@@ -25,31 +25,35 @@ protected:
         router->openExplanationScene = [this](XMLObject*, LevelData* level, ExplanationType type) {
             Record(level, "explanation " + std::to_string(type));
         };
-        router->openLocoSelectionScene = [this](XMLObject*, LevelData* level) { Record(level, "loco selection"); };
+        router->openLocoSelectionScene = [this](XMLObject*, LevelData* level) {
+            Record(level, "loco selection");
+        };
         router->openTaskScene = [this](LevelData* level) { Record(level, "task"); };
-        router->openBalancingExplanation = [this](LevelData* level) { Record(level, "balancing explanation"); };
+        router->openBalancingExplanation = [this](LevelData* level) {
+            Record(level, "balancing explanation");
+        };
         router->popToRootScene = [this]() { m_scenes.push_back("root"); };
     }
 
-    struct LevelSpec {
+    struct LevelShape {
         int id;
         bool startAnimation;
         const char* stateType; // nullptr: no state
         bool endAnimation;
     };
 
-    LevelData* AddLevel(const LevelSpec& spec) {
+    LevelData* AddLevel(const LevelShape& shape) {
         auto level = std::make_unique<LevelData>();
-        level->id = spec.id;
-        if (spec.startAnimation) {
+        level->id = shape.id;
+        if (shape.startAnimation) {
             level->startAnimation = std::make_unique<AnimationData>();
         }
-        if (spec.endAnimation) {
+        if (shape.endAnimation) {
             level->endAnimation = std::make_unique<AnimationData>();
             level->endAnimation->type = "end";
         }
-        if (spec.stateType != nullptr) {
-            level->state = StateDataProvider::Instance()->CreateStateData(spec.stateType);
+        if (shape.stateType != nullptr) {
+            level->state = StateDataProvider::Instance()->CreateStateData(shape.stateType);
             level->state->level = level.get();
         }
         return m_line->AppendLevel(std::move(level));
@@ -102,7 +106,8 @@ TEST_F(LevelFlowTest, FirstLevelOfTheFirstLineExplainsDrivingAtEveryStart) {
         ChooseLoco(level);
         level->GoToNextState(level->startAnimation.get());
     }
-    const Scenes once = {"1: start animation", "1: explanation 1", "1: explanation 4", "1: loco selection", "1: task"};
+    const Scenes once = {"1: start animation", "1: explanation 1", "1: explanation 4", "1: loco selection",
+                         "1: task"};
     Scenes twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(m_scenes, twice);
@@ -145,7 +150,8 @@ TEST_P(LevelTriggerTest, LevelTiedToAStationIsSkippedElsewhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, LevelTriggerTest,
-                         testing::Values(TriggerCase{0, true}, TriggerCase{2, false}, TriggerCase{-1, false}));
+                         testing::Values(TriggerCase{0, true}, TriggerCase{2, false},
+                                         TriggerCase{-1, false}));
 
 TEST_F(LevelFlowTest, EndOfTheLastLevelStoresTheNextSavePointAndGoesHome) {
     LevelData* level = AddLevel({4, false, nullptr, false});

@@ -34,25 +34,25 @@ TEST_P(StateFactoryTest, TypeTextChoosesTheRecord) {
     EXPECT_NE(std::string(typeid(*state).name()).find(GetParam().className), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, StateFactoryTest,
-    testing::Values(FactoryCase{"driveState", 0, "DrivingPracticeStateData"},
-                    FactoryCase{"driveBalanceState", 1, "DrivingBalanceStateData"},
-                    FactoryCase{"driveReaction", 2, "DrivingReactionStateData"},
-                    FactoryCase{"driveBag", 3, "DrivingBagStateData"},
-                    FactoryCase{"driveLabyrinth", 4, "DrivingLabyrinthStateData"},
-                    FactoryCase{"driveMemory", 5, "DrivingMemoryStateData"},
-                    FactoryCase{"drivePassenger", 6, "DrivingPassengerStateData"},
-                    FactoryCase{"driveCluedo", 7, "DrivingCluedoStateData"},
-                    FactoryCase{"driveShellGame", 8, "DrivingShellGameStateData"},
-                    FactoryCase{"driveFree", 9, "StateData"}, FactoryCase{"drivestate", -1, ""},
-                    FactoryCase{"", -1, ""}));
+INSTANTIATE_TEST_SUITE_P(Types, StateFactoryTest,
+                         testing::Values(FactoryCase{"driveState", 0, "DrivingPracticeStateData"},
+                                         FactoryCase{"driveBalanceState", 1, "DrivingBalanceStateData"},
+                                         FactoryCase{"driveReaction", 2, "DrivingReactionStateData"},
+                                         FactoryCase{"driveBag", 3, "DrivingBagStateData"},
+                                         FactoryCase{"driveLabyrinth", 4, "DrivingLabyrinthStateData"},
+                                         FactoryCase{"driveMemory", 5, "DrivingMemoryStateData"},
+                                         FactoryCase{"drivePassenger", 6, "DrivingPassengerStateData"},
+                                         FactoryCase{"driveCluedo", 7, "DrivingCluedoStateData"},
+                                         FactoryCase{"driveShellGame", 8, "DrivingShellGameStateData"},
+                                         FactoryCase{"driveFree", 9, "StateData"},
+                                         FactoryCase{"drivestate", -1, ""}, FactoryCase{"", -1, ""}));
 
 std::unique_ptr<StateData> ParseState(const char* xml) {
     tinyxml2::XMLDocument document;
     document.Parse(xml);
     tinyxml2::XMLElement* element = document.RootElement();
-    std::unique_ptr<StateData> state = StateDataProvider::Instance()->CreateStateData(element->Attribute("type"));
+    std::unique_ptr<StateData> state =
+        StateDataProvider::Instance()->CreateStateData(element->Attribute("type"));
     state->ParseXMLElement(element);
     return state;
 }
@@ -91,15 +91,16 @@ TEST(StateDataElements, DirectionReverseIsANumber) {
         bool reverse;
     } cases[] = {{"0", false}, {"1", true}, {"3", true}, {"true", false}, {"-1", true}};
     for (const auto& c : cases) {
-        const std::string xml =
-            std::string(R"(<state type="driveState"><directionReverse>)") + c.text + "</directionReverse></state>";
+        const std::string xml = std::string(R"(<state type="driveState"><directionReverse>)") + c.text +
+                                "</directionReverse></state>";
         EXPECT_EQ(ParseState(xml.c_str())->directionReverse, c.reverse) << c.text;
     }
     // 2 lets chance decide: the parity of the next draw.
     srand48(11);
     const bool expected = lrand48() % 2 == 1;
     srand48(11);
-    EXPECT_EQ(ParseState(R"(<state type="driveState"><directionReverse>2</directionReverse></state>)")->directionReverse,
+    EXPECT_EQ(ParseState(R"(<state type="driveState"><directionReverse>2</directionReverse></state>)")
+                  ->directionReverse,
               expected);
 }
 
@@ -145,6 +146,26 @@ TEST(StateDataShellGame, PackagesPerDifficulty) {
     const int expected[] = {1, 15, 20, 25, 1};
     for (int d = -1; d <= 3; ++d) {
         EXPECT_EQ(DrivingShellGameStateData::GetPackagesAccordingToDifficulty(d), expected[d + 1]) << d;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StateDataTest, StateNameIsTheCaptionOfItsGame) {
+    Localization::Instance()->Clear();
+    Localization::Instance()->LoadFile("localization.xml");
+    const struct {
+        const char* type;
+        const char* name;
+    } cases[] = {{"driveReaction", "Reaction"},
+                 {"driveBag", "BAGS_STORY_CAPTION"},
+                 {"driveState", ""},
+                 {"driveFree", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StateDataProvider::Instance()->CreateStateData(c.type)->GetLocacedStateName(), c.name)
+            << c.type;
     }
 }
 

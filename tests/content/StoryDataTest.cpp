@@ -86,7 +86,8 @@ TEST_P(BadLineTest, GivesOnlyTheBuiltInValuesAndOneMessage) {
 INSTANTIATE_TEST_SUITE_P(Files, BadLineTest,
                          testing::Values(BadLineCase{"stories/missing.xml", "file not found"},
                                          BadLineCase{"bad/empty.xml", "file is empty"},
-                                         BadLineCase{"bad/malformed.xml", "not well-formed XML at line 5: "}));
+                                         BadLineCase{"bad/malformed.xml",
+                                                     "not well-formed XML at line 5: "}));
 
 TEST_F(StoryDataTest, ProgressKeysJoinTheirPartsWithoutSeparators) {
     StoryData park("stories/park_overrides.xml");
@@ -109,7 +110,9 @@ TEST_F(StoryDataTest, SavePointDecidesActiveFinishedAndSavedLevel) {
         int savePoint;
         bool finished;
         LevelData* saved;
-    } cases[] = {{2, false, park.levels[1].get()}, {5, false, park.levels[2].get()}, {6, true, nullptr},
+    } cases[] = {{2, false, park.levels[1].get()},
+                 {5, false, park.levels[2].get()},
+                 {6, true, nullptr},
                  {9, true, nullptr}};
     for (const auto& c : cases) {
         settings.setIntegerForKey(park.GetLastSavePointKey("player0"), c.savePoint);

@@ -18,8 +18,9 @@ TEST_P(StringToIntTest, ReadsTheLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversions, StringToIntTest,
-                         testing::Values(IntCase{"12abc", 12}, IntCase{"abc", 0}, IntCase{"  7", 7}, IntCase{"-3", -3},
-                                         IntCase{"", 0}, IntCase{"99", 99}, IntCase{"1.9", 1}));
+                         testing::Values(IntCase{"12abc", 12}, IntCase{"abc", 0}, IntCase{"  7", 7},
+                                         IntCase{"-3", -3}, IntCase{"", 0}, IntCase{"99", 99},
+                                         IntCase{"1.9", 1}));
 
 TEST(XMLObjectConversions, BoolIsTrueOnlyForExactlyTrue) {
     EXPECT_TRUE(XMLObject::StringToBool("true"));

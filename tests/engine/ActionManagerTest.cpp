@@ -56,16 +56,12 @@ TEST_F(ActionManagerTest, DelayedCallsRunAfterTheirDelay) {
         int calls = 0;
         m_node->runAction(
             Sequence::create(DelayTime::create(c.delay), CallFunc::create([&calls] { ++calls; })));
-        // Frame lengths summed in floating point; compare the frame count rather than exact times.
         int frames = 0;
         while (calls == 0 && frames < 100) {
             step();
             ++frames;
         }
-        EXPECT_NEAR(frames, c.framesUntilCall, 1);
-        if (c.delay == 0.0f) {
-            EXPECT_EQ(frames, 1);
-        }
+        EXPECT_EQ(frames, c.framesUntilCall);
         EXPECT_EQ(calls, 1);
     }
 }

@@ -1,7 +1,9 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/platform/ImagePicker.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/NotificationCenter.h"
 
 #include "PlatformTestSupport.h"
 #include "TemporaryFolder.h"
@@ -51,6 +53,8 @@ TEST_F(ApplicationTest, HeadlessRunStepsExactFramesUpToTheLimit) {
         EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
     }
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr) << "shutdown releases the scenes";
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording())
+        << "a later windowed run plays sounds again";
 }
 
 TEST_F(ApplicationTest, RunEndsWhenTheDirectorEnds) {
@@ -75,6 +79,7 @@ TEST_F(ApplicationTest, FailedLaunchEndsTheRunWithAnError) {
     EXPECT_EQ(app.run(headless(10)), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(app.launches, 1);
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording()) << "a failed start is undone too";
 }
 
 TEST_F(ApplicationTest, ViewHasTheOptionSizeAndTheDirectorItsFrame) {
@@ -158,6 +163,21 @@ TEST_F(ApplicationTest, ScreenshotThatCannotBeSavedFailsTheRun) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(app.run(options), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("last.png"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, HeadlessPhotoPickIsCancelledAndArrivesWithAFrame) {
+    ASSERT_TRUE(app.start(headless()));
+    int cancelled = 0;
+    auto& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, engine::ImagePicker::kCancelledNotification, [&](engine::Ref*) { ++cancelled; });
+    engine::ImagePicker::getInstance().pickFromCamera("QTX_1.jpg", "/nonexistent");
+    engine::ImagePicker::getInstance().waitUntilDone();
+    EXPECT_EQ(cancelled, 0);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(cancelled, 1);
+    centre.removeAllObservers(this);
+    engine::ImagePicker::getInstance().setSource(nullptr);
+    app.shutdown();
 }
 
 TEST_F(ApplicationTest, InstanceIsTheLiveApplication) {

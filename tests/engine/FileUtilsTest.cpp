@@ -63,7 +63,10 @@ TEST_P(FileUtilsLookupTest, FindsTheFirstMatch) {
         assets.write(file, file);
     }
     files.setSearchPaths(lookup.searchPaths);
+    testing::internal::CaptureStderr();
     const std::string full = files.fullPathForFilename(lookup.request);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message.empty(), lookup.request.find("../") == std::string::npos) << message;
     if (lookup.expected.empty()) {
         EXPECT_EQ(full, "");
         EXPECT_FALSE(files.isFileExist(lookup.request));
@@ -109,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"case-sensitive entry", {"menu"}, {"Menu/Button.png"}, "Button.png", ""},
         LookupCase{"folders are not files", {"Menu"}, {"Menu/sub/x.png"}, "sub", ""},
         LookupCase{"empty name", {"Menu"}, {"Menu/x.png"}, "", ""},
+        LookupCase{"dots inside a name are fine", {"Menu"}, {"Menu/a..b.png"}, "a..b.png", "Menu/a..b.png"},
+        LookupCase{"parent segment is refused", {"Menu"}, {"secret.txt"}, "../secret.txt", ""},
+        LookupCase{"parent segment inside is refused", {"Menu"}, {"Menu/x.png"}, "Menu/../Menu/x.png", ""},
         LookupCase{"missing everywhere", {"Menu"}, {"Menu/x.png"}, "y.png", ""}),
     [](const testing::TestParamInfo<LookupCase>& info) {
         std::string name = info.param.what;

@@ -125,6 +125,16 @@ TEST_F(HarnessTest, FindsVisibleNodesDepthFirstAndTapsTheirWorldCentre) {
     EXPECT_FLOAT_EQ(recorder->heard[0].location.y, 90.0f);
 }
 
+TEST_F(HarnessTest, StepsUntilAConditionHoldsOrTheLimitIsReached) {
+    Harness harness(app);
+    EXPECT_TRUE(harness.stepUntil([&] { return ticker->steps.size() >= 10; }, 100));
+    EXPECT_EQ(ticker->steps.size(), 10u);
+    EXPECT_TRUE(harness.stepUntil([] { return true; }, 0)) << "a condition that holds needs no frame";
+    const long before = harness.getFramesStepped();
+    EXPECT_FALSE(harness.stepUntil([] { return false; }, 5));
+    EXPECT_EQ(harness.getFramesStepped(), before + 5);
+}
+
 TEST_F(HarnessTest, StopsWhenTheDirectorEnds) {
     Harness harness(app);
     harness.stepFrames(2);

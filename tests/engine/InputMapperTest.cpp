@@ -1,7 +1,6 @@
 #include "engine/platform/InputMapper.h"
 
-#include "engine/platform/TextInput.h"
-#include "engine/platform/TextInputReceiver.h"
+#include "engine/ui/TextFieldTTF.h"
 
 #include "PlatformTestSupport.h"
 
@@ -142,32 +141,32 @@ TEST_F(InputMapperTest, KeysReachTheDispatcherWithoutRepeats) {
     EXPECT_EQ(recorder->keys, (std::vector<int>{SDLK_SPACE, -SDLK_SPACE}));
 }
 
-struct TypedText : engine::TextInputReceiver {
-    void insertText(const std::string& utf8) override { text += utf8; }
-    void deleteBackward() override { text += "<"; }
-    std::string text;
-};
-
-TEST_F(InputMapperTest, TypedTextGoesToTheFocusedFieldOnly) {
+TEST_F(InputMapperTest, TypedTextGoesToTheAttachedFieldOnly) {
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
     std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "Jö");
-    EXPECT_FALSE(mapper.handle(typed)) << "no field has the focus";
+    EXPECT_FALSE(mapper.handle(typed)) << "no field has the keyboard";
 
-    TypedText first;
-    TypedText second;
-    engine::TextInput::getInstance().attach(&first);
+    auto makeField = [] {
+        return engine::TextFieldTTF::textFieldWithPlaceHolder(
+            "player1", engine::Size(300, 60), engine::TextHAlignment::LEFT, "Roboto-Black.ttf", 35);
+    };
+    engine::TextFieldTTF* first = makeField();
+    engine::TextFieldTTF* second = makeField();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->attachWithIME();
     EXPECT_TRUE(mapper.handle(typed));
+    mapper.handle(typed);
+    // "JöJö": backspace, then its repeat while held, deletes one whole character each.
     mapper.handle(key(SDL_KEYDOWN, SDLK_BACKSPACE));
     mapper.handle(key(SDL_KEYDOWN, SDLK_BACKSPACE, 1));
-    engine::TextInput::getInstance().attach(&second);
-    engine::TextInput::getInstance().detach(&first);
+    second->attachWithIME();
     mapper.handle(typed);
-    engine::TextInput::getInstance().detach(&second);
-    mapper.handle(typed);
-    EXPECT_EQ(first.text, "Jö<<");
-    EXPECT_EQ(second.text, "Jö");
-    EXPECT_EQ(engine::TextInput::getInstance().getReceiver(), nullptr);
+    second->detachWithIME();
+    EXPECT_FALSE(mapper.handle(typed));
+    EXPECT_EQ(first->getString(), "Jö");
+    EXPECT_EQ(second->getString(), "Jö");
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "TemporaryFolder.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 
 #include <SDL.h>
@@ -33,9 +36,11 @@ protected:
     }
 
     void TearDown() override {
+        engine::Director::reset();
         engine::AutoreleasePool::getInstance().clear();
         destroyFrame();
         engine::TextureCache::getInstance().removeAllTextures();
+        engine::FontCache::getInstance().clear();
         engine::Director::getInstance()->setContentScaleFactor(1.0f);
         engine::FileUtils::getInstance().setSearchPaths({});
     }
@@ -50,6 +55,20 @@ protected:
         m_renderer = std::make_unique<engine::Renderer>(m_sdl);
     }
 
+    // Runs a fresh scene, shows it and returns it.
+    engine::Scene* showScene() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        return scene;
+    }
+
+    static void tap(const engine::Vec2& point, int touchId = 0) {
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchTouchBegan(touchId, point);
+        dispatcher->dispatchTouchEnded(touchId, point);
+    }
+
     // A PNG of one colour in the images folder (on the search paths); returns its absolute path.
     std::string writeImage(const std::string& name, int width, int height, const engine::Color4B& colour) {
         return writeImage(name, width, height, [&](int, int) { return colour; });
@@ -57,12 +76,13 @@ protected:
 
     template <typename PixelFunction>
     std::string writeImage(const std::string& name, int width, int height, PixelFunction pixelAt) {
-        const std::string path = m_folder.write("images/" + name, "");
+        std::string path = m_folder.write("images/" + name, "");
         SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const engine::Color4B c = pixelAt(x, y);
-                auto* p = static_cast<std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+                auto* p = static_cast<std::uint8_t*>(image->pixels) +
+                          static_cast<std::size_t>(y) * image->pitch + static_cast<std::size_t>(x) * 4;
                 p[0] = c.r;
                 p[1] = c.g;
                 p[2] = c.b;

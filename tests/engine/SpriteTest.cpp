@@ -40,11 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, SpriteContentSizeTest,
 TEST_F(SpriteTest, CreationFailsForMissingOrBrokenImages) {
     m_folder.write("images/broken.png", "not a png at all");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Sprite::create("missing.png"), nullptr);
+    EXPECT_EQ(Sprite::create("sprite-test-missing.png"), nullptr);
     EXPECT_EQ(Sprite::create("broken.png"), nullptr);
     EXPECT_EQ(Sprite::create(""), nullptr);
     const std::string messages = testing::internal::GetCapturedStderr();
-    EXPECT_NE(messages.find("missing.png"), std::string::npos);
+    EXPECT_NE(messages.find("sprite-test-missing.png"), std::string::npos);
     EXPECT_NE(messages.find("broken.png"), std::string::npos);
 }
 

@@ -22,6 +22,20 @@ TEST_F(TextureCacheTest, LoadsBySearchPathOrAbsolutePathOnce) {
     EXPECT_EQ(cache.getTextureCount(), 1u);
 }
 
+TEST_F(TextureCacheTest, LoadsJpegPhotos) {
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(photo, nullptr, SDL_MapRGBA(photo->format, 200, 100, 50, 255));
+    const std::string path = m_folder.path() + "QTX_12345.jpg";
+    ASSERT_EQ(IMG_SaveJPG(photo, path.c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(photo);
+    Texture* texture = TextureCache::getInstance().addImage(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelWidth(), 30);
+    std::uint8_t rgba[4];
+    texture->getPixel(15, 10, rgba);
+    EXPECT_TRUE(colourNear(Color4B(rgba[0], rgba[1], rgba[2], rgba[3]), Color4B(200, 100, 50, 255), 8));
+}
+
 TEST_F(TextureCacheTest, MissingImageGivesNullAndOneMessage) {
     TextureCache& cache = TextureCache::getInstance();
     testing::internal::CaptureStderr();

@@ -49,14 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{3, 8, Color4B(0, 0, 0, 0)}));
 
 TEST_F(TextureTest, GeneratedPixelsReplaceAndRedraw) {
-    Texture* texture = Texture::createWithPixels(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
+    Texture* texture =
+        Texture::createWithPixels(std::vector<std::uint8_t>(std::size_t{4} * 4 * 4, 255), 4, 4);
     ASSERT_NE(texture, nullptr);
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
     sprite->setPosition(100, 100);
     drawFrame(sprite);
     EXPECT_TRUE(colourNear(pixelAt(100, 100), Color4B(255, 255, 255, 255)));
 
-    std::vector<std::uint8_t> red(8 * 8 * 4, 0);
+    std::vector<std::uint8_t> red(std::size_t{8} * 8 * 4, 0);
     for (std::size_t i = 0; i < red.size(); i += 4) {
         red[i] = 255;
         red[i + 3] = 255;

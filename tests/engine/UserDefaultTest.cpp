@@ -1,5 +1,7 @@
 #include "engine/services/UserDefault.h"
 
+#include "engine/services/DictionaryFile.h"
+
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -135,9 +137,17 @@ TEST_F(UserDefaultTest, InterruptedSaveLeavesThePreviousFileIntact) {
     EXPECT_EQ(store.getStringForKey("LastSignedInPlayer"), "Ben");
 }
 
-TEST_F(UserDefaultTest, FilePathTakesASuffixForSiblingFiles) {
-    EXPECT_EQ(store.getFilePath(), path);
+TEST_F(UserDefaultTest, FilePathTakesASuffixForASiblingFile) {
+    // The game keeps a player's own list beside the store, named by appending to the store's path.
+    store.setIntegerForKey("n", 3);
+    ASSERT_TRUE(store.flush());
     const std::string sibling = store.getFilePath() + "BalancingPaths" + "7" + ".xml";
+    engine::DictionaryFile photos;
+    photos.setValue(folder.path() + "QTX_1.png", folder.path() + "QTX_1.png");
+    ASSERT_TRUE(photos.write(sibling));
+    reload();
+    EXPECT_EQ(store.getIntegerForKey("n"), 3);
+    EXPECT_EQ(engine::DictionaryFile::read(sibling).size(), 1u);
     EXPECT_EQ(std::filesystem::path(sibling).parent_path(), std::filesystem::path(path).parent_path());
 }
 

@@ -164,6 +164,25 @@ TEST_F(NetworkReceive, PackedRecordsAreHandledOneByOne) {
     EXPECT_EQ(frame(), reportPosts(0, true, 0, "NotificationRailroadTriggerAChanged"));
 }
 
+TEST_F(NetworkReceive, PackedDatagramRepeatedByteForByteIsNotQueuedAgain) {
+    Datagram packed = kOccupiedA;
+    packed.insert(packed.end(), kFreeC.begin(), kFreeC.end());
+    receive(packed);
+    EXPECT_EQ(network.GetQueuedReportCount(), 2u);
+    frame();
+    frame();
+    EXPECT_EQ(frame(0.4f), std::vector<Post>{});
+    // The station's heartbeat, with its answer to our keep-alive in between.
+    receive(kLocoInformation);
+    receive(packed);
+    EXPECT_EQ(network.GetQueuedReportCount(), 0u);
+    EXPECT_EQ(frame(0.4f), std::vector<Post>{});
+    // Anything else in between makes the packed datagram new again.
+    receive(kHardwareInfo);
+    receive(packed);
+    EXPECT_EQ(network.GetQueuedReportCount(), 2u);
+}
+
 TEST_F(NetworkReceive, DatagramIsCutToSixtyFourBytes) {
     Datagram packed;
     for (int i = 0; i < 9; ++i) {

@@ -50,7 +50,8 @@ protected:
     static PlayerProfileData* SignInNewPlayer(const std::string& name) {
         auto profile = std::make_unique<PlayerProfileData>();
         profile->name = name;
-        PlayerProfileData* saved = PlayerProfileDataProvider::GetInstance()->saveNewPlayerProfile(std::move(profile));
+        PlayerProfileData* saved =
+            PlayerProfileDataProvider::GetInstance()->saveNewPlayerProfile(std::move(profile));
         GOD::Instance()->SignInPlayer(saved);
         return saved;
     }

@@ -11,12 +11,41 @@
 #include <atomic>
 #include <iostream>
 #include <mutex>
+#include <set>
 
 namespace assetgen {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A picture taken out of the manifests must not linger in the tree, where a content check would still
+// find it. Only picture files are touched: other generators may place files below Resources_Gen too.
+bool removeStalePictures(const fs::path& outputDir, const std::vector<PictureEntry>& entries) {
+    std::set<fs::path> expected;
+    for (const auto& entry : entries)
+        for (const auto& set : kResourceSets)
+            expected.insert(picturePath(outputDir, entry.folder, set.folder, entry.name));
+    std::error_code ec;
+    const fs::path root = outputDir / "Resources_Gen";
+    std::vector<fs::path> stale;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const auto extension = it->path().extension();
+        if (it->is_regular_file() && (extension == ".png" || extension == ".jpg") &&
+            !expected.count(it->path()))
+            stale.push_back(it->path());
+    }
+    if (ec) {
+        std::cerr << "assetgen pictures: cannot list " << root << ": " << ec.message() << "\n";
+        return false;
+    }
+    for (const auto& path : stale) {
+        std::cout << "assetgen pictures: removing " << path << ", which no manifest names\n";
+        fs::remove(path, ec);
+    }
+    return true;
+}
 
 // Renders every picture of the manifests at the three resource-set scales. A picture is redrawn only
 // when its expanded SVG differs from the one it was last drawn from (kept beside the output tree).
@@ -66,7 +95,7 @@ bool generatePictures(const Context& context) {
     });
     if (!allGood)
         return false;
-    if (!writePictureIndex(context.outputDir, entries))
+    if (!writePictureIndex(context.outputDir, entries) || !removeStalePictures(context.outputDir, entries))
         return false;
     std::cout << "assetgen pictures: " << entries.size() << " pictures, " << rendered << " drawn, "
               << entries.size() - static_cast<size_t>(rendered.load()) << " up to date\n";

@@ -47,11 +47,19 @@ bool intParam(const PictureEntry& entry, const std::string& key, int low, int hi
     return true;
 }
 
-double doubleParam(const PictureEntry& entry, const std::string& key, double fallback) {
-    const std::string text = param(entry, key, "");
+// The fallback when the parameter is not given; a given value that is no number sets error.
+double doubleParam(const PictureEntry& entry, const std::string& key, double fallback, std::string& error) {
+    auto found = entry.params.find(key);
+    if (found == entry.params.end())
+        return fallback;
     char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    return text.empty() || *end != '\0' ? fallback : parsed;
+    const double parsed = std::strtod(found->second.c_str(), &end);
+    if (found->second.empty() || *end != '\0') {
+        if (error.empty())
+            error = "parameter " + key + " must be a number, not '" + found->second + "'";
+        return fallback;
+    }
+    return parsed;
 }
 
 // Layout units have y up; SVG has y down.
@@ -149,7 +157,9 @@ bool addLayoutKeys(const PictureEntry& entry, const TemplateLibrary& library,
     keys["stations"] = stations.str();
 
     std::ostringstream cards;
-    const int cardCount = static_cast<int>(doubleParam(entry, "cards", 0));
+    const int cardCount = static_cast<int>(doubleParam(entry, "cards", 0, error));
+    if (!error.empty())
+        return false;
     for (int i = 0; i < cardCount; ++i) {
         LayoutPoint direction;
         const LayoutPoint on = layout->alongLoop((i + 0.5) / cardCount, &direction);
@@ -240,6 +250,7 @@ bool addMazeKeys(const PictureEntry& entry, std::map<std::string, std::string>& 
 
 bool computeKeys(const PictureEntry& entry, const TemplateLibrary& library,
                  std::map<std::string, std::string>& keys, std::string& error) {
+    error.clear();
     keys = entry.params;
     const double w = entry.width, h = entry.height, s = std::min(w, h);
     keys["W"] = number(w);
@@ -255,7 +266,8 @@ bool computeKeys(const PictureEntry& entry, const TemplateLibrary& library,
     // The face of a button: a rounded rectangle (or a circle for shape=round) above a shadow of depth L.
     // Pressed, the face sinks into its shadow and darkens, so it reads as held down.
     const bool pressed = state == "selected";
-    const double pad = s * doubleParam(entry, "pad", 0.05), depth = s * doubleParam(entry, "depth", 0.06);
+    const double pad = s * doubleParam(entry, "pad", 0.05, error),
+                 depth = s * doubleParam(entry, "depth", 0.06, error);
     const bool round = param(entry, "shape", "rect") == "round";
     const double fw = round ? s - 2 * pad - depth : w - 2 * pad;
     const double fh = round ? fw : h - 2 * pad - depth;
@@ -267,15 +279,17 @@ bool computeKeys(const PictureEntry& entry, const TemplateLibrary& library,
     keys["fh"] = number(fh);
     const double shadowY = fy - (pressed ? depth * 0.75 : 0) + depth;
     keys["sy"] = number(shadowY);
-    keys["rr"] = number(std::min(fw, fh) * doubleParam(entry, "corner", 0.24));
+    keys["rr"] = number(std::min(fw, fh) * doubleParam(entry, "corner", 0.24, error));
     keys["fcx"] = number(fx + fw / 2);
     keys["fcy"] = number(fy + fh / 2);
     keys["scy"] = number(shadowY + fh / 2);
     keys["fr"] = number(fw / 2);
-    const double iconBox = std::min(fw, fh) * doubleParam(entry, "iconsize", 0.66);
+    const double iconBox = std::min(fw, fh) * doubleParam(entry, "iconsize", 0.66, error);
     keys["isz"] = number(iconBox);
-    keys["ix"] = number(fx + fw * doubleParam(entry, "iconx", 0.5) - iconBox / 2);
-    keys["iy"] = number(fy + fh * doubleParam(entry, "icony", 0.5) - iconBox / 2);
+    keys["ix"] = number(fx + fw * doubleParam(entry, "iconx", 0.5, error) - iconBox / 2);
+    keys["iy"] = number(fy + fh * doubleParam(entry, "icony", 0.5, error) - iconBox / 2);
+    if (!error.empty())
+        return false;
     if (auto face = Colour::parse(param(entry, "c1", "#f28c28"))) {
         keys["face"] = (pressed ? face->darker(0.22) : *face).hex();
         keys["rim"] = face->darker(pressed ? 0.5 : 0.35).hex();

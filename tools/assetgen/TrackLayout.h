@@ -12,7 +12,8 @@ struct LayoutPoint {
 };
 
 // The track plan of one layout picture: a closed loop through its loop stations and, for the bigger
-// park plan, a spur that leaves the loop after C, passes D and E and ends at a buffer stop.
+// park plan, a spur that leaves the loop between B and C (taken when driving backward from C), passes D
+// and E and ends at a buffer stop.
 // Forward runs A, B, C (A, B, D, E, C on the five-station detective loop).
 class TrackLayout {
 public:

@@ -10,14 +10,18 @@
 
 namespace assetgen {
 
-bool encodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3) {
+bool encodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3, int kbps) {
     return publishAtomically(mp3, [&](const std::filesystem::path& temporary) {
-        const bool encoded =
-            runProcess({"lame", "--quiet", "-m", "m", "-b", "96", wav.string(), temporary.string()}) == 0;
+        const bool encoded = runProcess({"lame", "--quiet", "-m", "m", "--resample", "44.1", "-b",
+                                         std::to_string(kbps), wav.string(), temporary.string()}) == 0;
         if (!encoded)
             std::cerr << "assetgen: lame could not encode " << mp3.string() << "\n";
         return encoded;
     });
+}
+
+std::string encoderDescription(int kbps) {
+    return "lame mono 44.1 kHz " + std::to_string(kbps) + " kbit/s";
 }
 
 bool measureSeconds(const std::filesystem::path& file, double& seconds) {

@@ -6,7 +6,6 @@
 #include "tools/assetgen/text/KeyValueFile.h"
 #include "tools/assetgen/text/LocalisationTable.h"
 
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -15,6 +14,9 @@
 
 namespace assetgen {
 namespace {
+
+// Speech from the synthesiser has nothing above 11 kHz; 64 kbit/s mono at 44.1 kHz keeps it clear.
+constexpr int kSpeechKbps = 64;
 
 struct Voice {
     std::string name;
@@ -32,8 +34,8 @@ struct Utterance {
 
 bool speak(const Context& ctx, Utterance& utterance) {
     GenerationStamp stamp(ctx, utterance.output);
-    const std::string recipe =
-        "espeak-ng " + utterance.voice.name + " " + utterance.voice.speed + " " + utterance.text;
+    const std::string recipe = "espeak-ng " + utterance.voice.name + " " + utterance.voice.speed + " | " +
+                               encoderDescription(kSpeechKbps) + " | " + utterance.text;
     if (stamp.upToDate(recipe) && !stamp.value().empty()) {
         utterance.seconds = stamp.value();
         return true;
@@ -48,14 +50,15 @@ bool speak(const Context& ctx, Utterance& utterance) {
                                wav.string(), "-f", textFile.string()}) == 0;
     if (!good)
         std::cerr << "assetgen narration: espeak-ng could not speak " << utterance.output.string() << "\n";
-    good = good && encodeMp3(wav, stamp.output());
-    std::filesystem::remove(textFile, ec);
-    std::filesystem::remove(wav, ec);
+    // The speech itself is measured: its mp3 plays exactly as long (see encodeMp3).
     double seconds = 0;
-    if (good && !measureSeconds(stamp.output(), seconds)) {
-        std::cerr << "assetgen narration: cannot measure " << stamp.output().string() << "\n";
+    if (good && !measureSeconds(wav, seconds)) {
+        std::cerr << "assetgen narration: cannot measure " << wav.string() << "\n";
         good = false;
     }
+    good = good && encodeMp3(wav, stamp.output(), kSpeechKbps);
+    std::filesystem::remove(textFile, ec);
+    std::filesystem::remove(wav, ec);
     utterance.seconds = formatSeconds(seconds);
     return good && stamp.write(recipe, utterance.seconds);
 }
@@ -107,10 +110,8 @@ bool writeTimestamps(const Context& ctx, const std::vector<Utterance>& utterance
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
     const auto target = ctx.outputDir / "audiotimestamps.xml";
-    std::ifstream existing(target, std::ios::binary);
-    std::ostringstream current;
-    current << existing.rdbuf();
-    if (existing && current.str() == printer.CStr())
+    std::string current;
+    if (readText(target, current) && current == printer.CStr())
         return true;
     return writeTextAtomically(target, printer.CStr());
 }

@@ -11,9 +11,13 @@
 namespace assetgen {
 namespace {
 
+// Effects and loops keep their highs; 96 kbit/s mono is transparent enough for them.
+constexpr int kEffectKbps = 96;
+
 bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     GenerationStamp stamp(ctx, recipe.output);
-    if (stamp.upToDate(recipe.text))
+    const std::string description = recipe.text + " | " + encoderDescription(kEffectKbps);
+    if (stamp.upToDate(description))
         return true;
     std::error_code ec;
     std::filesystem::create_directories(stamp.output().parent_path(), ec);
@@ -39,10 +43,10 @@ bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     }
     if (!good)
         std::cerr << "assetgen sounds: sox failed on the recipe of " << recipe.output << "\n";
-    good = good && encodeMp3(whole, stamp.output());
+    good = good && encodeMp3(whole, stamp.output(), kEffectKbps);
     for (const auto& part : parts)
         std::filesystem::remove(part, ec);
-    return good && stamp.write(recipe.text, "");
+    return good && stamp.write(description, "");
 }
 
 // Effects, engine loops, ambience and music, synthesised by sox from assets/sounds/recipes.txt.

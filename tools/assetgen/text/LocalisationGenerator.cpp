@@ -2,9 +2,7 @@
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/text/LocalisationTable.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace assetgen {
 namespace {
@@ -26,10 +24,8 @@ bool generateLocalisation(const Context& ctx) {
 
     const auto target = ctx.outputDir / "localization.xml";
     const std::string xml = table.toXml();
-    std::ifstream existing(target, std::ios::binary);
-    std::ostringstream current;
-    current << existing.rdbuf();
-    if (!ctx.force && existing && current.str() == xml)
+    std::string current;
+    if (!ctx.force && readText(target, current) && current == xml)
         return true;
     return writeTextAtomically(target, xml);
 }

@@ -1,0 +1,125 @@
+#include "tests/engine/TemporaryFolder.h"
+#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/text/LocalisationTable.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small assets folder of its own per test: the generators must refuse broken sources, name
+// them, and leave no half-written file behind.
+class GeneratorErrors : public testing::Test {
+protected:
+    void SetUp() override {
+        context.assetsDir = std::filesystem::path(folder.path()) / "assets";
+        context.outputDir = std::filesystem::path(folder.path()) / "content";
+        for (const auto& language : assetgen::LocalisationTable::languages())
+            write("texts/" + language + ".txt", "about = About\nit_is = It is %s.\nhello = Hello\n");
+        write("narration/voices.txt", "de = de\nen = en\nes = es\nnl = nl\nzh-cn = cmn\n");
+        write("narration/narration.txt", "AUDIO/Test/hello.mp3 = hello\n");
+        write("sounds/recipes.txt", "AUDIO/Common/ding.mp3 = synth 0.1 sine 880\n");
+    }
+
+    void write(const std::string& relative, const std::string& content) {
+        const auto path = context.assetsDir / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << content;
+    }
+
+    bool run(const std::string& name) {
+        for (const auto& generator : assetgen::generators())
+            if (generator.name == name)
+                return generator.generate(context);
+        ADD_FAILURE() << "no generator " << name;
+        return false;
+    }
+
+    bool exists(const std::string& relative) const {
+        return std::filesystem::exists(context.outputDir / relative);
+    }
+
+    // Nothing but finished files: no temporary file is left in the content tree.
+    bool onlyFinishedFiles() const {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(context.outputDir, ec))
+            if (entry.path().string().find(".tmp") != std::string::npos)
+                return false;
+        return true;
+    }
+
+    TemporaryFolder folder;
+    assetgen::Context context;
+};
+
+TEST_F(GeneratorErrors, CompleteSourcesGenerate) {
+    EXPECT_TRUE(run("texts"));
+    EXPECT_TRUE(run("sounds"));
+    EXPECT_TRUE(run("narration"));
+    EXPECT_TRUE(exists("localization.xml"));
+    EXPECT_TRUE(exists("AUDIO/Common/ding.mp3"));
+    for (const auto& language : assetgen::LocalisationTable::languages())
+        EXPECT_TRUE(exists("AUDIO/Test/" + language + "/hello.mp3")) << language;
+    EXPECT_TRUE(exists("audiotimestamps.xml"));
+    EXPECT_TRUE(onlyFinishedFiles());
+}
+
+TEST_F(GeneratorErrors, TextMissingInOneLanguageFailsAndWritesNoTable) {
+    write("texts/nl.txt", "about = Over ons\nit_is = Het is %s.\n");
+    EXPECT_FALSE(run("texts"));
+    EXPECT_FALSE(exists("localization.xml"));
+}
+
+TEST_F(GeneratorErrors, PatternWithoutItsConversionFails) {
+    write("texts/es.txt", "about = Acerca de\nit_is = Es.\nhello = Hola\n");
+    EXPECT_FALSE(run("texts"));
+}
+
+TEST_F(GeneratorErrors, NarrationOfAnUnknownTextFails) {
+    write("narration/narration.txt", "AUDIO/Test/bye.mp3 = bye\n");
+    EXPECT_FALSE(run("narration"));
+    EXPECT_FALSE(exists("audiotimestamps.xml"));
+}
+
+TEST_F(GeneratorErrors, TwoSoundsOfTheSameNameFail) {
+    // The game finds sounds by bare name over all folders, so the second would never be heard.
+    write("narration/narration.txt", "AUDIO/A/hello.mp3 = hello\nAUDIO/B/hello.mp3 = about\n");
+    EXPECT_FALSE(run("narration"));
+}
+
+TEST_F(GeneratorErrors, VoiceMissingForALanguageFails) {
+    write("narration/voices.txt", "de = de\nen = en\nes = es\nnl = nl\n");
+    EXPECT_FALSE(run("narration"));
+}
+
+TEST_F(GeneratorErrors, RecipeThatSoxRejectsFailsWithoutAHalfFile) {
+    write("sounds/recipes.txt",
+          "AUDIO/Common/ding.mp3 = synth 0.1 sine 880\nAUDIO/Common/bad.mp3 = synth 0.1 nosuchwave\n");
+    EXPECT_FALSE(run("sounds"));
+    EXPECT_TRUE(exists("AUDIO/Common/ding.mp3"));
+    EXPECT_FALSE(exists("AUDIO/Common/bad.mp3"));
+    EXPECT_TRUE(onlyFinishedFiles());
+}
+
+TEST_F(GeneratorErrors, ChangedRecipeRemakesOnlyThatSound) {
+    write("sounds/recipes.txt",
+          "AUDIO/Common/a.mp3 = synth 0.1 sine 880\nAUDIO/Common/b.mp3 = synth 0.1 sine 440\n");
+    ASSERT_TRUE(run("sounds"));
+    const auto aTime = std::filesystem::last_write_time(context.outputDir / "AUDIO/Common/a.mp3");
+    const auto bSize = std::filesystem::file_size(context.outputDir / "AUDIO/Common/b.mp3");
+    write("sounds/recipes.txt",
+          "AUDIO/Common/a.mp3 = synth 0.1 sine 880\nAUDIO/Common/b.mp3 = synth 0.5 sine 440\n");
+    ASSERT_TRUE(run("sounds"));
+    EXPECT_EQ(std::filesystem::last_write_time(context.outputDir / "AUDIO/Common/a.mp3"), aTime);
+    EXPECT_GT(std::filesystem::file_size(context.outputDir / "AUDIO/Common/b.mp3"), bSize);
+}
+
+TEST_F(GeneratorErrors, MalformedLineFileFails) {
+    write("lines/stories/fg1_storyline.xml", "<storyline><storyid>0</storyid>");
+    for (const char* folder : {"more_info", "free_playing", "games"})
+        std::filesystem::create_directories(context.assetsDir / "lines" / folder);
+    EXPECT_FALSE(run("lines"));
+    EXPECT_FALSE(exists("stories/fg1_storyline.xml"));
+}
+
+} // namespace
