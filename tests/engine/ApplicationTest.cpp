@@ -59,6 +59,31 @@ TEST_F(ApplicationTest, HeadlessRunStepsExactFramesUpToTheLimit) {
         << "a later windowed run plays sounds again";
 }
 
+TEST_F(ApplicationTest, WindowedRunPacesMeasuredFramesThroughTheSameFrameCode) {
+    // SDL's dummy drivers stand in for a display: a window with a software renderer.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<float> steps;
+    bool windowed = false;
+    app.buildScene = [&](engine::Scene* scene) {
+        windowed = app.getView() && !app.getView()->isHeadless();
+        ticker = engine::createAutoreleased<Ticker>();
+        ticker->onUpdate = [&](std::size_t) { steps = ticker->steps; };
+        scene->addChild(ticker);
+    };
+    PlatformOptions options;
+    options.frameLimit = 4;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(options), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(windowed);
+    ASSERT_EQ(steps.size(), 4u);
+    for (float dt : steps) {
+        EXPECT_GT(dt, 0.0f);
+        EXPECT_LE(dt, 0.25f);
+    }
+}
+
 TEST_F(ApplicationTest, RunEndsWhenTheDirectorEnds) {
     std::size_t frames = 0;
     app.buildScene = [&](engine::Scene* scene) {
