@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -40,13 +42,13 @@ private:
     unsigned int m_state = 2026u;
 };
 
-struct SpriteSpec {
+struct SpritePlacement {
     int picture;
     float x, y, scaleX, scaleY;
     std::uint8_t r, g, b, opacity;
 };
 
-struct LabelSpec {
+struct LabelPlacement {
     std::string text;
     float x, y;
 };
@@ -76,15 +78,15 @@ public:
         Sequence random;
         for (int i = 0; i < kSprites; ++i) {
             const float scale = random.next(0.5f, 1.5f);
-            m_sprites.push_back(SpriteSpec{i % kPictures, random.next(0, kWidth), random.next(0, kHeight),
-                                           i % 5 == 0 ? -scale : scale, scale,
-                                           static_cast<std::uint8_t>(random.next(100, 255)), 255,
-                                           static_cast<std::uint8_t>(random.next(100, 255)),
-                                           static_cast<std::uint8_t>(i % 3 == 0 ? 150 : 255)});
+            m_sprites.push_back(SpritePlacement{i % kPictures, random.next(0, kWidth),
+                                                random.next(0, kHeight), i % 5 == 0 ? -scale : scale, scale,
+                                                static_cast<std::uint8_t>(random.next(100, 255)), 255,
+                                                static_cast<std::uint8_t>(random.next(100, 255)),
+                                                static_cast<std::uint8_t>(i % 3 == 0 ? 150 : 255)});
         }
         for (int i = 0; i < kLabels; ++i) {
-            m_labels.push_back(LabelSpec{"Punkte " + std::to_string(i * 37) + " 10:00", random.next(100, 900),
-                                         random.next(50, 700)});
+            m_labels.push_back(LabelPlacement{"Punkte " + std::to_string(i * 37) + " 10:00",
+                                              random.next(100, 900), random.next(50, 700)});
         }
     }
 
@@ -101,16 +103,16 @@ public:
     engine::Renderer& renderer() { return *m_renderer; }
     SDL_Renderer* sdl() { return m_sdl; }
     const std::vector<engine::Texture*>& pictures() const { return m_pictures; }
-    const std::vector<SpriteSpec>& sprites() const { return m_sprites; }
-    const std::vector<LabelSpec>& labels() const { return m_labels; }
+    const std::vector<SpritePlacement>& sprites() const { return m_sprites; }
+    const std::vector<LabelPlacement>& labels() const { return m_labels; }
 
 private:
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     std::unique_ptr<engine::Renderer> m_renderer;
     std::vector<engine::Texture*> m_pictures;
-    std::vector<SpriteSpec> m_sprites;
-    std::vector<LabelSpec> m_labels;
+    std::vector<SpritePlacement> m_sprites;
+    std::vector<LabelPlacement> m_labels;
 };
 
 Stage& stage() {
@@ -122,17 +124,17 @@ void BM_EngineFrame(benchmark::State& state) {
     Stage& s = stage();
     engine::Node* root = engine::Node::create();
     root->retain();
-    for (const SpriteSpec& spec : s.sprites()) {
-        engine::Sprite* sprite = engine::Sprite::createWithTexture(s.pictures()[spec.picture]);
-        sprite->setPosition(spec.x, spec.y);
-        sprite->setScale(spec.scaleX, spec.scaleY);
-        sprite->setColor(engine::Color3B(spec.r, spec.g, spec.b));
-        sprite->setOpacity(spec.opacity);
+    for (const SpritePlacement& placement : s.sprites()) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(s.pictures()[placement.picture]);
+        sprite->setPosition(placement.x, placement.y);
+        sprite->setScale(placement.scaleX, placement.scaleY);
+        sprite->setColor(engine::Color3B(placement.r, placement.g, placement.b));
+        sprite->setOpacity(placement.opacity);
         root->addChild(sprite);
     }
-    for (const LabelSpec& spec : s.labels()) {
-        engine::Label* label = engine::Label::createWithTTF(spec.text, "Roboto-Black.ttf", 24);
-        label->setPosition(spec.x, spec.y);
+    for (const LabelPlacement& placement : s.labels()) {
+        engine::Label* label = engine::Label::createWithTTF(placement.text, "Roboto-Black.ttf", 24);
+        label->setPosition(placement.x, placement.y);
         root->addChild(label);
     }
     for (auto _ : state) {
@@ -158,27 +160,31 @@ void BM_RawSdlFrame(benchmark::State& state) {
         SDL_FRect target;
     };
     std::vector<Text> texts;
-    for (const LabelSpec& spec : s.labels()) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, spec.text.c_str(), SDL_Color{255, 255, 255, 255});
+    for (const LabelPlacement& placement : s.labels()) {
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, placement.text.c_str(), SDL_Color{255, 255, 255, 255});
         SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        texts.push_back(
-            Text{texture, SDL_FRect{spec.x - surface->w * 0.5f, kHeight - spec.y - surface->h * 0.5f,
-                                    static_cast<float>(surface->w), static_cast<float>(surface->h)}});
+        texts.push_back(Text{
+            texture, SDL_FRect{placement.x - surface->w * 0.5f, kHeight - placement.y - surface->h * 0.5f,
+                               static_cast<float>(surface->w), static_cast<float>(surface->h)}});
         SDL_FreeSurface(surface);
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        for (const SpriteSpec& spec : s.sprites()) {
-            SDL_Texture* texture = pictures[spec.picture];
-            const float w = 48.0f * std::abs(spec.scaleX);
-            const float h = 48.0f * std::abs(spec.scaleY);
-            const SDL_FRect target{spec.x - w * 0.5f, kHeight - spec.y - h * 0.5f, w, h};
-            SDL_SetTextureColorMod(texture, spec.r, spec.g, spec.b);
-            SDL_SetTextureAlphaMod(texture, spec.opacity);
-            SDL_RenderCopyExF(sdl, texture, nullptr, &target, 0.0, nullptr,
-                              spec.scaleX < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        for (const SpritePlacement& placement : s.sprites()) {
+            SDL_Texture* texture = pictures[placement.picture];
+            const float w = 48.0f * std::abs(placement.scaleX);
+            const float h = 48.0f * std::abs(placement.scaleY);
+            const SDL_FRect target{placement.x - w * 0.5f, kHeight - placement.y - h * 0.5f, w, h};
+            SDL_SetTextureColorMod(texture, placement.r, placement.g, placement.b);
+            SDL_SetTextureAlphaMod(texture, placement.opacity);
+            if (placement.scaleX < 0) {
+                SDL_RenderCopyExF(sdl, texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+            } else {
+                SDL_RenderCopyF(sdl, texture, nullptr, &target);
+            }
         }
         for (const Text& text : texts) {
             SDL_RenderCopyF(sdl, text.texture, nullptr, &text.target);
@@ -190,17 +196,48 @@ void BM_RawSdlFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
+// The countdown label: its font size follows the remaining fraction of each second, every frame.
+void drawCountdown(benchmark::State& state, bool resizeEveryFrame) {
+    Stage& s = stage();
+    engine::Label* label = engine::Label::createWithTTF("3", "Roboto-Black.ttf", 150);
+    label->retain();
+    label->setPosition(512, 384);
+    int frame = 0;
+    for (auto _ : state) {
+        if (resizeEveryFrame) {
+            const float remaining = 1.0f - static_cast<float>(frame % 60) / 60.0f;
+            label->setFontSize(std::max(8.0f, 150.0f * remaining));
+        }
+        label->visit(s.renderer(), engine::AffineTransform::IDENTITY);
+        ++frame;
+    }
+    label->release();
+}
 
-// Prints as usual and keeps each benchmark's time per frame for the closing ratio.
+void BM_CountdownResizedEveryFrame(benchmark::State& state) {
+    drawCountdown(state, true);
+}
+void BM_CountdownFixedSize(benchmark::State& state) {
+    drawCountdown(state, false);
+}
+
+// Repeated, and compared by the median, so a busy machine sways the ratio less.
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CountdownResizedEveryFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CountdownFixedSize)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Prints as usual and keeps each benchmark's median time per frame for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
@@ -216,11 +253,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto engine = reporter.times().find("BM_EngineFrame");
-    const auto raw = reporter.times().find("BM_RawSdlFrame");
-    if (engine != reporter.times().end() && raw != reporter.times().end() && raw->second > 0.0) {
+    const std::map<std::string, double>& times = reporter.times();
+    const auto engine = times.find("BM_EngineFrame");
+    const auto raw = times.find("BM_RawSdlFrame");
+    if (engine != times.end() && raw != times.end() && raw->second > 0.0) {
         std::printf("engine frame %.3f ms, raw SDL frame %.3f ms, ratio %.2f (goal <= 1.3)\n", engine->second,
                     raw->second, engine->second / raw->second);
+    }
+    const auto resized = times.find("BM_CountdownResizedEveryFrame");
+    const auto fixed = times.find("BM_CountdownFixedSize");
+    if (resized != times.end() && fixed != times.end()) {
+        std::printf("countdown label: %.1f us per frame resized, %.1f us at a fixed size\n", resized->second,
+                    fixed->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "driving/ScaffoldingScenes.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
@@ -31,6 +32,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     if (!ConfigureLink())
         return false;
     m_delegate.SetRandomSeed(m_options.seed);
+    RegisterScaffoldingScenes();
     InstallStartSceneFallback();
     return m_delegate.applicationDidFinishLaunching();
 }

@@ -25,6 +25,11 @@ SDL_FPoint toPoint(const Vec2& p) {
     return SDL_FPoint{p.x, p.y};
 }
 
+// A node scaled to zero on an axis covers no area; SDL would still plot its lines as dots.
+bool isFlat(const AffineTransform& m) {
+    return std::fabs(m.determinant()) < 1e-9f;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -86,6 +91,9 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         return;
     }
     const AffineTransform m = toPixels(nodeToWorld);
+    if (isFlat(m)) {
+        return;
+    }
     const Vec2 corners[4] = {m.apply(Vec2(0.0f, 0.0f)), m.apply(Vec2(size.width, 0.0f)),
                              m.apply(Vec2(size.width, size.height)), m.apply(Vec2(0.0f, size.height))};
     if (isOffFrame(corners, 4)) {
@@ -110,8 +118,13 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
-        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE) {
+            // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
+            SDL_RenderCopyF(m_renderer, device, nullptr, &target);
+        } else {
+            SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
@@ -155,6 +168,9 @@ void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<Texture
         return;
     }
     const AffineTransform m = toPixels(nodeToWorld);
+    if (isFlat(m)) {
+        return;
+    }
     const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
     std::vector<SDL_Vertex> points;
     points.reserve(vertices.size());
@@ -175,6 +191,9 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
         return;
     }
     const AffineTransform m = toPixels(nodeToWorld);
+    if (isFlat(m)) {
+        return;
+    }
     const SDL_Color fill{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
     std::vector<SDL_Vertex> points;
     points.reserve(vertices.size());
@@ -191,6 +210,9 @@ void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
         return;
     }
     const AffineTransform m = toPixels(nodeToWorld);
+    if (isFlat(m)) {
+        return;
+    }
     SDL_SetRenderDrawColor(m_renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b),
                            toByte(colour.a));
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {

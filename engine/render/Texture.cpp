@@ -115,7 +115,14 @@ bool Texture::reloadPixels() {
     int height = 0;
     const bool converted = copyRgbaPixels(surface, m_pixels, width, height);
     SDL_FreeSurface(surface);
-    return converted && width == m_pixelWidth && height == m_pixelHeight;
+    if (!converted || width != m_pixelWidth || height != m_pixelHeight) {
+        // The file changed under us: its pixels no longer match this texture's size.
+        std::fprintf(stderr, "Texture: image \"%s\" changed on disk (%dx%d, was %dx%d); pixels unavailable\n",
+                     m_sourcePath.c_str(), width, height, m_pixelWidth, m_pixelHeight);
+        m_pixels.clear();
+        return false;
+    }
+    return true;
 }
 
 SDL_Texture* Texture::getDeviceTexture(SDL_Renderer* renderer) {

@@ -96,6 +96,19 @@ TEST_F(DrawNodeTest, NodeOpacityColourAndPositionApply) {
     EXPECT_TRUE(colourNear(pixelAt(50, 50), kBlack));
 }
 
+TEST_F(DrawNodeTest, ScaledToZeroDrawsNoDots) {
+    DrawNode* node = DrawNode::create();
+    node->drawRect(Vec2(0, 0), Vec2(100, 100), Color4F(1, 1, 1, 1));
+    node->drawLine(Vec2(0, 0), Vec2(50, 80), Color4F(1, 1, 1, 1));
+    node->drawSolidRect(Vec2(0, 0), Vec2(100, 100), Color4F(1, 1, 1, 1));
+    node->setPosition(300, 300);
+    for (const Vec2& scale : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+        node->setScale(scale.x, scale.y);
+        drawFrame(node);
+        EXPECT_EQ(countPixelsUnlike(kBlack), 0) << "scale " << scale.x << " x " << scale.y;
+    }
+}
+
 TEST_F(DrawNodeTest, ClearRemovesEverything) {
     DrawNode* node = DrawNode::create();
     node->drawSolidRect(Vec2(0, 0), Vec2(100, 100), Color4F(1, 1, 1, 1));

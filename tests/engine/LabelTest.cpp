@@ -71,6 +71,8 @@ struct FitCase {
     std::string text;
     float start;
     Size box;
+    // Wrapped into the box's width, as descriptions and speech bubbles are.
+    bool wrapped;
 };
 
 class LabelFitTest : public LabelTest, public testing::WithParamInterface<FitCase> {};
@@ -89,11 +91,15 @@ TEST_P(LabelFitTest, FitLoopEndsAtTheLargestSizeStrictlyInsideTheBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, LabelFitTest,
-                         testing::Values(FitCase{"Spieler mit langem Namen", 35, Size(200, 40)},
-                                         FitCase{"retry download", 45, Size(120, 50)},
-                                         FitCase{"ok", 35, Size(400, 100)},
-                                         FitCase{"Wide", 150, Size(90, 40)}));
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LabelFitTest,
+    testing::Values(FitCase{"Spieler mit langem Namen", 35, Size(200, 40), false},
+                    FitCase{"retry download", 45, Size(120, 50), false},
+                    FitCase{"ok", 35, Size(400, 100), false}, FitCase{"Wide", 150, Size(90, 40), false},
+                    FitCase{"Bring den Koffer vorsichtig zur Station, ohne dass er vom Wagen "
+                            "f\xc3\xa4llt. Halte an jedem Signal und warte.",
+                            30, Size(380, 132), true},
+                    FitCase{"Ein Wort Donaudampfschifffahrtsgesellschaft", 30, Size(200, 300), true}));
 
 TEST_F(LabelTest, FitLoopStopsAtOneWhenNothingFits) {
     Label* label = Label::createWithTTF("Far too long for any box", kBlack, 35);

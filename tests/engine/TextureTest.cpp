@@ -48,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{16, 0, Color4B(0, 0, 0, 0)}, PixelCase{-1, 3, Color4B(0, 0, 0, 0)},
                     PixelCase{3, 8, Color4B(0, 0, 0, 0)}));
 
+TEST_F(TextureTest, ImageReplacedOnDiskAfterUploadGivesNoPixelsInsteadOfStrayReads) {
+    writeImage("changing.png", 16, 16, Color4B(255, 0, 0, 255));
+    Texture* texture = engine::TextureCache::getInstance().addImage("changing.png");
+    ASSERT_NE(texture, nullptr);
+    texture->getDeviceTexture(m_renderer->getSdlRenderer());
+    writeImage("changing.png", 2, 2, Color4B(0, 255, 0, 255));
+    testing::internal::CaptureStderr();
+    std::uint8_t rgba[4] = {1, 1, 1, 1};
+    texture->getPixel(15, 15, rgba);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("changing.png"), std::string::npos);
+    EXPECT_EQ(Color4B(rgba[0], rgba[1], rgba[2], rgba[3]), Color4B(0, 0, 0, 0));
+    EXPECT_TRUE(texture->getPixelData().empty());
+}
+
 TEST_F(TextureTest, GeneratedPixelsReplaceAndRedraw) {
     Texture* texture =
         Texture::createWithPixels(std::vector<std::uint8_t>(std::size_t{4} * 4 * 4, 255), 4, 4);
