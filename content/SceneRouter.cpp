@@ -121,6 +121,40 @@ void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation)
     Trace("AnimationScene pushed", level);
 }
 
+void SceneRouter::OpenDrivingWinScene(LevelData* level) const {
+    if (openDrivingWinScene) {
+        openDrivingWinScene(level);
+        return;
+    }
+    Trace("DrivingWinScene", level);
+}
+
+void SceneRouter::OpenDrivingLostScene(LevelData* level, const std::string& reason) const {
+    if (openDrivingLostScene) {
+        openDrivingLostScene(level, reason);
+        return;
+    }
+    Trace("DrivingLostScene \"" + reason + "\"", level);
+}
+
+void SceneRouter::OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime,
+                                                     float timeLeft) const {
+    if (openDrivingPracticeValuationScreen) {
+        openDrivingPracticeValuationScreen(level, stoppingTime, timeLeft);
+        return;
+    }
+    Trace("DrivingPractice_ValuationScreen " + std::to_string(stoppingTime) + " " + std::to_string(timeLeft),
+          level);
+}
+
+void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const {
+    if (openDrivingPracticeTryItAgain) {
+        openDrivingPracticeTryItAgain(level, reason);
+        return;
+    }
+    Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
+}
+
 const char* SceneRouter::MenuSceneName(MenuScene scene) {
     switch (scene) {
     case MenuScene::SelectProfile:
@@ -165,4 +199,8 @@ void SceneRouter::Clear() {
     createStorySelectionScene = nullptr;
     createMenuScene = nullptr;
     pushAnimationScene = nullptr;
+    openDrivingWinScene = nullptr;
+    openDrivingLostScene = nullptr;
+    openDrivingPracticeValuationScreen = nullptr;
+    openDrivingPracticeTryItAgain = nullptr;
 }

@@ -47,6 +47,13 @@ public:
     // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
     // flow's buttons, a fade of its transition duration when above 0.
     std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
+    // Replace the running driving scene, without transition, by its result screen: the story's win
+    // and lost screens, or a game's valuation (stopping time, time left) and try-again screens.
+    std::function<void(LevelData* level)> openDrivingWinScene;
+    std::function<void(LevelData* level, const std::string& reason)> openDrivingLostScene;
+    std::function<void(LevelData* level, float stoppingTime, float timeLeft)>
+        openDrivingPracticeValuationScreen;
+    std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -59,6 +66,10 @@ public:
     engine::Scene* CreateStartScene(StartScene scene) const;
     engine::Scene* CreateMenuScene(MenuScene scene) const;
     void PushAnimationScene(LevelData* level, AnimationData* animation) const;
+    void OpenDrivingWinScene(LevelData* level) const;
+    void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
+    void OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime, float timeLeft) const;
+    void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
 
     static const char* StartSceneName(StartScene scene);
     static const char* MenuSceneName(MenuScene scene);
