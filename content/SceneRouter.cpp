@@ -161,6 +161,12 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_SelectProfile";
     case MenuScene::About:
         return "Menu_AboutScene";
+    case MenuScene::NewProfile:
+        return "Menu_CreateNewProfile";
+    case MenuScene::MultiplayerPlayerSelection:
+        return "Menu_MultiplayerPlayerSelectionScene";
+    case MenuScene::LocoSelection:
+        return "Menu_LocoSelectionScene";
     }
     return "";
 }

@@ -18,8 +18,8 @@ class XMLObject;
 class SceneRouter {
 public:
     enum class StartScene { Download, Intro, StoryHome, StorySelection };
-    // Menus the header buttons open.
-    enum class MenuScene { SelectProfile, About };
+    // Menus the header buttons and the menus of other folders open.
+    enum class MenuScene { SelectProfile, About, NewProfile, MultiplayerPlayerSelection, LocoSelection };
 
     static SceneRouter* Instance();
 
@@ -41,7 +41,8 @@ public:
     std::function<engine::Scene*()> createIntroScene;
     std::function<engine::Scene*()> createStoryHomeScene;
     std::function<engine::Scene*()> createStorySelectionScene;
-    // Build (not run) one of the header buttons' menus.
+    // Build (not run) one of those menus (the profile editor for a new profile, the player choice
+    // of a multiplayer game, the loco choice of a single game).
     std::function<engine::Scene*(MenuScene scene)> createMenuScene;
     // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
     // flow's buttons, a fade of its transition duration when above 0.

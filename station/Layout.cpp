@@ -81,6 +81,13 @@ std::optional<Layout> Layout::parse(const std::string& text, const std::string& 
             if (!readNumber(words, layout.m_spurLength) || layout.m_spurLength <= 0.0) {
                 return fail("spur needs a length above 0");
             }
+            std::string entry;
+            if (words >> entry) {
+                if (entry != "forward" && entry != "backward") {
+                    return fail("a spur is entered forward or backward");
+                }
+                layout.m_spurBackward = entry == "backward";
+            }
         } else if (key == "start") {
             if (!readNumber(words, layout.m_startPosition) || layout.m_startPosition < 0.0) {
                 return fail("start needs a position of 0 or more");
@@ -178,7 +185,37 @@ int Layout::detectorTag(int index) const {
     return (m_world == World::Park ? 1 : 17) + index;
 }
 
+bool Layout::moveWithSiding(double& position, double distance) const {
+    const double start = position;
+    if (start >= m_trackLength) {
+        // In the siding forward travel heads for the junction, backward travel for the buffer stop.
+        position = start - distance;
+        if (position > routeLength()) {
+            position = routeLength();
+            return true;
+        }
+        if (position < m_trackLength) {
+            position = m_trackLength - position;
+        }
+        return false;
+    }
+    position = start + distance;
+    if (position < 0.0) {
+        position = m_trackLength - position;
+        if (position > routeLength()) {
+            position = routeLength();
+            return true;
+        }
+        return false;
+    }
+    position = std::fmod(position, m_trackLength);
+    return false;
+}
+
 bool Layout::move(double& position, double distance) const {
+    if (m_spurLength > 0.0 && m_spurBackward) {
+        return moveWithSiding(position, distance);
+    }
     position += distance;
     if (m_routeKind == RouteKind::Line) {
         if (position < 0.0 || position > m_trackLength) {

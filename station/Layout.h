@@ -11,9 +11,12 @@ enum class RouteKind { Loop, Line };
 
 // One track layout: the route the loco runs on and where detectors A to E lie along it.
 // Positions are metres along the route, growing in the forward direction. A loop may carry a
-// spur that leaves it where the loop closes: forward travel runs into the spur up to its buffer
-// stop, backward travel out of the spur rejoins the loop, and backward travel on the loop stays there.
-// Spur positions continue after the loop's length.
+// spur that leaves it where the loop closes (position 0 = the loop's length). Entered forward (the
+// default), forward travel past the loop's end runs into the spur up to its buffer stop, backward
+// travel out of the spur rejoins the loop, and backward travel on the loop stays there. Entered
+// backward, it is a siding the loco backs into: backward travel past position 0 runs into the spur,
+// forward travel out of it rejoins the loop at 0, and forward travel on the loop stays there.
+// Spur positions continue after the loop's length, growing towards the buffer stop.
 class Layout {
 public:
     static constexpr int kDetectors = 5;
@@ -40,6 +43,7 @@ public:
     RouteKind routeKind() const { return m_routeKind; }
     double trackLength() const { return m_trackLength; }
     double spurLength() const { return m_spurLength; }
+    bool spurEnteredBackward() const { return m_spurBackward; }
     double routeLength() const { return m_trackLength + m_spurLength; }
     double startPosition() const { return m_startPosition; }
     double scale() const { return m_scale; }
@@ -54,11 +58,14 @@ public:
     bool move(double& position, double distance) const;
 
 private:
+    bool moveWithSiding(double& position, double distance) const;
+
     std::string m_name;
     World m_world = World::Park;
     RouteKind m_routeKind = RouteKind::Loop;
     double m_trackLength = 0.0;
     double m_spurLength = 0.0;
+    bool m_spurBackward = false;
     double m_startPosition = 0.0;
     double m_scale = 87.0;
     double m_topSpeedKmh = 300.0;

@@ -24,12 +24,12 @@ void TriggerButton::setActive(bool active) {
 
 // Pressing shows nothing of its own: the look is the active state alone.
 void TriggerButton::selected() {
-    engine::MenuItem::selected();
+    MenuItemImageFontSound::selected();
     ApplyLook();
 }
 
 void TriggerButton::unselected() {
-    engine::MenuItem::unselected();
+    MenuItemImageFontSound::unselected();
     ApplyLook();
 }
 

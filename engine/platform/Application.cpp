@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include "engine/platform/ImagePicker.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -189,10 +188,7 @@ void Application::useHeadlessServices(bool headless) {
     AudioEngine::getInstance().setRecording(headless);
     // Nor does it open a browser; the pages asked for are recorded.
     UrlOpener::setLaunching(!headless);
-    // No one is there to pick a photo, and no network is assumed: picks are cancelled and the
-    // server is unreachable unless a test puts in its own answers. Off again, the desktop forms return.
-    ImagePicker::getInstance().setSource(
-        headless ? ImagePicker::Source([] { return std::optional<std::string>(); }) : ImagePicker::Source());
+    // No network is assumed either: the server is unreachable unless a test puts in its own answer.
     Reachability::getInstance().setProbe(
         headless ? Reachability::Probe([](const std::string&, int) { return false; })
                  : Reachability::Probe());

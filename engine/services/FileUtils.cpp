@@ -195,8 +195,9 @@ bool FileUtils::writeStringToFileAtomically(const std::string& content, const st
         std::cerr << "FileUtils: cannot save \"" << path << "\": its folder cannot be created\n";
         return false;
     }
-    // A unique temporary name beside the target keeps the rename on one file system.
-    std::string temporary = path + ".tmp-XXXXXX";
+    // A unique temporary name beside the target keeps the rename on one file system; mkstemp
+    // replaces the six trailing X.
+    std::string temporary = path + ".tmp-" + std::string(6, 'X');
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
         std::cerr << "FileUtils: cannot save \"" << path << "\": " << std::strerror(errno) << "\n";

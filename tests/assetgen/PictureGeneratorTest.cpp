@@ -92,6 +92,19 @@ TEST_F(PictureGeneratorTest, RedrawsOnlyWhatChangedAndDropsWhatIsGone) {
     EXPECT_NE(inode(keep), keptFile);
 }
 
+TEST_F(PictureGeneratorTest, DrawingIsDeterministicWhateverTheNumberOfThreads) {
+    write("a.pictures", "[Menu]\nbox_{1..6}.png | box | 64x48 | c1=#12$1456\n");
+    m_context.jobs = 1;
+    ASSERT_TRUE(run());
+    std::string first, second;
+    ASSERT_TRUE(readText(output("Menu", "resources-tablethd", "box_4.png"), first));
+    m_context.jobs = 4;
+    m_context.force = true;
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(readText(output("Menu", "resources-tablethd", "box_4.png"), second));
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(PictureGeneratorTest, AMissingPictureIsDrawnAgain) {
     write("a.pictures", "[Menu]\nbox.png | box | 10x10 | c1=#ff0000\n");
     ASSERT_TRUE(run());

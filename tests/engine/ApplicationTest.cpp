@@ -1,10 +1,12 @@
 #include "engine/platform/Application.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/ImagePicker.h"
+#include "engine/base/Value.h"
+#include "engine/platform/Reachability.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/NotificationCenter.h"
 
+#include "LoopbackPort.h"
 #include "PlatformTestSupport.h"
 #include "TemporaryFolder.h"
 
@@ -55,6 +57,31 @@ TEST_F(ApplicationTest, HeadlessRunStepsExactFramesUpToTheLimit) {
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr) << "shutdown releases the scenes";
     EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording())
         << "a later windowed run plays sounds again";
+}
+
+TEST_F(ApplicationTest, WindowedRunPacesMeasuredFramesThroughTheSameFrameCode) {
+    // SDL's dummy drivers stand in for a display: a window with a software renderer.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<float> steps;
+    bool windowed = false;
+    app.buildScene = [&](engine::Scene* scene) {
+        windowed = app.getView() && !app.getView()->isHeadless();
+        ticker = engine::createAutoreleased<Ticker>();
+        ticker->onUpdate = [&](std::size_t) { steps = ticker->steps; };
+        scene->addChild(ticker);
+    };
+    PlatformOptions options;
+    options.frameLimit = 4;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(options), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(windowed);
+    ASSERT_EQ(steps.size(), 4u);
+    for (float dt : steps) {
+        EXPECT_GT(dt, 0.0f);
+        EXPECT_LE(dt, 0.25f);
+    }
 }
 
 TEST_F(ApplicationTest, RunEndsWhenTheDirectorEnds) {
@@ -165,18 +192,21 @@ TEST_F(ApplicationTest, ScreenshotThatCannotBeSavedFailsTheRun) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("last.png"), std::string::npos);
 }
 
-TEST_F(ApplicationTest, HeadlessPhotoPickIsCancelledAndArrivesWithAFrame) {
+TEST_F(ApplicationTest, HeadlessReachabilityAnswersOfflineWithAFrame) {
     ASSERT_TRUE(app.start(headless()));
-    int cancelled = 0;
+    std::vector<bool> answers;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, engine::ImagePicker::kCancelledNotification, [&](engine::Ref*) { ++cancelled; });
-    engine::ImagePicker::getInstance().pickFromCamera("QTX_1.jpg", "/nonexistent");
-    engine::ImagePicker::getInstance().waitUntilDone();
-    EXPECT_EQ(cancelled, 0);
+    centre.addObserver(this, engine::Reachability::kNotification, [&](engine::Ref* object) {
+        answers.push_back(static_cast<engine::BoolValue*>(object)->get());
+    });
+    // A port that would answer: only the headless probe says "offline" here.
+    const LoopbackPort server(true);
+    engine::Reachability::getInstance().checkInternetConnection("127.0.0.1", server.port());
+    engine::Reachability::getInstance().waitUntilDone();
+    EXPECT_TRUE(answers.empty());
     app.stepFrame(1.0f / 60.0f);
-    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
     centre.removeAllObservers(this);
-    engine::ImagePicker::getInstance().setSource(nullptr);
     app.shutdown();
 }
 

@@ -4,50 +4,16 @@
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/NotificationCenter.h"
 
+#include "LoopbackPort.h"
+
 #include <gtest/gtest.h>
 
 #include <mutex>
 #include <vector>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using engine::Reachability;
 
 namespace {
-
-// A loopback TCP port of our own: listening, or bound and closed again so nothing answers there.
-class LoopbackPort {
-public:
-    explicit LoopbackPort(bool listening) {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        if (listening) {
-            ::listen(m_socket, 4);
-        } else {
-            ::close(m_socket);
-            m_socket = -1;
-        }
-    }
-    ~LoopbackPort() {
-        if (m_socket >= 0) {
-            ::close(m_socket);
-        }
-    }
-    int port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    int m_port = 0;
-};
 
 TEST(ReachabilityConnectTest, ListeningPortIsReachable) {
     const LoopbackPort server(true);

@@ -3,6 +3,10 @@
 #include "content/LevelData.h"
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
+#include "content/explanations/TutorialData.h"
+#include "content/explanations/TutorialDataProvider.h"
+#include "content/explanations/TutorialDataSet.h"
+#include "content/states/DrivingPracticeStateData.h"
 #include "driving/popups/PopupController.h"
 #include "driving/widgets/TriggerButton.h"
 #include "engine/base/Value.h"
@@ -15,8 +19,10 @@
 #include "menus/MenuItemImageFontSound.h"
 #include "menus/MenuItemImageInImageFontSound.h"
 #include "menus/Menu_BaseScene.h"
+#include "players/profiles/PlayerProfileData.h"
 #include "tests/link/FakeStation.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -308,6 +314,62 @@ TEST_F(MenuBaseSceneTest, RulesButtonShowsOnlyOnceALevelIsGiven) {
     // A level without a game state has no tutorial: the pop-up stays hidden.
     ASSERT_TRUE(tap("rules"));
     EXPECT_FALSE(frame->GetPopupController()->isVisible());
+}
+
+TEST_F(MenuBaseSceneTest, RulesButtonShowsTheTutorialOfTheLevelsGame) {
+    LevelData level;
+    level.state = std::make_unique<DrivingPracticeStateData>();
+    level.state->type = 0;
+    const TutorialData* tutorial = TutorialDataProvider::Instance()->GetTutorialDataForStoryData(0);
+    ASSERT_NE(tutorial, nullptr) << "the practice drive has a tutorial";
+    FrameScene* frame = showFrame();
+    frame->CreateRulesButton(&level);
+    ASSERT_TRUE(tap("rules"));
+    PopupController* popup = frame->GetPopupController();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->GetPagingMode(), PopupController::PagingTutorial);
+    EXPECT_EQ(popup->GetTitleLabel()->getString(), tutorial->pages.front()->caption);
+    ASSERT_TRUE(tap(PopupController::kOkImage));
+    EXPECT_FALSE(popup->isVisible()) << "the scene hides its pop-up on OK";
+    EXPECT_FALSE(GOD::Instance()->inputBlocked);
+}
+
+TEST_F(MenuBaseSceneTest, ProfileButtonShowsTheSignedInPlayersPhoto) {
+    PlayerProfileData* player = SignInNewPlayer("Anna");
+    writeImage("photo.png", 50, 50);
+    std::filesystem::rename(folder().path() + "images/photo.png", folder().path() + "photo.png");
+    player->imageName = "photo.png";
+    StoryData story("no_such_line.xml");
+    GOD::Instance()->InitStoryData(&story);
+    GOD::Instance()->GetGameSetup()->mode = 0;
+    FrameScene* frame = showFrame({false, false, false, false, false, true});
+    ASSERT_NE(frame->GetProfileButton()->GetFrontImage(), nullptr);
+    EXPECT_FLOAT_EQ(frame->GetProfileButton()->GetFrontImage()->getContentSize().width, 50.0f);
+    EXPECT_TRUE(frame->GetProfileButton()->isEnabled());
+    director()->end();
+    engine::Director::reset();
+    GOD::Instance()->Reset();
+}
+
+TEST_F(MenuBaseSceneTest, InAMultiplayerGameTheProfileButtonShowsTheTurnsColour) {
+    writeImage("btn_color_normal.png", 40, 40);
+    auto first = std::make_unique<PlayerProfileData>();
+    first->color = engine::Color3B(0, 200, 50);
+    StoryData story("no_such_line.xml");
+    GOD* god = GOD::Instance();
+    god->InitStoryData(&story);
+    god->GetGameSetup()->mode = 2;
+    god->GetGameSetup()->players.push_back(first.get());
+    god->InitStartMPLevel();
+    FrameScene* frame = showFrame({false, false, false, false, false, true});
+    step();
+    engine::Sprite* chip = frame->GetProfileButton()->GetFrontImage();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->getColor(), engine::Color3B(0, 200, 50));
+    EXPECT_FALSE(frame->GetProfileButton()->isEnabled());
+    director()->end();
+    engine::Director::reset();
+    god->Reset();
 }
 
 TEST_F(MenuBaseSceneTest, HiddenButtonTogglesTheTestButtonsOnEveryThirdTap) {

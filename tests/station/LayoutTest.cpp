@@ -8,6 +8,7 @@ namespace {
 
 const char* const kLoop = "world park\nroute loop 6\ndetector A 1 0.5\n";
 const char* const kSpur = "world park\nroute loop 6\nspur 2\ndetector E 7 0.5\n";
+const char* const kSiding = "world park\nroute loop 6\nspur 2 backward\ndetector E 7 0.5\n";
 const char* const kLine = "world detective\nroute line 3\ndetector A 1 0.5\n";
 
 station::Layout parsed(const char* text) {
@@ -63,6 +64,7 @@ TEST(LayoutTest, RejectsBadFilesNamingFileAndLine) {
         {"world park\nroute loop 6\ndetector A 1 1\ndetector A 2 1\n", "test.txt:4: detector A given twice"},
         {"world park\nroute loop 6\ndetector B 5.5 1\n", "test.txt:0: detector B runs past the end"},
         {"world park\nroute line 6\nspur 2\ndetector A 1 1\n", "test.txt:0: a spur needs a loop route"},
+        {"world park\nroute loop 6\nspur 2 sideways\ndetector A 1 1\n", "test.txt:3: a spur is entered forward or backward"},
         {"world park\nroute loop 6\nstart 7\ndetector A 1 1\n", "test.txt:0: start lies past the end"},
         {"world park\nroute loop 6 7\n", "test.txt:2: extra words after 'route'"},
         {"world park\nspeed 3\n", "test.txt:2: unknown key 'speed'"},
@@ -100,6 +102,10 @@ TEST(LayoutTest, MovesAlongTheRoute) {
         {"spur ends at the buffer stop", kSpur, 7.8, 0.5, 8.0, true},
         {"spur left backward onto the loop", kSpur, 6.2, -0.5, 5.7, false},
         {"backward on the loop stays on the loop", kSpur, 0.2, -0.5, 5.7, false},
+        {"siding entered backward past the loop's start", kSiding, 0.2, -0.5, 6.3, false},
+        {"siding ends at the buffer stop", kSiding, 7.8, -0.5, 8.0, true},
+        {"siding left forward onto the loop", kSiding, 6.2, 0.5, 0.3, false},
+        {"forward on the loop stays on the loop", kSiding, 5.8, 0.5, 0.3, false},
         {"line ends forward", kLine, 2.8, 0.5, 3.0, true},
         {"line ends backward", kLine, 0.2, -0.5, 0.0, true},
         {"line inside", kLine, 1.0, 1.0, 2.0, false},

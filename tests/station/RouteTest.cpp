@@ -60,10 +60,10 @@ const RouteCase kRouteCases[] = {
     {0, true, {"A+", "A-", "B+", "B-", "C+", "C-", "A+", "A-"}},
     {0, false, {"C+", "C-", "B+", "B-", "A+", "A-", "C+", "C-"}},
     {1, true, {"A+", "A-", "B+", "B-", "C+", "C-", "A+", "A-"}},
-    {2, true, {"A+", "A-", "B+", "B-", "C+", "C-", "D+", "D-", "E+", "E-"}},
-    {2, false, {"C+", "C-", "B+", "B-", "A+", "A-", "C+", "C-"}},
-    {3, true, {"A+", "A-", "B+", "B-", "C+", "C-", "D+", "D-", "E+", "E-", "A+", "A-"}},
-    {3, false, {"E+", "E-", "D+", "D-", "C+", "C-", "B+", "B-", "A+", "A-", "E+", "E-"}},
+    {2, true, {"A+", "A-", "B+", "B-", "C+", "C-", "A+", "A-"}},
+    {2, false, {"C+", "C-", "D+", "D-", "E+", "E-"}},
+    {3, true, {"A+", "A-", "B+", "B-", "D+", "D-", "E+", "E-", "C+", "C-", "A+", "A-"}},
+    {3, false, {"C+", "C-", "E+", "E-", "D+", "D-", "B+", "B-", "A+", "A-", "C+", "C-"}},
 };
 
 TEST_F(RouteTest, LocoPassesTheDetectorsInRouteOrderAndEachChangeIsReported) {
@@ -77,16 +77,16 @@ TEST_F(RouteTest, LocoPassesTheDetectorsInRouteOrderAndEachChangeIsReported) {
     }
 }
 
-TEST_F(RouteTest, SpurEndsAtABufferStopAndTheLocoReversesToLeaveIt) {
+TEST_F(RouteTest, SidingEndsAtABufferStopAndTheLocoDrivesForwardToLeaveIt) {
     startOn(2);
-    driveAndWatch(126, true, 10);
+    driveAndWatch(126, false, 6);
     for (int frame = 0; frame < 500; ++frame) {
         station->step(0.02);
     }
     EXPECT_EQ(station->position(), station->layout().routeLength());
     EXPECT_EQ(station->velocity(), 0.0);
     EXPECT_FALSE(station->detectorOccupied(4));
-    const auto [seen, reported] = driveAndWatch(60, false, 6);
+    const auto [seen, reported] = driveAndWatch(60, true, 6);
     EXPECT_EQ(seen, (std::vector<std::string>{"E+", "E-", "D+", "D-", "C+", "C-"}));
     EXPECT_EQ(reported, seen);
 }

@@ -85,6 +85,11 @@ int renderContactSheets(const fs::path& contentDir, const fs::path& sheetDir, st
         return -1;
     std::stable_sort(entries.begin(), entries.end(),
                      [](const PictureEntry& a, const PictureEntry& b) { return a.folder < b.folder; });
+    // Sheets of an earlier, longer run would otherwise stay behind.
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(sheetDir, ec))
+        if (item.path().filename().string().rfind("sheet_", 0) == 0 && item.path().extension() == ".png")
+            fs::remove(item.path(), ec);
     const size_t perSheet = kColumns * kRows;
     int sheets = 0;
     for (size_t first = 0; first < entries.size(); first += perSheet) {
