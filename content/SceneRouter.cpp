@@ -121,6 +121,24 @@ void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation)
     Trace("AnimationScene pushed", level);
 }
 
+void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
+    if (openSelectionMenuOverStoryHome) {
+        openSelectionMenuOverStoryHome(menu);
+        return;
+    }
+    std::cout << "scene: Menu_StoryHomeScene, then " << SelectionMenuName(menu) << std::endl;
+}
+
+const char* SceneRouter::SelectionMenuName(SelectionMenu menu) {
+    switch (menu) {
+    case SelectionMenu::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case SelectionMenu::GameSelection:
+        return "Menu_GameSelectionScene";
+    }
+    return "";
+}
+
 const char* SceneRouter::MenuSceneName(MenuScene scene) {
     switch (scene) {
     case MenuScene::SelectProfile:
@@ -159,4 +177,5 @@ void SceneRouter::Clear() {
     createStorySelectionScene = nullptr;
     createMenuScene = nullptr;
     pushAnimationScene = nullptr;
+    openSelectionMenuOverStoryHome = nullptr;
 }

@@ -20,6 +20,8 @@ public:
     enum class StartScene { Download, Intro, StoryHome, StorySelection };
     // Menus the header buttons open.
     enum class MenuScene { SelectProfile, About };
+    // Choices a story sequence's buttons lead to.
+    enum class SelectionMenu { LevelSelection, GameSelection };
 
     static SceneRouter* Instance();
 
@@ -46,6 +48,8 @@ public:
     // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
     // flow's buttons, a fade of its transition duration when above 0.
     std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
+    // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
+    std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -58,9 +62,11 @@ public:
     engine::Scene* CreateStartScene(StartScene scene) const;
     engine::Scene* CreateMenuScene(MenuScene scene) const;
     void PushAnimationScene(LevelData* level, AnimationData* animation) const;
+    void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
     static const char* StartSceneName(StartScene scene);
     static const char* MenuSceneName(MenuScene scene);
+    static const char* SelectionMenuName(SelectionMenu menu);
     // Removes every installed entry.
     void Clear();
 
