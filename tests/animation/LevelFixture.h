@@ -4,6 +4,7 @@
 
 #include "content/StoryData.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
