@@ -1,4 +1,5 @@
 #include "app/ContentListing.h"
+#include "app/launch/AnimationScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/RailplayApplication.h"
@@ -44,6 +45,7 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     }
     scenario::ScenarioRunner runner;
     AddGameScenarioCommands(runner, harness);
+    AddAnimationScenarioCommands(runner, harness);
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {
         std::cerr << "railplay: " << path << ": " << outcome.message << "\n";
