@@ -155,6 +155,24 @@ void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::str
     Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
 }
 
+void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
+    if (openSelectionMenuOverStoryHome) {
+        openSelectionMenuOverStoryHome(menu);
+        return;
+    }
+    std::cout << "scene: Menu_StoryHomeScene, then " << SelectionMenuName(menu) << std::endl;
+}
+
+const char* SceneRouter::SelectionMenuName(SelectionMenu menu) {
+    switch (menu) {
+    case SelectionMenu::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case SelectionMenu::GameSelection:
+        return "Menu_GameSelectionScene";
+    }
+    return "";
+}
+
 const char* SceneRouter::MenuSceneName(MenuScene scene) {
     switch (scene) {
     case MenuScene::SelectProfile:
@@ -203,4 +221,5 @@ void SceneRouter::Clear() {
     openDrivingLostScene = nullptr;
     openDrivingPracticeValuationScreen = nullptr;
     openDrivingPracticeTryItAgain = nullptr;
+    openSelectionMenuOverStoryHome = nullptr;
 }

@@ -20,6 +20,8 @@ public:
     enum class StartScene { Download, Intro, StoryHome, StorySelection };
     // Menus the header buttons and the menus of other folders open.
     enum class MenuScene { SelectProfile, About, NewProfile, MultiplayerPlayerSelection, LocoSelection };
+    // Choices a story sequence's buttons lead to.
+    enum class SelectionMenu { LevelSelection, GameSelection };
 
     static SceneRouter* Instance();
 
@@ -54,6 +56,8 @@ public:
     std::function<void(LevelData* level, float stoppingTime, float timeLeft)>
         openDrivingPracticeValuationScreen;
     std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
+    // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
+    std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -70,9 +74,11 @@ public:
     void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
     void OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime, float timeLeft) const;
     void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
+    void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
     static const char* StartSceneName(StartScene scene);
     static const char* MenuSceneName(MenuScene scene);
+    static const char* SelectionMenuName(SelectionMenu menu);
     // Removes every installed entry.
     void Clear();
 
