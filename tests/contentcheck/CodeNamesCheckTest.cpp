@@ -1,0 +1,190 @@
+#include "tests/contentcheck/ContentCheckTest.h"
+#include "tests/contentcheck/SourceScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Role = SourceScanner::Role;
+
+// The game's own folders; the engine, the simulated station, the tools and the tests name no content.
+const char* const kGameFolders[] = {"app",       "content", "link",    "menus",   "driving",
+                                    "animation", "games",   "players", "download"};
+
+// The calls and tables through which the code hands a literal to the text table or a picture stem
+// to a button: the literal itself is then the key or the stem.
+const std::vector<SourceScanner::CallRule> kRules = {
+    {"Localize", 0, Role::Key, {}},
+    {"CreateHeaderButton", 0, Role::Key, {}},
+    {"CreateHeaderButton", 2, Role::NameStem, {"_normal.png", "_selected.png"}},
+    {"Page", 0, Role::Key, {}},
+    {"Page", 1, Role::Key, {}},
+    {"kExplanations", 0, Role::KeyTable, {}},
+    {"valuationWithoutBackground", 0, Role::KeyTable, {}},
+    {"captions", 0, Role::KeyTable, {}},
+    {"sheets", 0, Role::KeyTable, {}},
+};
+
+// Names the code builds on purpose from a literal piece and a number or a stem; the piece is not a
+// name, the names it makes are listed here and checked instead.
+struct BuiltName {
+    const char* file;
+    const char* piece;
+    std::vector<std::string> names;
+};
+
+std::vector<std::string> layoutPictures(const std::string& ending) {
+    std::vector<std::string> names;
+    for (int layout = 0; layout < 4; ++layout)
+        names.push_back("railroad_layout_with_icons_" + std::to_string(layout) + ending);
+    return names;
+}
+
+const std::vector<BuiltName>& builtNames() {
+    static const std::vector<BuiltName> names = {
+        // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
+        {"content/StoryData.cpp", ".png", layoutPictures(".png")},
+        {"content/StoryData.cpp", "_sw.png", layoutPictures("_sw.png")},
+        // The header buttons' looks: their stems are checked through the CreateHeaderButton rule.
+        {"menus/Menu_BaseScene.cpp", "_normal.png", {}},
+        {"menus/Menu_BaseScene.cpp", "_selected.png", {}},
+        // A new profile photo's file in the writable folder: the player's, not content.
+        {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
+    };
+    return names;
+}
+
+struct CodeName {
+    std::string text;
+    std::string where;
+    Role role;
+};
+
+struct CodeScan {
+    std::vector<CodeName> names;
+    std::vector<CodeName> keys;
+    std::vector<CodeName> pieces;
+    size_t files = 0;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+CodeScan scanGameSources() {
+    const SourceScanner scanner({".png", ".jpg", ".mp3"}, kRules);
+    const fs::path root = RAILPLAY_SOURCE_DIR;
+    std::vector<fs::path> sources;
+    for (const char* folder : kGameFolders) {
+        std::error_code error;
+        if (!fs::is_directory(root / folder, error))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.is_regular_file() &&
+                (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
+                sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    CodeScan scan;
+    for (const fs::path& source : sources) {
+        const std::string file = source.lexically_relative(root).generic_string();
+        const SourceScanner::Result result = scanner.scan(readFile(source));
+        auto add = [&file](const std::vector<SourceScanner::Found>& found, std::vector<CodeName>& into) {
+            for (const auto& f : found)
+                into.push_back({f.text, file + ":" + std::to_string(f.line), f.role});
+        };
+        add(result.names, scan.names);
+        add(result.keys, scan.keys);
+        add(result.fragments, scan.pieces);
+        ++scan.files;
+    }
+    return scan;
+}
+
+bool isSound(const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0;
+}
+
+class CodeNamesCheck : public ContentCheckTest {
+protected:
+    static const CodeScan& scan() {
+        static const CodeScan result = scanGameSources();
+        return result;
+    }
+};
+
+TEST_F(CodeNamesCheck, ScanCoversTheGameSources) {
+    // A wrong source root would let every check below pass on nothing.
+    EXPECT_GT(scan().files, 50u);
+    EXPECT_GT(scan().names.size(), 100u);
+    EXPECT_GT(scan().keys.size(), 50u);
+}
+
+TEST_F(CodeNamesCheck, EveryPictureTheCodeNamesIsInEveryResourceSet) {
+    std::vector<std::string> problems;
+    auto check = [&](const std::string& name, const std::string& where) {
+        if (const auto gaps = content().setsWithoutPicture(name); !gaps.empty())
+            problems.push_back(where + ": \"" + name + "\" missing in " + joinedWords(gaps));
+    };
+    for (const CodeName& named : scan().names)
+        if (!isSound(named.text))
+            check(named.text, named.where);
+    for (const BuiltName& built : builtNames())
+        for (const auto& name : built.names)
+            check(name, std::string(built.file) + " (built from \"" + built.piece + "\")");
+    EXPECT_TRUE(problems.empty()) << problems.size() << " pictures not generated:" << listed(problems);
+}
+
+TEST_F(CodeNamesCheck, EverySoundTheCodeNamesIsInEveryLanguage) {
+    std::vector<std::string> problems;
+    for (const CodeName& named : scan().names)
+        if (isSound(named.text))
+            if (const auto gaps = content().languagesWithoutSound(named.text); !gaps.empty())
+                problems.push_back(named.where + ": \"" + named.text + "\" missing in " + joinedWords(gaps));
+    EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not generated:" << listed(problems);
+}
+
+TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
+    std::vector<std::string> problems;
+    for (const CodeName& key : scan().keys)
+        if (const auto gaps = content().languagesWithoutText(key.text); !gaps.empty())
+            problems.push_back(key.where + ": \"" + key.text + "\" missing in " + joinedWords(gaps));
+    EXPECT_TRUE(problems.empty()) << problems.size() << " texts missing:" << listed(problems);
+}
+
+TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
+    std::vector<std::string> unlisted;
+    for (const CodeName& piece : scan().pieces) {
+        const std::string file = piece.where.substr(0, piece.where.rfind(':'));
+        const bool listedPiece =
+            std::any_of(builtNames().begin(), builtNames().end(), [&](const BuiltName& built) {
+                return file == built.file && piece.text == built.piece;
+            });
+        if (!listedPiece)
+            unlisted.push_back(piece.where + ": \"" + piece.text + "\"");
+    }
+    EXPECT_TRUE(unlisted.empty())
+        << "names or keys built from these pieces are checked by nobody; list the names "
+           "they make in builtNames():"
+        << listed(unlisted);
+    // An entry whose piece has left the code would keep checking names nothing uses.
+    for (const BuiltName& built : builtNames())
+        EXPECT_TRUE(std::any_of(scan().pieces.begin(), scan().pieces.end(),
+                                [&](const CodeName& piece) {
+                                    return piece.text == built.piece &&
+                                           piece.where.rfind(std::string(built.file) + ":", 0) == 0;
+                                }))
+            << built.file << " no longer builds names from \"" << built.piece << "\"";
+}
+
+} // namespace
