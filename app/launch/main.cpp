@@ -2,6 +2,7 @@
 #include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
+#include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/StoryDataProvider.h"
@@ -45,6 +46,7 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     }
     scenario::ScenarioRunner runner;
     AddGameScenarioCommands(runner, harness);
+    AddPlayerScenarioCommands(runner);
     AddDrivingScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {
