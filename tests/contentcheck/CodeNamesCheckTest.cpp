@@ -18,21 +18,29 @@ using Role = SourceScanner::Role;
 const char* const kGameFolders[] = {"app",       "content", "link",    "menus",   "driving",
                                     "animation", "games",   "players", "download"};
 
-// The calls and tables through which the code hands a literal to the text table or a picture stem
-// to a button: the literal itself is then the key or the stem.
+// The calls and tables through which the code hands a literal to the text table.
 const std::vector<SourceScanner::CallRule> kRules = {
-    {"Localize", 0, Role::Key, {}},
-    {"CreateHeaderButton", 0, Role::Key, {}},
-    {"CreateHeaderButton", 2, Role::NameStem, {"_normal.png", "_selected.png"}},
-    {"Page", 0, Role::Key, {}},
-    {"Page", 1, Role::Key, {}},
-    {"kExplanations", 0, Role::KeyTable, {}},
-    {"valuationWithoutBackground", 0, Role::KeyTable, {}},
-    {"captions", 0, Role::KeyTable, {}},
-    {"sheets", 0, Role::KeyTable, {}},
+    {"Localize", 0, Role::Key},
+    {"CreateHeaderButton", 0, Role::Key}, // the header buttons' captions
+    {"Page", 0, Role::Key},               // a tutorial page's caption and text
+    {"Page", 1, Role::Key},
+    {"kExplanations", 0, Role::KeyTable},
+    {"valuationWithoutBackground", 0, Role::KeyTable},
+    {"captions", 0, Role::KeyTable}, // the games' captions by state type
+    {"sheets", 0, Role::KeyTable},   // the crafting sheets' names
 };
 
-// Names the code builds on purpose from a literal piece and a number or a stem; the piece is not a
+// A button's two looks are its stem with these endings; the stems are the "btn_..." literals of the
+// file that completes them.
+const char* const kButtonLookEndings[] = {"_normal.png", "_selected.png"};
+
+bool isButtonStem(const std::string& text) {
+    return text.rfind("btn_", 0) == 0 &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+               std::string::npos;
+}
+
+// Other names the code builds on purpose from a literal piece and a number; the piece is not a
 // name, the names it makes are listed here and checked instead.
 struct BuiltName {
     const char* file;
@@ -52,9 +60,6 @@ const std::vector<BuiltName>& builtNames() {
         // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
         {"content/StoryData.cpp", ".png", layoutPictures(".png")},
         {"content/StoryData.cpp", "_sw.png", layoutPictures("_sw.png")},
-        // The header buttons' looks: their stems are checked through the CreateHeaderButton rule.
-        {"menus/Menu_BaseScene.cpp", "_normal.png", {}},
-        {"menus/Menu_BaseScene.cpp", "_selected.png", {}},
         // A new profile photo's file in the writable folder: the player's, not content.
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
     };
@@ -71,6 +76,8 @@ struct CodeScan {
     std::vector<CodeName> names;
     std::vector<CodeName> keys;
     std::vector<CodeName> pieces;
+    // The button names each file builds from its stems and the look endings it uses.
+    std::map<std::string, std::vector<std::string>> buttonLooks;
     size_t files = 0;
 };
 
@@ -106,6 +113,14 @@ CodeScan scanGameSources() {
         add(result.names, scan.names);
         add(result.keys, scan.keys);
         add(result.fragments, scan.pieces);
+        for (const char* ending : kButtonLookEndings) {
+            const bool completes =
+                std::any_of(result.fragments.begin(), result.fragments.end(),
+                            [ending](const SourceScanner::Found& f) { return f.text == ending; });
+            for (const auto& literal : result.literals)
+                if (completes && isButtonStem(literal.text))
+                    scan.buttonLooks[file].push_back(literal.text + ending);
+        }
         ++scan.files;
     }
     return scan;
@@ -142,6 +157,9 @@ TEST_F(CodeNamesCheck, EveryPictureTheCodeNamesIsInEveryResourceSet) {
     for (const BuiltName& built : builtNames())
         for (const auto& name : built.names)
             check(name, std::string(built.file) + " (built from \"" + built.piece + "\")");
+    for (const auto& [file, names] : scan().buttonLooks)
+        for (const auto& name : names)
+            check(name, file + " (a button look)");
     EXPECT_TRUE(problems.empty()) << problems.size() << " pictures not generated:" << listed(problems);
 }
 
@@ -166,6 +184,13 @@ TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
     std::vector<std::string> unlisted;
     for (const CodeName& piece : scan().pieces) {
         const std::string file = piece.where.substr(0, piece.where.rfind(':'));
+        if (std::find(std::begin(kButtonLookEndings), std::end(kButtonLookEndings), piece.text) !=
+            std::end(kButtonLookEndings)) {
+            if (scan().buttonLooks.count(file) == 0)
+                unlisted.push_back(piece.where + ": \"" + piece.text +
+                                   "\" completes no \"btn_...\" stem of its file");
+            continue;
+        }
         const bool listedPiece =
             std::any_of(builtNames().begin(), builtNames().end(), [&](const BuiltName& built) {
                 return file == built.file && piece.text == built.piece;

@@ -201,15 +201,9 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                 }
                 if (token.kind != Token::Kind::String || depth != 0 || argument != rule.argument)
                     continue;
-                if (joined(tokens, k)) {
-                    // A key or stem built at run time: only its expansions can be checked.
-                    result.fragments.push_back({token.text, token.line, rule.role});
-                } else if (rule.role == Role::Key) {
-                    result.keys.push_back({token.text, token.line, Role::Key});
-                } else {
-                    for (const auto& suffix : rule.suffixes)
-                        result.names.push_back({token.text + suffix, token.line, Role::NameStem});
-                }
+                // A key built at run time: only its expansions can be checked.
+                auto& into = joined(tokens, k) ? result.fragments : result.keys;
+                into.push_back({token.text, token.line, Role::Key});
             }
         }
     }
@@ -223,8 +217,13 @@ SourceScanner::Result SourceScanner::scan(const std::string& source) const {
         if (token.kind != Token::Kind::String)
             continue;
         const Ending kind = ending(token.text);
+        if (kind == Ending::None) {
+            if (!token.text.empty() && !joined(tokens, i))
+                result.literals.push_back({token.text, token.line, Role::Name});
+            continue;
+        }
         // A bare extension alone tests a file name's ending; joined to a stem it makes a name.
-        if (kind == Ending::None || (kind == Ending::BareExtension && !joined(tokens, i)))
+        if (kind == Ending::BareExtension && !joined(tokens, i))
             continue;
         if (joined(tokens, i) || hasConversion(token.text))
             result.fragments.push_back({token.text, token.line, Role::Name});

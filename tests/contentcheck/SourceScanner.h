@@ -8,17 +8,15 @@
 // whole name can be told from a piece of a name built at run time.
 class SourceScanner {
 public:
-    enum class Role { Name, Key, NameStem, KeyTable };
+    enum class Role { Name, Key, KeyTable };
 
-    // A call whose argument names something: argument `argument` (from 0) of `function` is a
-    // text key (Key), or the stem of picture names completed by each of `suffixes` (NameStem).
-    // KeyTable: `function` names a table (`name[] = {...}`, `name = {...}`) whose literals other
-    // than file names are all text keys.
+    // Where the code hands a literal to the text table: argument `argument` (from 0) of the call
+    // `function` is a text key (Key), or `function` names a table (`name[] = {...}`,
+    // `name = {...}`) whose literals other than file names are all text keys (KeyTable).
     struct CallRule {
         std::string function;
         int argument = 0;
         Role role = Role::Key;
-        std::vector<std::string> suffixes;
     };
 
     struct Found {
@@ -28,14 +26,15 @@ public:
     };
 
     struct Result {
-        // Whole literals ending in one of the extensions, and the names the stems of the call
-        // rules make; each is a name the game looks up as it stands.
+        // Whole literals ending in one of the extensions: names the game looks up as they stand.
         std::vector<Found> names;
         // Literal arguments of the key rules.
         std::vector<Found> keys;
         // Literals ending in an extension, and literal arguments of the rules, that are joined at
         // run time to other text (`+`, `+=`, a printf conversion): pieces of names the code builds.
         std::vector<Found> fragments;
+        // Every other whole literal, for the stems of names the code completes at run time.
+        std::vector<Found> literals;
     };
 
     SourceScanner(std::vector<std::string> extensions, std::vector<CallRule> rules);

@@ -7,11 +7,9 @@ namespace {
 using Role = SourceScanner::Role;
 
 SourceScanner scanner() {
-    return SourceScanner({".png", ".mp3"},
-                         {{"Localize", 0, Role::Key, {}},
-                          {"CreateButton", 0, Role::Key, {}},
-                          {"CreateButton", 1, Role::NameStem, {"_normal.png", "_selected.png"}},
-                          {"kRows", 0, Role::KeyTable, {}}});
+    return SourceScanner(
+        {".png", ".mp3"},
+        {{"Localize", 0, Role::Key}, {"CreateButton", 1, Role::Key}, {"kRows", 0, Role::KeyTable}});
 }
 
 std::vector<std::string> texts(const std::vector<SourceScanner::Found>& found) {
@@ -73,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"a key read from a variable", R"(Localize(key); Localize(row.caption);)", {}, {}, {}},
         ScanCase{"a built key", R"(Localize("story_" + id);)", {}, {}, {"story_"}},
         ScanCase{"a literal inside a nested call is not the key", R"(Localize(pick("a", "b"));)", {}, {}, {}},
-        ScanCase{"helper with a key and a picture stem",
-                 R"(CreateButton("back", "btn_Back", [this](Ref*) { f("x", 1); }, 2.0f);)",
-                 {"btn_Back_normal.png", "btn_Back_selected.png"},
+        ScanCase{"a helper's key argument",
+                 R"(CreateButton(image, "back", [this](Ref*) { f("x", 1); }, 2.0f);)",
+                 {},
                  {"back"},
                  {}},
-        ScanCase{"only the rule's argument counts", R"(CreateButton(key, image, "other");)", {}, {}, {}},
+        ScanCase{"only the rule's argument counts", R"(CreateButton("btn_Back", key, "other");)", {}, {}, {}},
         ScanCase{"a table of keys and pictures",
                  R"(const Row kRows[] = {{1, "cap_a", "text_a", "a.png", ""}, {2, "cap_b", "t", ""}};)",
                  {"a.png"},
@@ -94,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  {}}));
+
+TEST(Scan, KeepsOtherWholeLiteralsAsPossibleStems) {
+    const auto result = scanner().scan(
+        R"(look.normalImage = std::string("btn_Ok") + "_normal.png"; setName("x"); f("a" + b, "");)");
+    EXPECT_EQ(texts(result.literals), (std::vector<std::string>{"btn_Ok", "x"}));
+    EXPECT_EQ(texts(result.fragments), std::vector<std::string>{"_normal.png"});
+}
 
 TEST(Scan, NamesKeepTheirLineNumbers) {
     const auto result = scanner().scan("a();\n/* two\nlines */\nplay(\"s\"\n\"x.mp3\");\nLocalize(\"k\");");
