@@ -24,10 +24,17 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"CreateHeaderButton", 0, Role::Key}, // the header buttons' captions
     {"Page", 0, Role::Key},               // a tutorial page's caption and text
     {"Page", 1, Role::Key},
-    {"kExplanations", 0, Role::KeyTable},
-    {"valuationWithoutBackground", 0, Role::KeyTable},
-    {"captions", 0, Role::KeyTable}, // the games' captions by state type
-    {"sheets", 0, Role::KeyTable},   // the crafting sheets' names
+    {"kExplanations", 1, Role::KeyTable}, // explanations: caption and text
+    {"kExplanations", 2, Role::KeyTable},
+    {"valuationWithoutBackground", 1, Role::KeyTable},
+    {"valuationWithoutBackground", 2, Role::KeyTable},
+    {"captions", -1, Role::KeyTable}, // the games' captions by state type
+    {"sheets", 1, Role::KeyTable},    // the crafting sheets' names
+    // The menus' button rows: caption first.
+    {"kHomeButtons", 0, Role::KeyTable},
+    {"kModeButtons", 0, Role::KeyTable},
+    {"kDifficultyButtons", 0, Role::KeyTable},
+    {"kLengthButtons", 0, Role::KeyTable},
 };
 
 // A button's two looks are its stem with these endings; the stems are the "btn_..." literals of the

@@ -146,28 +146,42 @@ bool SourceScanner::joined(const std::vector<Token>& tokens, size_t index) {
     return before || after;
 }
 
-void SourceScanner::applyTableRule(const std::vector<Token>& tokens, size_t at, Result& result) const {
+void SourceScanner::applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,
+                                   Result& result) const {
     size_t k = at + 1;
     while (k < tokens.size() &&
            (tokens[k].text == "[" || tokens[k].text == "]" || tokens[k].kind == Token::Kind::Other))
         ++k;
     if (k + 1 >= tokens.size() || tokens[k].text != "=" || tokens[k + 1].text != "{")
         return;
-    int depth = 0;
+    // The field number at each brace level: level 1 is the table (or a single record), level 2 a row.
+    std::vector<int> fields;
+    int parentheses = 0;
     for (k = k + 1; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
-        if (token.kind == Token::Kind::Punctuation && token.text == "{") {
-            ++depth;
-        } else if (token.kind == Token::Kind::Punctuation && token.text == "}") {
-            if (--depth == 0)
-                return;
-        } else if (token.kind == Token::Kind::String && !token.text.empty() &&
-                   !endsWithExtension(token.text)) {
-            if (joined(tokens, k))
-                result.fragments.push_back({token.text, token.line, Role::Key});
-            else
-                result.keys.push_back({token.text, token.line, Role::Key});
+        if (token.kind == Token::Kind::Punctuation) {
+            if (token.text == "{") {
+                fields.push_back(0);
+            } else if (token.text == "}") {
+                fields.pop_back();
+                if (fields.empty())
+                    return;
+            } else if (token.text == "(" || token.text == "[") {
+                ++parentheses;
+            } else if (token.text == ")" || token.text == "]") {
+                --parentheses;
+            } else if (token.text == "," && parentheses == 0) {
+                ++fields.back();
+            }
+            continue;
         }
+        if (token.kind != Token::Kind::String || token.text.empty() || endsWithExtension(token.text) ||
+            parentheses > 0)
+            continue;
+        if (rule.argument >= 0 && (fields.size() > 2 || fields.back() != rule.argument))
+            continue;
+        auto& into = joined(tokens, k) ? result.fragments : result.keys;
+        into.push_back({token.text, token.line, Role::Key});
     }
 }
 
@@ -179,7 +193,7 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
             if (rule.function != tokens[i].text)
                 continue;
             if (rule.role == Role::KeyTable) {
-                applyTableRule(tokens, i, result);
+                applyTableRule(tokens, i, rule, result);
                 continue;
             }
             if (tokens[i + 1].text != "(")

@@ -12,7 +12,8 @@ public:
 
     // Where the code hands a literal to the text table: argument `argument` (from 0) of the call
     // `function` is a text key (Key), or `function` names a table (`name[] = {...}`,
-    // `name = {...}`) whose literals other than file names are all text keys (KeyTable).
+    // `name = {...}`) whose field `argument` of every row is a text key (KeyTable; the fields of
+    // the braces themselves when they hold no rows; -1: every literal but file names).
     struct CallRule {
         std::string function;
         int argument = 0;
@@ -54,7 +55,8 @@ private:
     bool endsWithExtension(const std::string& text) const;
     static bool joined(const std::vector<Token>& tokens, size_t index);
     void applyRules(const std::vector<Token>& tokens, Result& result) const;
-    void applyTableRule(const std::vector<Token>& tokens, size_t at, Result& result) const;
+    void applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,
+                        Result& result) const;
 
     std::vector<std::string> m_extensions;
     std::vector<CallRule> m_rules;

@@ -7,9 +7,11 @@ namespace {
 using Role = SourceScanner::Role;
 
 SourceScanner scanner() {
-    return SourceScanner(
-        {".png", ".mp3"},
-        {{"Localize", 0, Role::Key}, {"CreateButton", 1, Role::Key}, {"kRows", 0, Role::KeyTable}});
+    return SourceScanner({".png", ".mp3"}, {{"Localize", 0, Role::Key},
+                                            {"CreateButton", 1, Role::Key},
+                                            {"kRows", 1, Role::KeyTable},
+                                            {"kFlat", -1, Role::KeyTable},
+                                            {"single", 2, Role::KeyTable}});
 }
 
 std::vector<std::string> texts(const std::vector<SourceScanner::Found>& found) {
@@ -77,11 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"back"},
                  {}},
         ScanCase{"only the rule's argument counts", R"(CreateButton("btn_Back", key, "other");)", {}, {}, {}},
-        ScanCase{"a table of keys and pictures",
-                 R"(const Row kRows[] = {{1, "cap_a", "text_a", "a.png", ""}, {2, "cap_b", "t", ""}};)",
+        ScanCase{"a table's key field",
+                 R"(const Row kRows[] = {{1, "cap_a", "btn_A", "a.png"}, {Pick("p", "q"), "cap_b", "t"}};)",
                  {"a.png"},
-                 {"cap_a", "text_a", "cap_b", "t"},
+                 {"cap_a", "cap_b"},
                  {}},
+        ScanCase{"a flat table of keys",
+                 R"(const char* const kFlat[] = {"", "x_caption", "y.png", "z"};)",
+                 {"y.png"},
+                 {"x_caption", "z"},
+                 {}},
+        ScanCase{"a single record", R"(const Row single = {0, "cap", "text", "", false};)", {}, {"text"}, {}},
         ScanCase{"a use of the table is not a table",
                  R"(f(kRows[0].caption, "x"); g(other = {"y"});)",
                  {},
