@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <functional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -47,8 +48,8 @@ bool isButtonStem(const std::string& text) {
                std::string::npos;
 }
 
-// Other names the code builds on purpose from a literal piece and a number; the piece is not a
-// name, the names it makes are listed here and checked instead.
+// Other names (pictures, sounds or keys) the code builds on purpose from a literal piece and a
+// number; the piece is not a name, the names it makes are listed here and checked instead.
 struct BuiltName {
     const char* file;
     const char* piece;
@@ -76,17 +77,33 @@ const std::vector<BuiltName>& builtNames() {
 struct CodeName {
     std::string text;
     std::string where;
-    Role role;
 };
 
 struct CodeScan {
-    std::vector<CodeName> names;
+    // What the code names, whole or built from the pieces above, by kind.
+    std::vector<CodeName> pictures;
+    std::vector<CodeName> sounds;
     std::vector<CodeName> keys;
+    // The pieces of built names, and the files that complete "btn_..." stems to button looks.
     std::vector<CodeName> pieces;
-    // The button names each file builds from its stems and the look endings it uses.
-    std::map<std::string, std::vector<std::string>> buttonLooks;
+    std::set<std::string> buttonLookFiles;
     size_t files = 0;
 };
+
+bool endsWith(const std::string& text, const char* ending) {
+    const std::string tail(ending);
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A name by its ending: sounds and pictures are files, anything else a text key.
+void addNamed(CodeScan& scan, const std::string& text, const std::string& where) {
+    if (endsWith(text, ".mp3"))
+        scan.sounds.push_back({text, where});
+    else if (endsWith(text, ".png") || endsWith(text, ".jpg"))
+        scan.pictures.push_back({text, where});
+    else
+        scan.keys.push_back({text, where});
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -95,9 +112,7 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-CodeScan scanGameSources() {
-    const SourceScanner scanner({".png", ".jpg", ".mp3"}, kRules);
-    const fs::path root = RAILPLAY_SOURCE_DIR;
+std::vector<fs::path> gameSources(const fs::path& root) {
     std::vector<fs::path> sources;
     for (const char* folder : kGameFolders) {
         std::error_code error;
@@ -109,32 +124,41 @@ CodeScan scanGameSources() {
                 sources.push_back(entry.path());
     }
     std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+CodeScan scanGameSources() {
+    const SourceScanner scanner({".png", ".jpg", ".mp3"}, kRules);
+    const fs::path root = RAILPLAY_SOURCE_DIR;
     CodeScan scan;
-    for (const fs::path& source : sources) {
+    for (const fs::path& source : gameSources(root)) {
         const std::string file = source.lexically_relative(root).generic_string();
         const SourceScanner::Result result = scanner.scan(readFile(source));
-        auto add = [&file](const std::vector<SourceScanner::Found>& found, std::vector<CodeName>& into) {
-            for (const auto& f : found)
-                into.push_back({f.text, file + ":" + std::to_string(f.line), f.role});
+        auto at = [&file](const SourceScanner::Found& found) {
+            return file + ":" + std::to_string(found.line);
         };
-        add(result.names, scan.names);
-        add(result.keys, scan.keys);
-        add(result.fragments, scan.pieces);
+        for (const auto& found : result.names)
+            addNamed(scan, found.text, at(found));
+        for (const auto& found : result.keys)
+            scan.keys.push_back({found.text, at(found)});
+        for (const auto& found : result.fragments)
+            scan.pieces.push_back({found.text, at(found)});
         for (const char* ending : kButtonLookEndings) {
             const bool completes =
                 std::any_of(result.fragments.begin(), result.fragments.end(),
                             [ending](const SourceScanner::Found& f) { return f.text == ending; });
             for (const auto& literal : result.literals)
-                if (completes && isButtonStem(literal.text))
-                    scan.buttonLooks[file].push_back(literal.text + ending);
+                if (completes && isButtonStem(literal.text)) {
+                    addNamed(scan, literal.text + ending, at(literal) + " (a button look)");
+                    scan.buttonLookFiles.insert(file);
+                }
         }
         ++scan.files;
     }
+    for (const BuiltName& built : builtNames())
+        for (const auto& name : built.names)
+            addNamed(scan, name, std::string(built.file) + " (built from \"" + built.piece + "\")");
     return scan;
-}
-
-bool isSound(const std::string& name) {
-    return name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0;
 }
 
 class CodeNamesCheck : public ContentCheckTest {
@@ -143,47 +167,41 @@ protected:
         static const CodeScan result = scanGameSources();
         return result;
     }
+
+    static std::vector<std::string>
+    missing(const std::vector<CodeName>& names,
+            const std::function<std::vector<std::string>(const std::string&)>& lookUp) {
+        std::vector<std::string> problems;
+        for (const CodeName& named : names)
+            if (const auto gaps = lookUp(named.text); !gaps.empty())
+                problems.push_back(named.where + ": \"" + named.text + "\" missing in " + joinedWords(gaps));
+        return problems;
+    }
 };
 
 TEST_F(CodeNamesCheck, ScanCoversTheGameSources) {
     // A wrong source root would let every check below pass on nothing.
     EXPECT_GT(scan().files, 50u);
-    EXPECT_GT(scan().names.size(), 100u);
+    EXPECT_GT(scan().pictures.size(), 100u);
+    EXPECT_GT(scan().sounds.size(), 5u);
     EXPECT_GT(scan().keys.size(), 50u);
 }
 
 TEST_F(CodeNamesCheck, EveryPictureTheCodeNamesIsInEveryResourceSet) {
-    std::vector<std::string> problems;
-    auto check = [&](const std::string& name, const std::string& where) {
-        if (const auto gaps = content().setsWithoutPicture(name); !gaps.empty())
-            problems.push_back(where + ": \"" + name + "\" missing in " + joinedWords(gaps));
-    };
-    for (const CodeName& named : scan().names)
-        if (!isSound(named.text))
-            check(named.text, named.where);
-    for (const BuiltName& built : builtNames())
-        for (const auto& name : built.names)
-            check(name, std::string(built.file) + " (built from \"" + built.piece + "\")");
-    for (const auto& [file, names] : scan().buttonLooks)
-        for (const auto& name : names)
-            check(name, file + " (a button look)");
+    const auto problems = missing(
+        scan().pictures, [this](const std::string& name) { return content().setsWithoutPicture(name); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " pictures not generated:" << listed(problems);
 }
 
 TEST_F(CodeNamesCheck, EverySoundTheCodeNamesIsInEveryLanguage) {
-    std::vector<std::string> problems;
-    for (const CodeName& named : scan().names)
-        if (isSound(named.text))
-            if (const auto gaps = content().languagesWithoutSound(named.text); !gaps.empty())
-                problems.push_back(named.where + ": \"" + named.text + "\" missing in " + joinedWords(gaps));
+    const auto problems = missing(
+        scan().sounds, [this](const std::string& name) { return content().languagesWithoutSound(name); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not generated:" << listed(problems);
 }
 
 TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
-    std::vector<std::string> problems;
-    for (const CodeName& key : scan().keys)
-        if (const auto gaps = content().languagesWithoutText(key.text); !gaps.empty())
-            problems.push_back(key.where + ": \"" + key.text + "\" missing in " + joinedWords(gaps));
+    const auto problems =
+        missing(scan().keys, [this](const std::string& key) { return content().languagesWithoutText(key); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " texts missing:" << listed(problems);
 }
 
@@ -193,7 +211,7 @@ TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
         const std::string file = piece.where.substr(0, piece.where.rfind(':'));
         if (std::find(std::begin(kButtonLookEndings), std::end(kButtonLookEndings), piece.text) !=
             std::end(kButtonLookEndings)) {
-            if (scan().buttonLooks.count(file) == 0)
+            if (scan().buttonLookFiles.count(file) == 0)
                 unlisted.push_back(piece.where + ": \"" + piece.text +
                                    "\" completes no \"btn_...\" stem of its file");
             continue;
