@@ -174,6 +174,7 @@ void AnimationScene::TriggerAnimations() {
         if (handler == nullptr) {
             continue;
         }
+        handler->retain();
         m_handlers.push_back(handler);
         handler->TriggerAnimation();
     }
