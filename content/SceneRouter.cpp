@@ -106,10 +106,20 @@ engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
 }
 
 engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
-    if (createMenuScene) {
-        return createMenuScene(scene);
+    engine::Scene* built = createMenuScene ? createMenuScene(scene) : nullptr;
+    if (built == nullptr) {
+        std::cout << "scene: " << MenuSceneName(scene) << std::endl;
     }
-    std::cout << "scene: " << MenuSceneName(scene) << std::endl;
+    return built;
+}
+
+engine::Scene* SceneRouter::CreateLoadingScene(LevelData* level) const {
+    if (createLoadingScene) {
+        if (engine::Scene* scene = createLoadingScene(level)) {
+            return scene;
+        }
+    }
+    Trace("LoadingScene", level);
     return nullptr;
 }
 
@@ -119,6 +129,40 @@ void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation)
         return;
     }
     Trace("AnimationScene pushed", level);
+}
+
+void SceneRouter::OpenDrivingWinScene(LevelData* level) const {
+    if (openDrivingWinScene) {
+        openDrivingWinScene(level);
+        return;
+    }
+    Trace("DrivingWinScene", level);
+}
+
+void SceneRouter::OpenDrivingLostScene(LevelData* level, const std::string& reason) const {
+    if (openDrivingLostScene) {
+        openDrivingLostScene(level, reason);
+        return;
+    }
+    Trace("DrivingLostScene \"" + reason + "\"", level);
+}
+
+void SceneRouter::OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime,
+                                                     float timeLeft) const {
+    if (openDrivingPracticeValuationScreen) {
+        openDrivingPracticeValuationScreen(level, stoppingTime, timeLeft);
+        return;
+    }
+    Trace("DrivingPractice_ValuationScreen " + std::to_string(stoppingTime) + " " + std::to_string(timeLeft),
+          level);
+}
+
+void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const {
+    if (openDrivingPracticeTryItAgain) {
+        openDrivingPracticeTryItAgain(level, reason);
+        return;
+    }
+    Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
 }
 
 void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
@@ -145,6 +189,20 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_SelectProfile";
     case MenuScene::About:
         return "Menu_AboutScene";
+    case MenuScene::NewProfile:
+        return "Menu_CreateNewProfile";
+    case MenuScene::MultiplayerPlayerSelection:
+        return "Menu_MultiplayerPlayerSelectionScene";
+    case MenuScene::LocoSelection:
+        return "Menu_LocoSelectionScene";
+    case MenuScene::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case MenuScene::GameSelection:
+        return "Menu_GameSelectionScene";
+    case MenuScene::BalancingTaskSelection:
+        return "Menu_BalancingTaskSelection";
+    case MenuScene::HighscoreChooseDifficulty:
+        return "Highscore_ChooseDifficultyScene";
     }
     return "";
 }
@@ -176,6 +234,11 @@ void SceneRouter::Clear() {
     createStoryHomeScene = nullptr;
     createStorySelectionScene = nullptr;
     createMenuScene = nullptr;
+    createLoadingScene = nullptr;
     pushAnimationScene = nullptr;
+    openDrivingWinScene = nullptr;
+    openDrivingLostScene = nullptr;
+    openDrivingPracticeValuationScreen = nullptr;
+    openDrivingPracticeTryItAgain = nullptr;
     openSelectionMenuOverStoryHome = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
+#include "link/LocoDataProcessor.h"
 #include "link/Network.h"
 #include "players/profiles/PlayerProfileData.h"
 
@@ -48,11 +49,14 @@ GOD::GOD() {
         }
         return found;
     });
+    // The speed processing tells us which way it last asked the loco to go.
+    LocoDataProcessor::setDirectionListener([](bool forward) { GOD::Instance()->direction = forward; });
 }
 
 GOD::~GOD() {
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     DetectorData::setTagPositionResolver(nullptr);
+    LocoDataProcessor::setDirectionListener(nullptr);
 }
 
 void GOD::Reset() {

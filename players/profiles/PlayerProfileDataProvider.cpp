@@ -23,6 +23,7 @@ std::string PlayerProfileDataProvider::GetFilePath() const {
 
 void PlayerProfileDataProvider::Reload() {
     profiles.clear();
+    m_fileKeptAsItIs = false;
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string path = GetFilePath();
     if (!files.isAbsoluteFileExist(path)) {
@@ -30,18 +31,51 @@ void PlayerProfileDataProvider::Reload() {
         return;
     }
     std::optional<std::string> text = files.getStringFromFile(path);
-    ParseXML(text ? *text : std::string());
+    if (!text) {
+        SetDamagedFileAside("cannot be read");
+        return;
+    }
+    ParseXML(*text);
 }
 
 void PlayerProfileDataProvider::ParseXML(const std::string& text) {
+    // An empty file counts as missing: it holds no profile that could be lost.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        createNew();
+        return;
+    }
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
         document.RootElement() == nullptr) {
-        std::cerr << "players: " << GetFilePath() << ": not readable (line " << document.ErrorLineNum()
-                  << ": " << document.ErrorStr() << "); starting without profiles" << std::endl;
+        SetDamagedFileAside("not readable (line " + std::to_string(document.ErrorLineNum()) + ": " +
+                            (document.ErrorStr() != nullptr ? document.ErrorStr() : "") + ")");
         return;
     }
     ParseXMLElement(document.RootElement());
+}
+
+void PlayerProfileDataProvider::SetDamagedFileAside(const std::string& reason) {
+    const std::string path = GetFilePath();
+    const std::string keptAs = KeepDamagedFile();
+    m_fileKeptAsItIs = keptAs.empty();
+    std::cerr << "players: " << path << ": " << reason << "; "
+              << (m_fileKeptAsItIs ? std::string("it cannot be moved aside and is left untouched")
+                                   : "kept as " + keptAs)
+              << "; starting without profiles" << std::endl;
+    if (!m_fileKeptAsItIs) {
+        createNew();
+    }
+}
+
+std::string PlayerProfileDataProvider::KeepDamagedFile() const {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = GetFilePath();
+    // Earlier damaged copies stay too: each one may hold profiles someone wants to recover.
+    std::string keptAs = path + kDamagedSuffix;
+    for (int number = 2; files.isAbsoluteFileExist(keptAs); ++number) {
+        keptAs = path + kDamagedSuffix + "-" + std::to_string(number);
+    }
+    return files.renameFile(path, keptAs) ? keptAs : std::string();
 }
 
 void PlayerProfileDataProvider::SerializeChildNode(std::string name, tinyxml2::XMLElement* child) {
@@ -61,6 +95,11 @@ void PlayerProfileDataProvider::createNew() {
 }
 
 bool PlayerProfileDataProvider::Save() const {
+    if (m_fileKeptAsItIs) {
+        std::cerr << "players: " << GetFilePath()
+                  << " is damaged and was not moved aside; the profiles are not saved over it" << std::endl;
+        return false;
+    }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* root = document.NewElement("PlayerProfiles");
     document.InsertEndChild(root);
@@ -90,6 +129,11 @@ PlayerProfileData* PlayerProfileDataProvider::GetLastSignedInPlayer() const {
     return nullptr;
 }
 
+bool PlayerProfileDataProvider::HasPlayerId(const std::string& id) const {
+    return std::any_of(profiles.begin(), profiles.end(),
+                       [&id](const std::unique_ptr<PlayerProfileData>& p) { return p->playerId == id; });
+}
+
 std::string PlayerProfileDataProvider::GetPlayerNameFromID(std::string id) const {
     for (const auto& profile : profiles) {
         if (profile->playerId == id) {
@@ -101,7 +145,13 @@ std::string PlayerProfileDataProvider::GetPlayerNameFromID(std::string id) const
 
 PlayerProfileData*
 PlayerProfileDataProvider::saveNewPlayerProfile(std::unique_ptr<PlayerProfileData> profile) {
-    profile->playerId = "player" + std::to_string(profiles.size());
+    // The number of profiles so far, unless a hand-edited file already uses that id: two
+    // profiles with one id would share every progress key.
+    std::size_t number = profiles.size();
+    while (HasPlayerId("player" + std::to_string(number))) {
+        ++number;
+    }
+    profile->playerId = "player" + std::to_string(number);
     profiles.push_back(std::move(profile));
     Save();
     return profiles.back().get();
@@ -118,11 +168,15 @@ void PlayerProfileDataProvider::updatePlayerProfile(PlayerProfileData* profile) 
     }
     std::unique_ptr<PlayerProfileData> kept = std::move(*owned);
     profiles.erase(owned);
-    profiles.erase(std::remove_if(profiles.begin(), profiles.end(),
-                                  [&kept](const std::unique_ptr<PlayerProfileData>& p) {
-                                      return p->playerId == kept->playerId;
-                                  }),
-                   profiles.end());
+    // Profiles read without an id all share the empty one; they are different children, not
+    // copies, and editing one must not drop the others.
+    if (!kept->playerId.empty()) {
+        profiles.erase(std::remove_if(profiles.begin(), profiles.end(),
+                                      [&kept](const std::unique_ptr<PlayerProfileData>& p) {
+                                          return p->playerId == kept->playerId;
+                                      }),
+                       profiles.end());
+    }
     profiles.insert(profiles.begin(), std::move(kept));
     Save();
 }

@@ -10,6 +10,9 @@
 // Every profile of the device, kept in "PlayerProfiles.xml" in the writable folder.
 class PlayerProfileDataProvider : public XMLObject {
 public:
+    // A file that is not well-formed is renamed to its name with this ending (then "-2", "-3" ...).
+    static constexpr const char* kDamagedSuffix = ".damaged";
+
     static PlayerProfileDataProvider* GetInstance();
 
     void Print() override;
@@ -32,6 +35,14 @@ public:
 private:
     PlayerProfileDataProvider();
     void ParseXML(const std::string& text);
+    // Moves the unreadable file aside; the name it got, or empty when it could not be moved.
+    std::string KeepDamagedFile() const;
+    // Keeps the damaged file aside, says so once on stderr and starts an empty file.
+    void SetDamagedFileAside(const std::string& reason);
+    bool HasPlayerId(const std::string& id) const;
     void createNew();
     bool Save() const;
+
+    // A damaged file that could not be moved aside is never written over.
+    bool m_fileKeptAsItIs = false;
 };

@@ -5,6 +5,8 @@
 #include "content/StateDataProvider.h"
 #include "content/StoryData.h"
 #include "engine/audio/AudioEngine.h"
+#include "link/LocoDataProcessor.h"
+#include "link/LocoDataProvider.h"
 
 #include "tests/support/GameStateTest.h"
 
@@ -248,6 +250,20 @@ TEST_F(GODTest, UnloadsThePreloadedEffectsInOrder) {
         }
     }
     EXPECT_EQ(unloaded, (std::vector<std::string>{"a.mp3", "b.mp3"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameStateTest, DirectionFollowsWhatTheSpeedProcessingLastAskedFor) {
+    LocoDataProcessor processor(*LocoDataProvider::Instance().GetLocoDataByID(0), [](int, bool) {});
+    GOD* god = GOD::Instance();
+    ASSERT_TRUE(god->direction);
+    processor.speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, false, false);
+    EXPECT_FALSE(god->direction);
+    processor.speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true, false);
+    EXPECT_TRUE(god->direction);
 }
 
 } // namespace

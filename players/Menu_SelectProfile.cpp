@@ -1,0 +1,148 @@
+#include "players/Menu_SelectProfile.h"
+
+#include "app/state/GOD.h"
+#include "content/Localization.h"
+#include "content/SceneRouter.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/ui/Menu.h"
+#include "menus/MenuItemImageFontSound.h"
+#include "menus/MenuItemImageSound.h"
+#include "menus/SoundItemSupport.h"
+#include "players/CentredRows.h"
+#include "players/Menu_CreateNewProfile.h"
+#include "players/PageArrows.h"
+#include "players/ProfileWorldImages.h"
+#include "players/profiles/PlayerProfileData.h"
+#include "players/profiles/PlayerProfileDataProvider.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kProfileScale = 0.7f;
+constexpr float kNewProfileScale = 0.6f;
+
+void ReplaceWithStoryHome() {
+    if (engine::Scene* home = SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StoryHome)) {
+        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, home));
+    }
+}
+
+// The photo inside the button's frame, as large as the frame leaves room for.
+void AddPhoto(engine::Node* button, const std::string& file) {
+    engine::Sprite* photo = SoundItemSupport::CreateSpriteOrEmpty(file);
+    const engine::Size frame = button->getContentSize();
+    const engine::Size size = photo->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        photo->setScale(std::min((frame.width - 30.0f) / size.width, (frame.height - 60.0f) / size.height));
+    }
+    photo->setPosition(frame.width / 2.0f, frame.height / 2.0f + 10.0f);
+    button->addChild(photo, 1);
+}
+
+} // namespace
+
+Menu_SelectProfile* Menu_SelectProfile::create() {
+    return engine::createAutoreleased<Menu_SelectProfile>();
+}
+
+engine::Scene* Menu_SelectProfile::createScene() {
+    return createSceneWithLayer(create());
+}
+
+bool Menu_SelectProfile::init() {
+    if (!Menu_BaseScene::init()) {
+        return false;
+    }
+    SetBackgroundImage(ProfileWorldImages::Background());
+    CreateNavigationButtons(true, false, false, false, false, false);
+    ShowPage(0);
+    return true;
+}
+
+void Menu_SelectProfile::ShowPage(int first) {
+    if (m_page != nullptr) {
+        m_page->removeFromParent();
+        m_page = nullptr;
+    }
+    const auto& profiles = PlayerProfileDataProvider::GetInstance()->profiles;
+    const int count = static_cast<int>(profiles.size());
+    m_first = std::max(0, std::min(first, count));
+    const int shown = std::min(kPageSize, count - m_first);
+
+    std::vector<engine::MenuItem*> buttons;
+    std::vector<engine::MenuItem*> editButtons;
+    for (int i = 0; i < shown; ++i) {
+        PlayerProfileData* profile = profiles[static_cast<std::size_t>(m_first + i)].get();
+        MenuItemImageFontSound* button = MenuItemImageFontSound::create(
+            profile->name, 25.0f, "btn_empty_normal.png", "btn_empty_selected.png",
+            [this, profile](engine::Ref*) { ProfilePressed(profile); }, engine::Size::ZERO, -80.0f);
+        button->setName("profile:" + profile->playerId);
+        button->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+        button->setScale(kProfileScale);
+        AddPhoto(button, profile->GetImageFilePath());
+        buttons.push_back(button);
+        const std::string edit = ProfileWorldImages::EditButton();
+        MenuItemImageSound* editButton =
+            MenuItemImageSound::create(edit, edit, [this, profile](engine::Ref*) { EditPressed(profile); });
+        editButton->setName("edit:" + profile->playerId);
+        editButtons.push_back(editButton);
+    }
+    MenuItemImageFontSound* newProfile = MenuItemImageFontSound::create(
+        Localization::Instance()->Localize("new_profile"), 25.0f, "btn_Profilneu_normal.png",
+        "btn_Profilneu_selected.png", [this](engine::Ref*) { NewProfilePressed(); });
+    newProfile->setName("new_profile");
+    newProfile->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+    newProfile->setScale(kNewProfileScale);
+    buttons.push_back(newProfile);
+
+    engine::Size cell;
+    for (const engine::MenuItem* button : buttons) {
+        cell.width = std::max(cell.width, button->getContentSize().width * button->getScaleX());
+        cell.height = std::max(cell.height, button->getContentSize().height * button->getScaleY());
+    }
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 centre(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    const std::vector<engine::Vec2> positions = CentredRows::Positions(
+        CentredRows::Split(static_cast<int>(buttons.size()), kPerRow), cell, kGap, centre);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setPosition(positions[i]);
+    }
+    // Each edit button sits on the top right corner of its profile, in front of it.
+    for (std::size_t i = 0; i < editButtons.size(); ++i) {
+        const engine::Size size = buttons[i]->getContentSize();
+        editButtons[i]->setPosition(positions[i] + engine::Vec2(size.width * kProfileScale / 2.0f - 15.0f,
+                                                                size.height * kProfileScale / 2.0f - 15.0f));
+        buttons.push_back(editButtons[i]);
+    }
+    PageArrows::Append(
+        buttons, m_first > 0, m_first + shown < count, centre.y,
+        [this] { ShowPage(std::max(0, m_first - kPageSize)); }, [this] { ShowPage(m_first + kPageSize); });
+    m_page = engine::Menu::createWithArray(buttons);
+    m_page->setPosition(engine::Vec2::ZERO);
+    addChild(m_page, 1);
+}
+
+void Menu_SelectProfile::ProfilePressed(PlayerProfileData* profile) {
+    GOD::Instance()->SignInPlayer(profile);
+    profile->SetAsLastSignedInPlayer();
+    ReplaceWithStoryHome();
+}
+
+void Menu_SelectProfile::EditPressed(PlayerProfileData* profile) {
+    if (engine::Scene* editor = Menu_CreateNewProfile::createScene(profile)) {
+        engine::Director::getInstance()->pushScene(engine::TransitionFade::create(0.5f, editor));
+    }
+}
+
+void Menu_SelectProfile::NewProfilePressed() {
+    EditPressed(nullptr);
+}
+
+void Menu_SelectProfile::BackButtonPressed(engine::Ref* sender) {
+    ReplaceWithStoryHome();
+}
