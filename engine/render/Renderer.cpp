@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <unistd.h>
 
 namespace engine {
@@ -147,7 +148,7 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    const std::vector<TexturedVertex> quad = {
+    const TexturedVertex quad[] = {
         {Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f)},
         {Vec2(size.width, 0.0f), Vec2(1.0f, 1.0f)},
         {Vec2(size.width, size.height), Vec2(1.0f, 0.0f)},
@@ -155,12 +156,17 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         {Vec2(size.width, size.height), Vec2(1.0f, 0.0f)},
         {Vec2(0.0f, size.height), Vec2(0.0f, 0.0f)},
     };
-    drawTexturedTriangles(texture, quad, nodeToWorld, colour);
+    drawTexturedVertices(texture, quad, std::size(quad), nodeToWorld, colour);
 }
 
 void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<TexturedVertex>& vertices,
                                      const AffineTransform& nodeToWorld, const Color4B& colour) {
-    if (texture == nullptr || colour.a == 0 || vertices.size() < 3) {
+    drawTexturedVertices(texture, vertices.data(), vertices.size(), nodeToWorld, colour);
+}
+
+void Renderer::drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
+                                    const AffineTransform& nodeToWorld, const Color4B& colour) {
+    if (texture == nullptr || colour.a == 0 || count < 3) {
         return;
     }
     SDL_Texture* device = texture->getDeviceTexture(m_renderer);
@@ -172,17 +178,17 @@ void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<Texture
         return;
     }
     const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
-    std::vector<SDL_Vertex> points;
-    points.reserve(vertices.size());
-    for (const TexturedVertex& vertex : vertices) {
-        points.push_back(SDL_Vertex{toPoint(m.apply(vertex.position)), tint,
-                                    SDL_FPoint{vertex.texCoord.x, vertex.texCoord.y}});
+    m_vertices.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TexturedVertex& vertex = vertices[i];
+        m_vertices.push_back(SDL_Vertex{toPoint(m.apply(vertex.position)), tint,
+                                        SDL_FPoint{vertex.texCoord.x, vertex.texCoord.y}});
     }
     // Vertex colours carry the tint here; a modulation left over from the copy path must not apply twice.
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
-    SDL_RenderGeometry(m_renderer, device, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
-                       0);
+    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
+                       nullptr, 0);
 }
 
 void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
@@ -195,13 +201,12 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
         return;
     }
     const SDL_Color fill{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
-    std::vector<SDL_Vertex> points;
-    points.reserve(vertices.size());
+    m_vertices.clear();
     for (const Vec2& vertex : vertices) {
-        points.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
+        m_vertices.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
-                       0);
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
+                       nullptr, 0);
 }
 
 void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
