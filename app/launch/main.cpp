@@ -1,6 +1,6 @@
 #include "app/ContentListing.h"
-#include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/AnimationScenarioCommands.h"
+#include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/PlayerScenarioCommands.h"
