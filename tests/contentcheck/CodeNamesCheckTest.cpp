@@ -74,18 +74,13 @@ const std::vector<BuiltName>& builtNames() {
     return names;
 }
 
-struct CodeName {
-    std::string text;
-    std::string where;
-};
-
 struct CodeScan {
     // What the code names, whole or built from the pieces above, by kind.
-    std::vector<CodeName> pictures;
-    std::vector<CodeName> sounds;
-    std::vector<CodeName> keys;
+    std::vector<NamedAt> pictures;
+    std::vector<NamedAt> sounds;
+    std::vector<NamedAt> keys;
     // The pieces of built names, and the files that complete "btn_..." stems to button looks.
-    std::vector<CodeName> pieces;
+    std::vector<NamedAt> pieces;
     std::set<std::string> buttonLookFiles;
     size_t files = 0;
 };
@@ -167,16 +162,6 @@ protected:
         static const CodeScan result = scanGameSources();
         return result;
     }
-
-    static std::vector<std::string>
-    missing(const std::vector<CodeName>& names,
-            const std::function<std::vector<std::string>(const std::string&)>& lookUp) {
-        std::vector<std::string> problems;
-        for (const CodeName& named : names)
-            if (const auto gaps = lookUp(named.text); !gaps.empty())
-                problems.push_back(named.where + ": \"" + named.text + "\" missing in " + joinedWords(gaps));
-        return problems;
-    }
 };
 
 TEST_F(CodeNamesCheck, ScanCoversTheGameSources) {
@@ -207,21 +192,21 @@ TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
 
 TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
     std::vector<std::string> unlisted;
-    for (const CodeName& piece : scan().pieces) {
+    for (const NamedAt& piece : scan().pieces) {
         const std::string file = piece.where.substr(0, piece.where.rfind(':'));
-        if (std::find(std::begin(kButtonLookEndings), std::end(kButtonLookEndings), piece.text) !=
+        if (std::find(std::begin(kButtonLookEndings), std::end(kButtonLookEndings), piece.name) !=
             std::end(kButtonLookEndings)) {
             if (scan().buttonLookFiles.count(file) == 0)
-                unlisted.push_back(piece.where + ": \"" + piece.text +
+                unlisted.push_back(piece.where + ": \"" + piece.name +
                                    "\" completes no \"btn_...\" stem of its file");
             continue;
         }
         const bool listedPiece =
             std::any_of(builtNames().begin(), builtNames().end(), [&](const BuiltName& built) {
-                return file == built.file && piece.text == built.piece;
+                return file == built.file && piece.name == built.piece;
             });
         if (!listedPiece)
-            unlisted.push_back(piece.where + ": \"" + piece.text + "\"");
+            unlisted.push_back(piece.where + ": \"" + piece.name + "\"");
     }
     EXPECT_TRUE(unlisted.empty())
         << "names or keys built from these pieces are checked by nobody; list the names "
@@ -230,8 +215,8 @@ TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
     // An entry whose piece has left the code would keep checking names nothing uses.
     for (const BuiltName& built : builtNames())
         EXPECT_TRUE(std::any_of(scan().pieces.begin(), scan().pieces.end(),
-                                [&](const CodeName& piece) {
-                                    return piece.text == built.piece &&
+                                [&](const NamedAt& piece) {
+                                    return piece.name == built.piece &&
                                            piece.where.rfind(std::string(built.file) + ":", 0) == 0;
                                 }))
             << built.file << " no longer builds names from \"" << built.piece << "\"";
