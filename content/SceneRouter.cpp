@@ -106,10 +106,20 @@ engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
 }
 
 engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
-    if (createMenuScene) {
-        return createMenuScene(scene);
+    engine::Scene* built = createMenuScene ? createMenuScene(scene) : nullptr;
+    if (built == nullptr) {
+        std::cout << "scene: " << MenuSceneName(scene) << std::endl;
     }
-    std::cout << "scene: " << MenuSceneName(scene) << std::endl;
+    return built;
+}
+
+engine::Scene* SceneRouter::CreateLoadingScene(LevelData* level) const {
+    if (createLoadingScene) {
+        if (engine::Scene* scene = createLoadingScene(level)) {
+            return scene;
+        }
+    }
+    Trace("LoadingScene", level);
     return nullptr;
 }
 
@@ -155,6 +165,24 @@ void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::str
     Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
 }
 
+void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
+    if (openSelectionMenuOverStoryHome) {
+        openSelectionMenuOverStoryHome(menu);
+        return;
+    }
+    std::cout << "scene: Menu_StoryHomeScene, then " << SelectionMenuName(menu) << std::endl;
+}
+
+const char* SceneRouter::SelectionMenuName(SelectionMenu menu) {
+    switch (menu) {
+    case SelectionMenu::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case SelectionMenu::GameSelection:
+        return "Menu_GameSelectionScene";
+    }
+    return "";
+}
+
 const char* SceneRouter::MenuSceneName(MenuScene scene) {
     switch (scene) {
     case MenuScene::SelectProfile:
@@ -167,6 +195,14 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_MultiplayerPlayerSelectionScene";
     case MenuScene::LocoSelection:
         return "Menu_LocoSelectionScene";
+    case MenuScene::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case MenuScene::GameSelection:
+        return "Menu_GameSelectionScene";
+    case MenuScene::BalancingTaskSelection:
+        return "Menu_BalancingTaskSelection";
+    case MenuScene::HighscoreChooseDifficulty:
+        return "Highscore_ChooseDifficultyScene";
     }
     return "";
 }
@@ -198,9 +234,11 @@ void SceneRouter::Clear() {
     createStoryHomeScene = nullptr;
     createStorySelectionScene = nullptr;
     createMenuScene = nullptr;
+    createLoadingScene = nullptr;
     pushAnimationScene = nullptr;
     openDrivingWinScene = nullptr;
     openDrivingLostScene = nullptr;
     openDrivingPracticeValuationScreen = nullptr;
     openDrivingPracticeTryItAgain = nullptr;
+    openSelectionMenuOverStoryHome = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "app/ContentListing.h"
 #include "app/launch/DrivingScenarioCommands.h"
+#include "app/launch/AnimationScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/PlayerScenarioCommands.h"
@@ -48,6 +49,7 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     AddGameScenarioCommands(runner, harness);
     AddPlayerScenarioCommands(runner);
     AddDrivingScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
+    AddAnimationScenarioCommands(runner, harness);
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {
         std::cerr << "railplay: " << path << ": " << outcome.message << "\n";
