@@ -36,6 +36,11 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"kModeButtons", 0, Role::KeyTable},
     {"kDifficultyButtons", 0, Role::KeyTable},
     {"kLengthButtons", 0, Role::KeyTable},
+    {"caption", 0, Role::KeyField}, // a menu button look's caption
+    // The animation scene's bar buttons: label first.
+    {"kMenuButton", 0, Role::KeyTable},
+    {"kSkipButton", 0, Role::KeyTable},
+    {"kReplayButton", 0, Role::KeyTable},
 };
 
 // A button's two looks are its stem with these endings; the stems are the "btn_..." literals of the
@@ -68,6 +73,8 @@ const std::vector<BuiltName>& builtNames() {
         // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
         {"content/StoryData.cpp", ".png", layoutPictures(".png")},
         {"content/StoryData.cpp", "_sw.png", layoutPictures("_sw.png")},
+        // A level button's caption: the localised word for a scene and the level's number.
+        {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
     };

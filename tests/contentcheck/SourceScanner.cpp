@@ -146,18 +146,37 @@ bool SourceScanner::joined(const std::vector<Token>& tokens, size_t index) {
     return before || after;
 }
 
+void SourceScanner::applyFieldRule(const std::vector<Token>& tokens, size_t at, Result& result) {
+    const bool member = at > 0 && (tokens[at - 1].text == "." || tokens[at - 1].text == "->");
+    if (!member || at + 1 >= tokens.size() || tokens[at + 1].text != "=")
+        return;
+    int parentheses = 0;
+    for (size_t k = at + 2; k < tokens.size() && !(parentheses == 0 && tokens[k].text == ";"); ++k) {
+        const Token& token = tokens[k];
+        if (token.kind == Token::Kind::Punctuation) {
+            parentheses += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+        } else if (token.kind == Token::Kind::String && parentheses == 0) {
+            auto& into = joined(tokens, k) ? result.fragments : result.keys;
+            into.push_back({token.text, token.line, Role::Key});
+        }
+    }
+}
+
 void SourceScanner::applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,
                                    Result& result) const {
     size_t k = at + 1;
     while (k < tokens.size() &&
            (tokens[k].text == "[" || tokens[k].text == "]" || tokens[k].kind == Token::Kind::Other))
         ++k;
-    if (k + 1 >= tokens.size() || tokens[k].text != "=" || tokens[k + 1].text != "{")
+    // `name[] = {...}`, `name = {...}` or `name{...}`.
+    if (k < tokens.size() && tokens[k].text == "=")
+        ++k;
+    if (k >= tokens.size() || tokens[k].text != "{")
         return;
     // The field number at each brace level: level 1 is the table (or a single record), level 2 a row.
     std::vector<int> fields;
     int parentheses = 0;
-    for (k = k + 1; k < tokens.size(); ++k) {
+    for (; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
         if (token.kind == Token::Kind::Punctuation) {
             if (token.text == "{") {
@@ -194,6 +213,10 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                 continue;
             if (rule.role == Role::KeyTable) {
                 applyTableRule(tokens, i, rule, result);
+                continue;
+            }
+            if (rule.role == Role::KeyField) {
+                applyFieldRule(tokens, i, result);
                 continue;
             }
             if (tokens[i + 1].text != "(")
