@@ -43,6 +43,35 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"kReplayButton", 0, Role::KeyTable},
 };
 
+// The text look-ups whose keys the code takes from a variable, and where those keys are checked.
+struct IndirectLookup {
+    const char* file;
+    const char* call;
+};
+
+const IndirectLookup kIndirectLookups[] = {
+    // The look-up itself.
+    {"content/Localization.h", "Localize(std::string key)"},
+    {"content/Localization.cpp", "Localize(std::string key)"},
+    // Keys of the loaded line records: checked with the line files.
+    {"animation/ButtonAnimationHandler.cpp", "Localize(m_action->locaText)"},
+    {"animation/TextAnimationHandler.cpp", "Localize(m_action->locaText)"},
+    {"menus/Menu_BaseScene.cpp", "Localize(key)"}, // stations' names, and the header buttons' rule
+    // Keys of the tables and fields in kRules.
+    {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
+    {"content/StateData.cpp", "Localize(captions[state->type])"},
+    {"content/explanations/ExplanationDataProvider.cpp", "Localize(row.caption)"},
+    {"content/explanations/ExplanationDataProvider.cpp", "Localize(row.text)"},
+    {"content/explanations/TutorialDataProvider.cpp", "Localize(page.caption)"},
+    {"content/explanations/TutorialDataProvider.cpp", "Localize(page.text)"},
+    {"menus/MenuFlowSupport.cpp", "Localize(look.caption)"},
+    {"menus/Menu_ChooseLengthScene.cpp", "Localize(button.caption)"},
+    {"menus/Menu_CraftSelectionScene.cpp", "Localize(sheet.nameKey)"},
+    {"menus/Menu_CraftSelectionScene.cpp", "Localize(sheets[index]->nameKey)"},
+    // A scenario script's own word, for test runs: no content.
+    {"app/launch/DrivingScenarioCommands.cpp", "Localize(line.words[2])"},
+};
+
 // A button's two looks are its stem with these endings; the stems are the "btn_..." literals of the
 // file that completes them.
 const char* const kButtonLookEndings[] = {"_normal.png", "_selected.png"};
@@ -89,6 +118,8 @@ struct CodeScan {
     // The pieces of built names, and the files that complete "btn_..." stems to button looks.
     std::vector<NamedAt> pieces;
     std::set<std::string> buttonLookFiles;
+    // Look-ups whose keys the code takes from elsewhere.
+    std::vector<NamedAt> lookups;
     size_t files = 0;
 };
 
@@ -145,6 +176,8 @@ CodeScan scanGameSources() {
             scan.keys.push_back({found.text, at(found)});
         for (const auto& found : result.fragments)
             scan.pieces.push_back({found.text, at(found)});
+        for (const auto& found : result.lookups)
+            scan.lookups.push_back({found.text, at(found)});
         for (const char* ending : kButtonLookEndings) {
             const bool completes =
                 std::any_of(result.fragments.begin(), result.fragments.end(),
@@ -230,3 +263,21 @@ TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
 }
 
 } // namespace
+
+TEST_F(CodeNamesCheck, EveryLookUpOfAKeyFromAVariableIsListedWithWhereItsKeysAreChecked) {
+    std::vector<std::string> unlisted;
+    for (const NamedAt& lookup : scan().lookups) {
+        if (lookup.name.rfind("Localize(", 0) != 0)
+            continue;
+        const std::string file = lookup.where.substr(0, lookup.where.rfind(':'));
+        const bool known = std::any_of(
+            std::begin(kIndirectLookups), std::end(kIndirectLookups),
+            [&](const IndirectLookup& listed) { return file == listed.file && lookup.name == listed.call; });
+        if (!known)
+            unlisted.push_back(lookup.where + ": " + lookup.name);
+    }
+    EXPECT_TRUE(unlisted.empty())
+        << "these look-ups take keys nobody checks; add a rule to kRules for where the keys "
+           "are written, then list the look-up in kIndirectLookups:"
+        << listed(unlisted);
+}

@@ -223,6 +223,8 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                 continue;
             int depth = 0;
             int argument = 0;
+            std::string text;
+            bool literal = false;
             for (size_t k = i + 2; k < tokens.size(); ++k) {
                 const Token& token = tokens[k];
                 if (token.kind == Token::Kind::Punctuation) {
@@ -233,15 +235,24 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                             break;
                     } else if (token.text == "," && depth == 0) {
                         ++argument;
+                        continue;
                     }
-                    continue;
                 }
-                if (token.kind != Token::Kind::String || depth != 0 || argument != rule.argument)
+                if (argument != rule.argument)
                     continue;
+                if (!text.empty() && isIdentifierChar(text.back()) && !token.text.empty() &&
+                    isIdentifierChar(token.text.front()))
+                    text += ' ';
+                text += token.text;
+                if (token.kind != Token::Kind::String || depth != 0)
+                    continue;
+                literal = true;
                 // A key built at run time: only its expansions can be checked.
                 auto& into = joined(tokens, k) ? result.fragments : result.keys;
                 into.push_back({token.text, token.line, Role::Key});
             }
+            if (!literal && !text.empty())
+                result.lookups.push_back({rule.function + "(" + text + ")", tokens[i].line, Role::Key});
         }
     }
 }

@@ -38,6 +38,9 @@ public:
         std::vector<Found> fragments;
         // Every other whole literal, for the stems of names the code completes at run time.
         std::vector<Found> literals;
+        // Calls of the key rules whose argument holds no literal ("Localize(row.caption)"): their
+        // keys come from elsewhere.
+        std::vector<Found> lookups;
     };
 
     SourceScanner(std::vector<std::string> extensions, std::vector<CallRule> rules);

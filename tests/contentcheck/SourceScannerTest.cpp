@@ -122,6 +122,14 @@ TEST(Scan, KeepsOtherWholeLiteralsAsPossibleStems) {
     EXPECT_EQ(texts(result.fragments), std::vector<std::string>{"_normal.png"});
 }
 
+TEST(Scan, LookUpsOfKeysFromElsewhereAreNamedByTheirArgument) {
+    const auto result = scanner().scan(
+        R"(Localize(key); t->Localize(texts[i]->name); Localize("yes"); Localize(a ? "x" : "y");
+           std::string Localization::Localize(std::string key) const;)");
+    EXPECT_EQ(texts(result.lookups), (std::vector<std::string>{"Localize(key)", "Localize(texts[i]->name)",
+                                                               "Localize(std::string key)"}));
+}
+
 TEST(Scan, NamesKeepTheirLineNumbers) {
     const auto result = scanner().scan("a();\n/* two\nlines */\nplay(\"s\"\n\"x.mp3\");\nLocalize(\"k\");");
     ASSERT_EQ(result.names.size(), 1u);
