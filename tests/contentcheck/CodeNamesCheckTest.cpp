@@ -148,6 +148,7 @@ struct CodeScan {
     // What the code names, whole or built from the pieces above, by kind.
     std::vector<NamedAt> pictures;
     std::vector<NamedAt> sounds;
+    std::vector<NamedAt> fonts;
     std::vector<NamedAt> keys;
     // The pieces of built names, and the files that complete "btn_..." stems to button looks.
     std::vector<NamedAt> pieces;
@@ -162,10 +163,12 @@ bool endsWith(const std::string& text, const char* ending) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A name by its ending: sounds and pictures are files, anything else a text key.
+// A name by its ending: sounds, fonts and pictures are files, anything else a text key.
 void addNamed(CodeScan& scan, const std::string& text, const std::string& where) {
     if (endsWith(text, ".mp3"))
         scan.sounds.push_back({text, where});
+    else if (endsWith(text, ".ttf"))
+        scan.fonts.push_back({text, where});
     else if (endsWith(text, ".png") || endsWith(text, ".jpg"))
         scan.pictures.push_back({text, where});
     else
@@ -195,7 +198,7 @@ std::vector<fs::path> gameSources(const fs::path& root) {
 }
 
 CodeScan scanGameSources() {
-    const SourceScanner scanner({".png", ".jpg", ".mp3"}, kRules);
+    const SourceScanner scanner({".png", ".jpg", ".mp3", ".ttf"}, kRules);
     const fs::path root = RAILPLAY_SOURCE_DIR;
     CodeScan scan;
     for (const fs::path& source : gameSources(root)) {
@@ -260,6 +263,14 @@ TEST_F(CodeNamesCheck, EverySoundTheCodeNamesIsInEveryLanguage) {
     const auto problems = missing(
         scan().sounds, [this](const std::string& name) { return content().languagesWithoutSound(name); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not generated:" << listed(problems);
+}
+
+TEST_F(CodeNamesCheck, EveryFontTheCodeNamesIsPackaged) {
+    EXPECT_FALSE(scan().fonts.empty());
+    // Fonts are found the way pictures are, from the content root or a picture folder.
+    const auto problems =
+        missing(scan().fonts, [this](const std::string& name) { return content().setsWithoutPicture(name); });
+    EXPECT_TRUE(problems.empty()) << problems.size() << " fonts not packaged:" << listed(problems);
 }
 
 TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
