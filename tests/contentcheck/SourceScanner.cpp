@@ -147,11 +147,11 @@ bool SourceScanner::joined(const std::vector<Token>& tokens, size_t index) {
 }
 
 void SourceScanner::applyFieldRule(const std::vector<Token>& tokens, size_t at, Result& result) {
-    const bool member = at > 0 && (tokens[at - 1].text == "." || tokens[at - 1].text == "->");
-    if (!member || at + 1 >= tokens.size() || tokens[at + 1].text != "=")
+    const bool member = at > 0 && (tokens[at - 1].is(".") || tokens[at - 1].is("->"));
+    if (!member || at + 1 >= tokens.size() || !tokens[at + 1].is("="))
         return;
     int parentheses = 0;
-    for (size_t k = at + 2; k < tokens.size() && !(parentheses == 0 && tokens[k].text == ";"); ++k) {
+    for (size_t k = at + 2; k < tokens.size() && !(parentheses == 0 && tokens[k].is(";")); ++k) {
         const Token& token = tokens[k];
         if (token.kind == Token::Kind::Punctuation) {
             parentheses += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
@@ -166,12 +166,12 @@ void SourceScanner::applyTableRule(const std::vector<Token>& tokens, size_t at, 
                                    Result& result) const {
     size_t k = at + 1;
     while (k < tokens.size() &&
-           (tokens[k].text == "[" || tokens[k].text == "]" || tokens[k].kind == Token::Kind::Other))
+           (tokens[k].is("[") || tokens[k].is("]") || tokens[k].kind == Token::Kind::Other))
         ++k;
     // `name[] = {...}`, `name = {...}` or `name{...}`.
-    if (k < tokens.size() && tokens[k].text == "=")
+    if (k < tokens.size() && tokens[k].is("="))
         ++k;
-    if (k >= tokens.size() || tokens[k].text != "{")
+    if (k >= tokens.size() || !tokens[k].is("{"))
         return;
     // The field number at each brace level: level 1 is the table (or a single record), level 2 a row.
     std::vector<int> fields;
@@ -219,7 +219,7 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                 applyFieldRule(tokens, i, result);
                 continue;
             }
-            if (tokens[i + 1].text != "(")
+            if (!tokens[i + 1].is("("))
                 continue;
             int depth = 0;
             int argument = 0;

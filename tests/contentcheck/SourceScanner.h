@@ -52,6 +52,7 @@ private:
         enum class Kind { Identifier, String, Punctuation, Other } kind;
         std::string text;
         int line;
+        bool is(const char* punctuation) const { return kind == Kind::Punctuation && text == punctuation; }
     };
 
     static std::vector<Token> tokenize(const std::string& source);
