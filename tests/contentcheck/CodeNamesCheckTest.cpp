@@ -237,15 +237,14 @@ CodeScan scanGameSources() {
     return scan;
 }
 
-class CodeNamesCheck : public ContentCheckTest {
-protected:
-    static const CodeScan& scan() {
-        static const CodeScan result = scanGameSources();
-        return result;
-    }
-};
+const CodeScan& scan() {
+    static const CodeScan result = scanGameSources();
+    return result;
+}
 
-TEST_F(CodeNamesCheck, ScanCoversTheGameSources) {
+using CodeNamesCheck = ContentCheckTest;
+
+TEST(CodeScan, CoversTheGameSources) {
     // A wrong source root would let every check below pass on nothing.
     EXPECT_GT(scan().files, 50u);
     EXPECT_GT(scan().pictures.size(), 100u);
@@ -279,7 +278,7 @@ TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " texts missing:" << listed(problems);
 }
 
-TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
+TEST(CodeScan, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
     std::vector<std::string> unlisted;
     for (const NamedAt& piece : scan().pieces) {
         const std::string file = piece.where.substr(0, piece.where.rfind(':'));
@@ -311,7 +310,7 @@ TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
 
 } // namespace
 
-TEST_F(CodeNamesCheck, EveryLookUpOfAKeyFromAVariableIsListedWithWhereItsKeysAreChecked) {
+TEST(CodeScan, EveryLookUpOfAKeyFromAVariableIsListedWithWhereItsKeysAreChecked) {
     std::vector<std::string> unlisted;
     for (const NamedAt& lookup : scan().lookups) {
         if (lookup.name.rfind("Localize(", 0) != 0)

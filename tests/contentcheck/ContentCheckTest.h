@@ -15,6 +15,21 @@ struct NamedAt {
     std::string where;
 };
 
+// One line per problem, so that a failure lists every gap at once.
+inline std::string listed(const std::vector<std::string>& problems) {
+    std::ostringstream out;
+    for (const auto& problem : problems)
+        out << "\n  " << problem;
+    return out.str();
+}
+
+inline std::string joinedWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
 // A fresh game state over the content tree of the build; skipped when the build makes no content.
 class ContentCheckTest : public GameStateTest {
 protected:
@@ -47,21 +62,6 @@ protected:
             if (const auto gaps = lookUp(named.name); !gaps.empty())
                 problems.push_back(named.where + ": \"" + named.name + "\" missing in " + joinedWords(gaps));
         return problems;
-    }
-
-    // One line per problem, so that a failure lists every gap at once.
-    static std::string listed(const std::vector<std::string>& problems) {
-        std::ostringstream out;
-        for (const auto& problem : problems)
-            out << "\n  " << problem;
-        return out.str();
-    }
-
-    static std::string joinedWords(const std::vector<std::string>& words) {
-        std::string text;
-        for (const auto& word : words)
-            text += (text.empty() ? "" : " ") + word;
-        return text;
     }
 
 private:
