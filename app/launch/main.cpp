@@ -1,6 +1,7 @@
 #include "app/ContentListing.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
+#include "app/launch/MenuScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/StoryDataProvider.h"
@@ -44,6 +45,7 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     }
     scenario::ScenarioRunner runner;
     AddGameScenarioCommands(runner, harness);
+    AddMenuScenarioCommands(runner, harness);
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {
         std::cerr << "railplay: " << path << ": " << outcome.message << "\n";
