@@ -131,6 +131,58 @@ void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation)
     Trace("AnimationScene pushed", level);
 }
 
+void SceneRouter::OpenDrivingWinScene(LevelData* level) const {
+    if (openDrivingWinScene) {
+        openDrivingWinScene(level);
+        return;
+    }
+    Trace("DrivingWinScene", level);
+}
+
+void SceneRouter::OpenDrivingLostScene(LevelData* level, const std::string& reason) const {
+    if (openDrivingLostScene) {
+        openDrivingLostScene(level, reason);
+        return;
+    }
+    Trace("DrivingLostScene \"" + reason + "\"", level);
+}
+
+void SceneRouter::OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime,
+                                                     float timeLeft) const {
+    if (openDrivingPracticeValuationScreen) {
+        openDrivingPracticeValuationScreen(level, stoppingTime, timeLeft);
+        return;
+    }
+    Trace("DrivingPractice_ValuationScreen " + std::to_string(stoppingTime) + " " + std::to_string(timeLeft),
+          level);
+}
+
+void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const {
+    if (openDrivingPracticeTryItAgain) {
+        openDrivingPracticeTryItAgain(level, reason);
+        return;
+    }
+    Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
+}
+
+void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
+    if (openSelectionMenuOverStoryHome) {
+        openSelectionMenuOverStoryHome(menu);
+        return;
+    }
+    std::cout << "scene: Menu_StoryHomeScene, then " << SelectionMenuName(menu) << std::endl;
+}
+
+const char* SceneRouter::SelectionMenuName(SelectionMenu menu) {
+    switch (menu) {
+    case SelectionMenu::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case SelectionMenu::GameSelection:
+        return "Menu_GameSelectionScene";
+    }
+    return "";
+}
+
 const char* SceneRouter::MenuSceneName(MenuScene scene) {
     switch (scene) {
     case MenuScene::SelectProfile:
@@ -143,10 +195,6 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_MultiplayerPlayerSelectionScene";
     case MenuScene::LocoSelection:
         return "Menu_LocoSelectionScene";
-    case MenuScene::LevelSelection:
-        return "Menu_LevelSelectionScene";
-    case MenuScene::GameSelection:
-        return "Menu_GameSelectionScene";
     case MenuScene::BalancingTaskSelection:
         return "Menu_BalancingTaskSelection";
     case MenuScene::HighscoreChooseDifficulty:
@@ -184,4 +232,9 @@ void SceneRouter::Clear() {
     createMenuScene = nullptr;
     createLoadingScene = nullptr;
     pushAnimationScene = nullptr;
+    openDrivingWinScene = nullptr;
+    openDrivingLostScene = nullptr;
+    openDrivingPracticeValuationScreen = nullptr;
+    openDrivingPracticeTryItAgain = nullptr;
+    openSelectionMenuOverStoryHome = nullptr;
 }

@@ -25,11 +25,11 @@ public:
         NewProfile,
         MultiplayerPlayerSelection,
         LocoSelection,
-        LevelSelection,
-        GameSelection,
         BalancingTaskSelection,
         HighscoreChooseDifficulty
     };
+    // Choices a story sequence's buttons lead to.
+    enum class SelectionMenu { LevelSelection, GameSelection };
 
     static SceneRouter* Instance();
 
@@ -59,6 +59,15 @@ public:
     // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
     // flow's buttons, a fade of its transition duration when above 0.
     std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
+    // Replace the running driving scene, without transition, by its result screen: the story's win
+    // and lost screens, or a game's valuation (stopping time, time left) and try-again screens.
+    std::function<void(LevelData* level)> openDrivingWinScene;
+    std::function<void(LevelData* level, const std::string& reason)> openDrivingLostScene;
+    std::function<void(LevelData* level, float stoppingTime, float timeLeft)>
+        openDrivingPracticeValuationScreen;
+    std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
+    // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
+    std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -73,9 +82,15 @@ public:
     // The loading scene built by its entry; none, with the level named on stdout, when nothing built it.
     engine::Scene* CreateLoadingScene(LevelData* level) const;
     void PushAnimationScene(LevelData* level, AnimationData* animation) const;
+    void OpenDrivingWinScene(LevelData* level) const;
+    void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
+    void OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime, float timeLeft) const;
+    void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
+    void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
     static const char* StartSceneName(StartScene scene);
     static const char* MenuSceneName(MenuScene scene);
+    static const char* SelectionMenuName(SelectionMenu menu);
     // Removes every installed entry.
     void Clear();
 

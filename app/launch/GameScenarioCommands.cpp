@@ -86,7 +86,8 @@ bool readPoint(const ScenarioLine& line, size_t first, engine::Vec2& point) {
     return true;
 }
 
-// Steps frames until the condition holds or the seconds of virtual time are used up.
+} // namespace
+
 CommandResult waitFor(engine::Harness& harness, const std::string& seconds, const std::function<bool()>& done,
                       const std::function<std::string()>& failure) {
     double limit = 0;
@@ -101,8 +102,6 @@ CommandResult waitFor(engine::Harness& harness, const std::string& seconds, cons
     }
     return failure();
 }
-
-} // namespace
 
 void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
     runner.addCommand("frames", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {

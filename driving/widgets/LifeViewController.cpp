@@ -1,10 +1,11 @@
 #include "driving/widgets/LifeViewController.h"
 
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/EaseExponentialInOut.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "menus/SoundItemSupport.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ LifeViewController* LifeViewController::create(int lives) {
 
 bool LifeViewController::init() {
     setName("LifeViewController");
-    m_bigHeart = WidgetSprites::Create("heart_big.png");
+    m_bigHeart = SoundItemSupport::CreateSpriteOrEmpty("heart_big.png");
     const engine::Size big = m_bigHeart->getContentSize();
     m_bigHeart->setPosition(big.width, big.height / 2);
     m_bigHeart->setVisible(m_initialLives > 9);
@@ -55,7 +56,7 @@ void LifeViewController::addLife() {
     }
     setSmallHeartsVisbile(true);
     m_bigHeart->setVisible(false);
-    engine::Sprite* heart = WidgetSprites::Create("heart.png");
+    engine::Sprite* heart = SoundItemSupport::CreateSpriteOrEmpty("heart.png");
     const float width = heart->getContentSize().width;
     heart->setPosition(width + static_cast<float>(m_hearts.size()) * width,
                        m_bigHeart->getContentSize().height / 2);

@@ -3,8 +3,9 @@
 #include "content/ActionPoint.h"
 #include "content/RailroadTrigger.h"
 #include "content/StoryData.h"
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "menus/SoundItemSupport.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void NextGoalViewController::setGoalImage(const std::vector<std::string>& images
         if (images[i].empty()) {
             continue;
         }
-        engine::Sprite* goal = WidgetSprites::Create(images[i]);
+        engine::Sprite* goal = SoundItemSupport::CreateSpriteOrEmpty(images[i]);
         goal->setScale(kGoalScale);
         goal->setPosition((static_cast<float>(i) + 0.5f) * size.width / 3, size.height / 6);
         addChild(goal, 1);

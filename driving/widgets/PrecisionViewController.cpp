@@ -1,7 +1,8 @@
 #include "driving/widgets/PrecisionViewController.h"
 
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "menus/SoundItemSupport.h"
 
 #include <utility>
 
@@ -15,7 +16,7 @@ PrecisionViewController::PrecisionViewController(std::string fill, std::string o
     : m_fill(std::move(fill)), m_overlay(std::move(overlay)), m_background(std::move(background)) {}
 
 bool PrecisionViewController::init() {
-    m_bar = engine::ProgressTimer::create(WidgetSprites::Create(m_fill));
+    m_bar = engine::ProgressTimer::create(SoundItemSupport::CreateSpriteOrEmpty(m_fill));
     m_bar->setType(engine::ProgressTimer::Type::BAR);
     m_bar->setMidpoint(engine::Vec2(0, 0.5f));
     m_bar->setBarChangeRate(engine::Vec2(1, 0));
@@ -27,12 +28,12 @@ bool PrecisionViewController::init() {
     m_bar->setPosition(centre);
     addChild(m_bar, 99999);
     if (!m_overlay.empty()) {
-        engine::Sprite* overlay = WidgetSprites::Create(m_overlay);
+        engine::Sprite* overlay = SoundItemSupport::CreateSpriteOrEmpty(m_overlay);
         overlay->setPosition(centre);
         addChild(overlay, 100000);
     }
     if (!m_background.empty()) {
-        engine::Sprite* background = WidgetSprites::Create(m_background);
+        engine::Sprite* background = SoundItemSupport::CreateSpriteOrEmpty(m_background);
         background->setPosition(centre);
         addChild(background, 99998);
     }

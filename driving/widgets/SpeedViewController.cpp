@@ -2,8 +2,9 @@
 
 #include "content/Localization.h"
 #include "driving/widgets/TimeText.h"
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "menus/SoundItemSupport.h"
 
 #include <sstream>
 
@@ -14,7 +15,7 @@ SpeedViewController* SpeedViewController::create() {
 bool SpeedViewController::init() {
     setTexture("speed_control.png");
     setName("SpeedViewController");
-    m_timeIcon = WidgetSprites::Create("fahrzeit.png");
+    m_timeIcon = SoundItemSupport::CreateSpriteOrEmpty("fahrzeit.png");
     m_timeIcon->setAnchorPoint(engine::Vec2(0, 0));
     m_timeIcon->setPosition(kSpacing, kSpacing);
     addChild(m_timeIcon);
@@ -25,7 +26,7 @@ bool SpeedViewController::init() {
     m_timeLabel->setPosition(kSpacing + m_timeIcon->getContentSize().width + kSpacing, rowY);
     addChild(m_timeLabel, 1);
 
-    m_precisionIcon = WidgetSprites::Create("genauigkeit.png");
+    m_precisionIcon = SoundItemSupport::CreateSpriteOrEmpty("genauigkeit.png");
     m_precisionIcon->setAnchorPoint(engine::Vec2(0, 0.5f));
     m_precisionIcon->setPosition(m_timeLabel->getPositionX() + m_timeLabel->getContentSize().width + 20,
                                  rowY);

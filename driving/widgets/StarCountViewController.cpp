@@ -1,9 +1,10 @@
 #include "driving/widgets/StarCountViewController.h"
 
-#include "driving/widgets/WidgetSprites.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/NotificationCenter.h"
+#include "menus/SoundItemSupport.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ StarCountViewController::~StarCountViewController() {
 
 bool StarCountViewController::init() {
     setName("StarCountViewController");
-    engine::Sprite* star = WidgetSprites::Create("star.png");
+    engine::Sprite* star = SoundItemSupport::CreateSpriteOrEmpty("star.png");
     const engine::Size starSize = star->getContentSize();
     star->setScale(kStarScale);
     star->setPosition(starSize.width * kStarScale, starSize.height * kStarScale / 2);

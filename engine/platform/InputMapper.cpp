@@ -5,6 +5,7 @@
 #include "engine/ui/TextFieldTTF.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace engine {
@@ -127,6 +128,18 @@ bool InputMapper::handle(const SDL_Event& event) {
         }
         return true;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+        // Opened controllers stay open for the run; SDL closes them at shutdown.
+        if (SDL_GameControllerOpen(event.cdevice.which) == nullptr) {
+            std::fprintf(stderr, "InputMapper: game controller %d cannot be opened (%s)\n",
+                         event.cdevice.which, SDL_GetError());
+        }
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        dispatcher().dispatchKey(controllerButtonKeyCode(event.cbutton.button),
+                                 event.type == SDL_CONTROLLERBUTTONDOWN);
+        return true;
     case SDL_TEXTINPUT:
         if (TextFieldTTF* field = TextFieldTTF::getAttached()) {
             field->insertText(event.text.text);

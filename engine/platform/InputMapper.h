@@ -18,6 +18,11 @@ public:
     // The window's size in screen points and its drawable size in pixels (different on high-DPI).
     void setWindowGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
+    // Game-controller buttons reach key listeners as these codes: beyond every SDL key code, one
+    // per SDL_GameControllerButton.
+    static constexpr int kControllerButtonBase = 0x7F000000;
+    static constexpr int controllerButtonKeyCode(int button) { return kControllerButtonBase + button; }
+
     // True when the event was input and has been delivered.
     bool handle(const SDL_Event& event);
     // Ends every touch that is down, at its last place (the window went away under the finger).

@@ -141,6 +141,19 @@ TEST_F(InputMapperTest, KeysReachTheDispatcherWithoutRepeats) {
     EXPECT_EQ(recorder->keys, (std::vector<int>{SDLK_SPACE, -SDLK_SPACE}));
 }
 
+TEST_F(InputMapperTest, ControllerButtonsArriveAsTheirOwnKeyCodes) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
+    EXPECT_TRUE(mapper.handle(event));
+    event.type = SDL_CONTROLLERBUTTONUP;
+    EXPECT_TRUE(mapper.handle(event));
+    const int code = InputMapper::controllerButtonKeyCode(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(recorder->keys, (std::vector<int>{code, -code}));
+    EXPECT_GT(InputMapper::controllerButtonKeyCode(0), static_cast<int>(SDLK_ENDCALL))
+        << "no SDL key shares it";
+}
+
 TEST_F(InputMapperTest, TypedTextGoesToTheAttachedFieldOnly) {
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;

@@ -1,0 +1,228 @@
+#include "app/launch/DrivingScenarioCommands.h"
+
+#include "app/launch/GameScenarioCommands.h"
+#include "app/launch/StationHost.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/state/GOD.h"
+#include "content/LevelData.h"
+#include "content/Localization.h"
+#include "content/StateData.h"
+#include "content/StoryData.h"
+#include "content/StoryDataProvider.h"
+#include "driving/controls/ReverseController.h"
+#include "driving/controls/SpeedController.h"
+#include "driving/scene/DrivingScene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "engine/testing/Harness.h"
+#include "link/LocoDataProcessor.h"
+#include "station/SimulatedStation.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using scenario::CommandResult;
+using scenario::ScenarioLine;
+
+DrivingBaseScene* runningDrivingScene() {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* driving = dynamic_cast<DrivingBaseScene*>(child)) {
+            return driving;
+        }
+    }
+    return nullptr;
+}
+
+int detectorIndex(const std::string& word) {
+    if (word.size() != 1) {
+        return -1;
+    }
+    const char letter = static_cast<char>(word[0] & ~0x20);
+    return letter >= 'A' && letter <= 'E' ? letter - 'A' : -1;
+}
+
+// A catalogue line by its file name, else a line file beside the script, kept for the process.
+StoryData* findLine(const std::string& name, const std::string& scriptFolder) {
+    StoryDataProvider* catalogue = StoryDataProvider::Instance();
+    for (auto* lines : {&catalogue->storyLines, &catalogue->gameLines, &catalogue->moreInfoLines,
+                        &catalogue->freeDrivingLines}) {
+        for (const auto& line : *lines) {
+            if (line->fileName == name || line->storyname == name) {
+                return line.get();
+            }
+        }
+    }
+    static std::vector<std::unique_ptr<StoryData>> fixtures;
+    const std::string path = name.front() == '/' ? name : scriptFolder + "/" + name;
+    if (!engine::FileUtils::getInstance().isAbsoluteFileExist(path)) {
+        return nullptr;
+    }
+    fixtures.push_back(std::make_unique<StoryData>(path));
+    return fixtures.back().get();
+}
+
+} // namespace
+
+void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness,
+                                const std::string& scriptFolder) {
+    runner.addCommand("drive", 2, 2, [&harness, scriptFolder](const ScenarioLine& line) -> CommandResult {
+        long levelId = 0;
+        if (!scenario::parseInteger(line.words[2], levelId)) {
+            return "expects STORY LEVEL";
+        }
+        StoryData* story = findLine(line.words[1], scriptFolder);
+        if (story == nullptr) {
+            return "no line \"" + line.words[1] + "\" in the catalogue or beside the script";
+        }
+        LevelData* level = nullptr;
+        for (const auto& candidate : story->levels) {
+            if (candidate->id == levelId) {
+                level = candidate.get();
+            }
+        }
+        if (level == nullptr || !level->state) {
+            return "line \"" + line.words[1] + "\" has no level " + line.words[2] + " with a state";
+        }
+        GOD* god = GOD::Instance();
+        god->InitStoryData(story);
+        god->GetGameSetup()->mode = 0;
+        if (level->state->GetSelectedLocoType() == 99) {
+            // No loco was chosen on the way here: drive the first type.
+            level->state->selectedLocoType = static_cast<LocoType>(0);
+        }
+        engine::Scene* scene = DrivingScene::createScene(level->state.get(), level);
+        if (scene == nullptr) {
+            return "the driving scene could not be built";
+        }
+        engine::Director::getInstance()->replaceScene(scene);
+        return harness.stepFrames(1) ? "" : "the game ended";
+    });
+    runner.addCommand("lever", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        double value = 0;
+        if (!scenario::parseNumber(line.words[1], value) || value < -1 || value > 1) {
+            return "expects a lever value from -1 to 1";
+        }
+        DrivingBaseScene* scene = runningDrivingScene();
+        if (scene == nullptr || scene->GetSpeedController() == nullptr) {
+            return "no driving scene with a lever runs";
+        }
+        scene->GetSpeedController()->SetLeverValue(static_cast<float>(value));
+        return harness.stepFrames(1) ? "" : "the game ended";
+    });
+    runner.addCommand("switch", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        const std::string& way = line.words[1];
+        if (way != "forward" && way != "backward") {
+            return "expects forward or backward";
+        }
+        DrivingBaseScene* scene = runningDrivingScene();
+        if (scene == nullptr || scene->GetReverseController() == nullptr) {
+            return "no driving scene with a direction switch runs";
+        }
+        scene->GetReverseController()->SetDirection(way == "forward");
+        return harness.stepFrames(1) ? "" : "the game ended";
+    });
+    runner.addCommand("wait-occupied", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+        const int index = detectorIndex(line.words[1]);
+        if (index < 0) {
+            return "expects a detector A to E";
+        }
+        return waitFor(
+            harness, line.words[2],
+            [index] {
+                const DrivingBaseScene* scene = runningDrivingScene();
+                return scene != nullptr && scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
+            },
+            [&line] { return "detector " + line.words[1] + " was not reported occupied"; });
+    });
+    runner.addCommand("wait-driving", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1],
+            [] {
+                const DrivingBaseScene* scene = runningDrivingScene();
+                return scene != nullptr && scene->IsSpeedControlActive();
+            },
+            [] { return std::string("the lever was not handed to the child"); });
+    });
+    runner.addCommand("wait-speed-below", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+        double kmh = 0;
+        if (!scenario::parseNumber(line.words[1], kmh)) {
+            return "expects KMH SECONDS";
+        }
+        return waitFor(
+            harness, line.words[2],
+            [kmh] {
+                const DrivingBaseScene* scene = runningDrivingScene();
+                return scene != nullptr && scene->GetLocoDataProcessor()->getKmh(false) < kmh;
+            },
+            [&line] { return "the loco did not slow below " + line.words[1] + " km/h"; });
+    });
+    runner.addCommand("wait-ended", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1], [] { return DrivingBaseScene::GetLastResult().ended; },
+            [] { return std::string("the drive did not end"); });
+    });
+    runner.addCommand("expect-result", 1, -1, [](const ScenarioLine& line) -> CommandResult {
+        const DrivingBaseScene::Result& result = DrivingBaseScene::GetLastResult();
+        const std::string& wanted = line.words[1];
+        if (wanted != "won" && wanted != "lost" && wanted != "none") {
+            return "expects won, lost or none";
+        }
+        const std::string actual = !result.ended ? "none" : result.won ? "won" : "lost";
+        if (actual != wanted) {
+            return "the drive is " + actual + (result.reason.empty() ? "" : " (\"" + result.reason + "\")");
+        }
+        if (line.words.size() > 2) {
+            const std::string reason = Localization::Instance()->Localize(line.words[2]);
+            if (result.reason != reason) {
+                return "lost with \"" + result.reason + "\", not \"" + reason + "\"";
+            }
+        }
+        return {};
+    });
+    runner.addCommand("station", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+        StationHost* host = StationHost::Instance();
+        if (host == nullptr) {
+            return "no built-in station runs (start with --simulate)";
+        }
+        if (line.words[1] == "silent") {
+            double seconds = 0;
+            if (!scenario::parseNumber(line.words[2], seconds) || seconds < 0) {
+                return "expects station silent SECONDS";
+            }
+            host->GetStation().goSilent(seconds);
+            return harness.stepFrames(1) ? "" : "the game ended";
+        }
+        if (line.words[1] == "layout") {
+            std::string name = line.words[2];
+            if (name.rfind("layout", 0) == 0) {
+                name = name.substr(6);
+            }
+            long id = 0;
+            std::string error;
+            if (!scenario::parseInteger(name, id) || !host->SetLayout(static_cast<int>(id), error)) {
+                return "no layout \"" + line.words[2] + "\"" + (error.empty() ? "" : ": " + error);
+            }
+            return harness.stepFrames(1) ? "" : "the game ended";
+        }
+        return "expects station silent SECONDS or station layout NAME";
+    });
+    runner.addCommand("expect-command", 2, 2, [](const ScenarioLine& line) -> CommandResult {
+        long step = 0;
+        if (line.words[1] != "speed" || !scenario::parseInteger(line.words[2], step)) {
+            return "expects expect-command speed N";
+        }
+        StationHost* host = StationHost::Instance();
+        if (host == nullptr) {
+            return "no built-in station runs (start with --simulate)";
+        }
+        const int received = host->GetStation().speedStep();
+        return received == step ? "" : "the station was last told speed step " + std::to_string(received);
+    });
+}
