@@ -2,7 +2,14 @@
 
 #include "menus/MenuScenes.h"
 #include "menus/Menu_AboutScene.h"
+#include "menus/Menu_ChooseDifficultyScene.h"
+#include "menus/Menu_ChooseLengthScene.h"
+#include "menus/Menu_CraftSelectionScene.h"
+#include "menus/Menu_FreePlayingScene.h"
+#include "menus/Menu_GameModeSelectionScene.h"
 #include "menus/Menu_GameSelectionScene.h"
+#include "menus/Menu_InstructionRailScene.h"
+#include "menus/Menu_LevelDetailSelectionScene.h"
 #include "menus/Menu_LevelSelectionScene.h"
 #include "menus/Menu_LocoSelectionScene.h"
 #include "menus/Menu_StoryHomeScene.h"
@@ -75,5 +82,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SelectionCase{"stories", SceneRouter::SelectionMenu::LevelSelection, true},
                     SelectionCase{"games", SceneRouter::SelectionMenu::GameSelection, false}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+struct EmptyCase {
+    const char* name;
+    engine::Scene* (*create)();
+};
+
+class WithoutAStory : public MainFlowMenuTest, public testing::WithParamInterface<EmptyCase> {};
+
+// Start-up or a damaged catalogue can leave no story chosen and no line at all: every menu still shows.
+TEST_P(WithoutAStory, EveryMenuBuildsAndRuns) {
+    GOD::Instance()->Reset();
+    engine::Scene* scene = GetParam().create();
+    ASSERT_NE(scene, nullptr);
+    Run(scene);
+    step(kFadeFrames);
+    EXPECT_EQ(director()->getRunningScene(), scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, WithoutAStory,
+    testing::Values(EmptyCase{"storySelection", &Menu_StorySelectionScene::createScene},
+                    EmptyCase{"instructionRail", &Menu_InstructionRailScene::createScene},
+                    EmptyCase{"storyHome", &Menu_StoryHomeScene::createScene},
+                    EmptyCase{"levelSelection", &Menu_LevelSelectionScene::createScene},
+                    EmptyCase{"levelDetail", &Menu_LevelDetailSelectionScene::createScene},
+                    EmptyCase{"freePlaying", &Menu_FreePlayingScene::createScene},
+                    EmptyCase{"gameSelection", &Menu_GameSelectionScene::createScene},
+                    EmptyCase{"gameMode", &Menu_GameModeSelectionScene::createScene},
+                    EmptyCase{"loco", &Menu_LocoSelectionScene::createScene},
+                    EmptyCase{"difficulty", &Menu_ChooseDifficultyScene::createScene},
+                    EmptyCase{"length", &Menu_ChooseLengthScene::createScene},
+                    EmptyCase{"craft", &Menu_CraftSelectionScene::createScene},
+                    EmptyCase{"about", &Menu_AboutScene::createScene}),
+    [](const testing::TestParamInfo<EmptyCase>& info) { return info.param.name; });
 
 } // namespace
