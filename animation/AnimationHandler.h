@@ -16,6 +16,8 @@ class AnimationHandler : public engine::Ref {
 public:
     AnimationHandler(AnimationScene* scene, AnimationActionData* action);
     ~AnimationHandler() override = default;
+    // For the engine's factory; a handler needs nothing more than its scene and action.
+    bool init() { return true; }
 
     virtual void TriggerAnimation();
     // The base time of the action; enters the action's end time in the scene's table.

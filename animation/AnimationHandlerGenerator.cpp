@@ -36,7 +36,7 @@ enum Kind {
 };
 
 template <typename Handler> AnimationHandler* Make(AnimationScene* scene, AnimationActionData* action) {
-    return new Handler(scene, action);
+    return engine::createAutoreleased<Handler>(scene, action);
 }
 
 } // namespace

@@ -8,6 +8,6 @@ class AnimationScene;
 // or a file that does not exist.
 class AnimationHandlerGenerator {
 public:
-    // A new handler with one reference owned by the caller, or nullptr.
+    // A new autoreleased handler, or nullptr.
     static AnimationHandler* CreateAnimation(AnimationScene* scene, AnimationActionData* action);
 };

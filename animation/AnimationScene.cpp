@@ -51,13 +51,15 @@ AnimationScene* AnimationScene::GetAnimationLayer(engine::Scene* scene) {
 
 void AnimationScene::Present(engine::Scene* scene, float transitionDuration, bool push) {
     engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(scene);
+        return;
+    }
     engine::Scene* shown = scene;
     if (transitionDuration > 0.0f) {
         shown = engine::TransitionFade::create(transitionDuration, scene);
     }
-    if (director->getRunningScene() == nullptr) {
-        director->runWithScene(shown);
-    } else if (push) {
+    if (push) {
         director->pushScene(shown);
     } else {
         director->replaceScene(shown);
@@ -124,6 +126,8 @@ void AnimationScene::CreateMenu(bool menu, bool skip, bool replay) {
             return static_cast<MenuItemImageFontSound*>(nullptr);
         }
         item->setName(button.labelKey);
+        // Every bar button leaves the scene: a second tap before the switch would act twice.
+        item->ActivateOnce();
         item->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
         item->setOpacity(kBarOpacity);
         items.push_back(item);
@@ -174,6 +178,7 @@ void AnimationScene::TriggerAnimations() {
         if (handler == nullptr) {
             continue;
         }
+        handler->retain();
         m_handlers.push_back(handler);
         handler->TriggerAnimation();
     }

@@ -2,7 +2,9 @@
 
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "animation/AnimationScenes.h"
 #include "driving/ScaffoldingScenes.h"
+#include "menus/MenuScenes.h"
 #include "players/PlayerScenes.h"
 #include "players/photos/PhotoPicker.h"
 #include "engine/services/DeviceLanguage.h"
@@ -38,6 +40,8 @@ bool RailplayApplication::applicationDidFinishLaunching() {
         PhotoPicker::SetPicturesFolder(m_options.picturesDir);
     RegisterScaffoldingScenes();
     RegisterPlayerScenes();
+    RegisterMenuScenes();
+    RegisterAnimationScenes();
     InstallStartSceneFallback();
     return m_delegate.applicationDidFinishLaunching();
 }

@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipCase{"forwardAfterTheLastLevel", true, "<forwardToNextLevelState/>", {"root"}}),
     [](const testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
 
+TEST_F(LevelFixture, SkipTappedTwiceBeforeTheSwitchActsOnce) {
+    LevelData* first = AddLevel(1, "", "<animation type=\"end\"/>");
+    AddLevel(2, "<animation/>", "");
+    AnimationScene* scene = PlayLevelAnimation(first, first->endAnimation.get());
+    scene->GetSkipButton()->activate();
+    scene->GetSkipButton()->activate();
+    EXPECT_EQ(m_log, std::vector<std::string>{"start animation 2"});
+}
+
 TEST_F(LevelFixture, AnAnimationNeverEndsByItself) {
     LevelData* level = AddLevel(1, R"(<animation><image path="figure.png" duration="1"/></animation>)", "");
     PlayLevelAnimation(level, level->startAnimation.get());

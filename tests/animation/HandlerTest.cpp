@@ -198,20 +198,24 @@ TEST_F(LevelFixture, ForwardToNextAnimationKeepsTheButtons) {
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 2u);
 }
 
-TEST_F(LevelFixture, ForwardToNextAnimationWithNothingToGoToStays) {
-    for (bool nextLevelWithoutStart : {false, true}) {
-        SCOPED_TRACE(nextLevelWithoutStart ? "next level without start animation" : "last level");
-        m_line = std::make_unique<StoryData>("lines/animated.xml");
-        LevelData* first = AddLevel(1, "", "<animation type=\"end\"><forwardToNextAnimation/></animation>");
-        if (nextLevelWithoutStart) {
-            AddLevel(2, "", "<animation type=\"end\"/>");
-        }
-        AnimationScene* scene = PlayLevelAnimation(first, first->endAnimation.get());
-        StepSeconds(0.2f);
-        EXPECT_EQ(AnimationScene::GetAnimationLayer(engine::Director::getInstance()->getRunningScene()),
-                  scene);
-        EXPECT_TRUE(m_log.empty());
+class ForwardWithNothingToGoTo : public LevelFixture, public testing::WithParamInterface<bool> {};
+
+// The last level, or a next level without a start animation: the sequence stays.
+TEST_P(ForwardWithNothingToGoTo, Stays) {
+    LevelData* first = AddLevel(1, "", "<animation type=\"end\"><forwardToNextAnimation/></animation>");
+    if (GetParam()) {
+        AddLevel(2, "", "<animation type=\"end\"/>");
     }
+    AnimationScene* scene = PlayLevelAnimation(first, first->endAnimation.get());
+    StepSeconds(0.2f);
+    EXPECT_EQ(AnimationScene::GetAnimationLayer(engine::Director::getInstance()->getRunningScene()), scene);
+    EXPECT_TRUE(m_log.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForwardWithNothingToGoTo, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("nextLevelWithoutStart")
+                                               : std::string("lastLevel");
+                         });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AnimationTest.h"
 
 #include "animation/AnimationScenes.h"
+#include "app/state/GOD.h"
 #include "engine/scene/TransitionScene.h"
 
 #include <map>
@@ -84,10 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  0.5f}),
     [](const testing::TestParamInfo<TimeLineCase>& info) { return std::string(info.param.name); });
 
-TEST_F(AnimationTest, MissingFileLeavesNoEndTime) {
-    AnimationScene* scene = Play(R"(<animation><image id="1" atTime="3" path="missing.png"/></animation>)");
+TEST_F(AnimationTest, MissingFilesAndUnknownElementsTakeNoPart) {
+    AnimationScene* scene = Play(R"(<animation><image id="1" atTime="3" path="missing.png"/>
+        <button id="2" path="missing.png"/><sound id="3" path="missing.wav"/><sparkle id="4"/>
+        <Image id="5"/><text id="6" duration="2"/></animation>)");
     float end = 0.0f;
-    EXPECT_FALSE(scene->FindEndTime(1, end));
+    for (int id : {1, 2, 3, 4, 5}) {
+        EXPECT_FALSE(scene->FindEndTime(id, end)) << "id " << id;
+    }
+    EXPECT_TRUE(scene->FindEndTime(6, end));
+    EXPECT_TRUE(GOD::Instance()->loadedSoundEffects.empty());
 }
 
 TEST_F(AnimationTest, RepeatEveryRunsAgainEverySoManySeconds) {
