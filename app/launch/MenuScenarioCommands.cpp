@@ -7,7 +7,6 @@
 #include "engine/scene/Director.h"
 #include "engine/services/UserDefault.h"
 #include "engine/testing/Harness.h"
-#include "menus/MenuScenes.h"
 #include "players/profiles/PlayerProfileDataProvider.h"
 
 #include <memory>
@@ -44,9 +43,6 @@ CommandResult ExpectLock(const ScenarioLine& line, bool unlocked) {
 } // namespace
 
 void AddMenuScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
-    if (!SceneRouter::Instance()->createStorySelectionScene) {
-        RegisterMenuScenes();
-    }
     runner.addCommand("open-world-choice", 0, 0, [&harness](const ScenarioLine&) -> CommandResult {
         engine::Scene* scene =
             SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StorySelection);

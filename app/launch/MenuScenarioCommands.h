@@ -8,6 +8,5 @@ class ScenarioRunner;
 }
 
 // The scenario commands of the menus: open the world choice, make and sign in a profile, and check
-// the player's locks and the stored settings. Installs the menus into the scene router when the
-// start-up has not.
+// the player's locks and the stored settings.
 void AddMenuScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness);
