@@ -195,10 +195,6 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_MultiplayerPlayerSelectionScene";
     case MenuScene::LocoSelection:
         return "Menu_LocoSelectionScene";
-    case MenuScene::LevelSelection:
-        return "Menu_LevelSelectionScene";
-    case MenuScene::GameSelection:
-        return "Menu_GameSelectionScene";
     case MenuScene::BalancingTaskSelection:
         return "Menu_BalancingTaskSelection";
     case MenuScene::HighscoreChooseDifficulty:

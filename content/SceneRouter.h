@@ -25,8 +25,6 @@ public:
         NewProfile,
         MultiplayerPlayerSelection,
         LocoSelection,
-        LevelSelection,
-        GameSelection,
         BalancingTaskSelection,
         HighscoreChooseDifficulty
     };

@@ -34,7 +34,6 @@ public:
     static std::string GetCraftSheetsUrl();
 
     int GetFirstIndex() const { return m_firstIndex; }
-    int GetPageSize() const { return m_pageSize; }
     engine::Menu* GetSheetMenu() const { return m_sheetMenu; }
     engine::Menu* GetPageLeftMenu() const { return m_pageLeftMenu; }
     engine::Menu* GetPageRightMenu() const { return m_pageRightMenu; }
