@@ -14,7 +14,7 @@ public:
     static constexpr ExplanationType kExplanation = 27;
     static constexpr int kDownloadTag = -1;
     // The web page of the sheets; the setting holds its address.
-    static constexpr const char* kCraftSheetsUrlSetting = "CRAFT_SHEETS_URL";
+    static constexpr const char* kCraftSheetsUrlSetting = "railplay.craftSheets.url";
     static constexpr const char* kDefaultCraftSheetsUrl =
         "https://www.halvor-orba.example/Downloads/Bastelboegen";
 
