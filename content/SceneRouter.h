@@ -10,6 +10,7 @@ class Scene;
 }
 class AnimationData;
 class LevelData;
+class StateData;
 class XMLObject;
 
 // The one place where the game state and the level flow open the scenes that other folders build.
@@ -54,6 +55,15 @@ public:
     std::function<void(LevelData* level, float stoppingTime, float timeLeft)>
         openDrivingPracticeValuationScreen;
     std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
+    // Replace the running scene by a game's end screen with the players' final scores.
+    std::function<void(LevelData* level)> openDrivingPracticeEndValuationScreen;
+    // Records the single player's result of the game just ended in the story's high-score file;
+    // true when it was a new high score and the high-score menu has been opened.
+    std::function<bool(LevelData* level)> recordSinglePlayerHighscore;
+    // Replace the running scene by the loading screen that preloads the level's story, then starts it.
+    std::function<void(LevelData* level)> openLoadingScene;
+    // Build (not run) the driving scene of a game's state type other than the practice drive.
+    std::function<engine::Scene*(StateData* state, LevelData* level)> createGameDrivingScene;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -70,6 +80,12 @@ public:
     void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
     void OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime, float timeLeft) const;
     void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
+    void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
+    // False, with the level named on stdout, when no high-score keeper is installed.
+    bool RecordSinglePlayerHighscore(LevelData* level) const;
+    void OpenLoadingScene(LevelData* level) const;
+    // The scene built by its entry; none, with the state type named on stdout, when nothing built it.
+    engine::Scene* CreateGameDrivingScene(StateData* state, LevelData* level) const;
 
     static const char* StartSceneName(StartScene scene);
     static const char* MenuSceneName(MenuScene scene);
