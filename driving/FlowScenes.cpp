@@ -3,6 +3,11 @@
 #include "content/LevelData.h"
 #include "content/SceneRouter.h"
 #include "content/explanations/ExplanationDataProvider.h"
+#include "driving/results/DrivingLostScene.h"
+#include "driving/results/DrivingPractice_EndValuationScreen.h"
+#include "driving/results/DrivingPractice_TryItAgain.h"
+#include "driving/results/DrivingPractice_ValuationScreen.h"
+#include "driving/results/DrivingWinScene.h"
 #include "driving/scenes/ExplanationScene.h"
 #include "driving/scenes/LocoSelectionScene.h"
 #include "driving/scenes/TaskScene.h"
@@ -49,4 +54,17 @@ void RegisterFlowScenes() {
         Replace(LocoSelectionScene::createScene(finished, level));
     };
     router->openTaskScene = OpenTask;
+    router->openDrivingWinScene = [](LevelData* level) { Replace(DrivingWinScene::createScene(level)); };
+    router->openDrivingLostScene = [](LevelData* level, const std::string& reason) {
+        Replace(DrivingLostScene::createScene(level, reason));
+    };
+    router->openDrivingPracticeValuationScreen = [](LevelData* level, float stoppingTime, float timeLeft) {
+        Replace(DrivingPractice_ValuationScreen::createScene(level, stoppingTime, timeLeft));
+    };
+    router->openDrivingPracticeTryItAgain = [](LevelData* level, const std::string& reason) {
+        Replace(DrivingPractice_TryItAgain::createScene(level, reason));
+    };
+    router->openDrivingPracticeEndValuationScreen = [](LevelData* level) {
+        Replace(DrivingPractice_EndValuationScreen::createScene(level));
+    };
 }

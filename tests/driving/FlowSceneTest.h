@@ -2,6 +2,7 @@
 
 #include "tests/support/SceneTest.h"
 
+#include "app/state/RuntimeData.h"
 #include "content/LevelData.h"
 #include "content/RailroadTrigger.h"
 #include "content/StateDataProvider.h"
@@ -60,6 +61,30 @@ protected:
         GOD::Instance()->GetGameSetup()->mode = mode;
     }
 
+    // A single (one player) or multiplayer game of this story; every player starts at its first
+    // level with these attempts.
+    std::vector<RuntimeData*> playGame(int players, int attempts) {
+        play(players > 1 ? 2 : 1);
+        GOD* god = GOD::Instance();
+        god->GetGameSetup()->game = m_story.get();
+        for (int i = 0; i < players; ++i) {
+            god->GetGameSetup()->players.push_back(SignInNewPlayer("player" + std::to_string(i)));
+        }
+        god->InitRuntimeData();
+        std::vector<RuntimeData*> runtimes;
+        for (int i = 0; i < players; ++i) {
+            RuntimeData* runtime = god->GetRuntimeData(god->GetPlayerAtPosition(i));
+            runtime->SetAttemptsLeft(attempts);
+            runtimes.push_back(runtime);
+        }
+        return runtimes;
+    }
+
+    // Records the levels the level flow hands to the task screen.
+    void recordTaskScenes() {
+        SceneRouter::Instance()->openTaskScene = [this](LevelData* level) { m_taskOpened.push_back(level); };
+    }
+
     static void reportTrigger(const char* notification, bool occupied) {
         engine::NotificationCenter::getInstance().postNotification(notification,
                                                                    engine::BoolValue::create(occupied));
@@ -68,6 +93,8 @@ protected:
     static std::string L(const char* key) { return Localization::Instance()->Localize(key); }
 
     StoryData& story() { return *m_story; }
+
+    std::vector<LevelData*> m_taskOpened;
 
 private:
     std::unique_ptr<StoryData> m_story;

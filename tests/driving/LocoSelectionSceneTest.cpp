@@ -23,7 +23,6 @@ protected:
     }
 
     LevelData* m_level = nullptr;
-    std::vector<LevelData*> m_taskOpened;
 };
 
 TEST_F(LocoSelectionSceneTest, OffersTheThreeLocosLocoTwoFirst) {
