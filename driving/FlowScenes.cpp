@@ -9,6 +9,7 @@
 #include "driving/results/DrivingPractice_ValuationScreen.h"
 #include "driving/results/DrivingWinScene.h"
 #include "driving/scenes/ExplanationScene.h"
+#include "driving/scenes/LoadingScene.h"
 #include "driving/scenes/LocoSelectionScene.h"
 #include "driving/scenes/TaskScene.h"
 #include "engine/scene/Director.h"
@@ -54,6 +55,7 @@ void RegisterFlowScenes() {
         Replace(LocoSelectionScene::createScene(finished, level));
     };
     router->openTaskScene = OpenTask;
+    router->openLoadingScene = [](LevelData* level) { Replace(LoadingScene::createScene(level)); };
     router->openDrivingWinScene = [](LevelData* level) { Replace(DrivingWinScene::createScene(level)); };
     router->openDrivingLostScene = [](LevelData* level, const std::string& reason) {
         Replace(DrivingLostScene::createScene(level, reason));
