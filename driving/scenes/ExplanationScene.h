@@ -3,7 +3,7 @@
 #include "content/ContentTypes.h"
 #include "menus/Menu_BaseScene.h"
 
-class ExplanationData;
+struct ExplanationData;
 class LevelData;
 class XMLObject;
 
