@@ -1,5 +1,6 @@
 #include "app/ContentListing.h"
 #include "app/launch/DrivingScenarioCommands.h"
+#include "app/launch/FlowScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/RailplayApplication.h"
@@ -46,6 +47,7 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     scenario::ScenarioRunner runner;
     AddGameScenarioCommands(runner, harness);
     AddDrivingScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
+    AddFlowScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {
         std::cerr << "railplay: " << path << ": " << outcome.message << "\n";
