@@ -68,6 +68,12 @@ void AnimationActionData::SerializeAttributes() {
     } else if (kind == 0 || kind == 1) {
         contentScaleY = false;
     }
+    // An unset drawing order puts backgrounds behind everything and foregrounds in front.
+    if (zIndex == 0 && kind == 0) {
+        zIndex = -9999;
+    } else if (zIndex == 0 && kind == 1) {
+        zIndex = 30000;
+    }
     yOffset = intOr("yOffset", 0);
     yPosition = intOr("yPosition", -1);
     respectOrigin = boolOr("respectOrigin", true);

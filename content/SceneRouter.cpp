@@ -106,10 +106,20 @@ engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
 }
 
 engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
-    if (createMenuScene) {
-        return createMenuScene(scene);
+    engine::Scene* built = createMenuScene ? createMenuScene(scene) : nullptr;
+    if (built == nullptr) {
+        std::cout << "scene: " << MenuSceneName(scene) << std::endl;
     }
-    std::cout << "scene: " << MenuSceneName(scene) << std::endl;
+    return built;
+}
+
+engine::Scene* SceneRouter::CreateLoadingScene(LevelData* level) const {
+    if (createLoadingScene) {
+        if (engine::Scene* scene = createLoadingScene(level)) {
+            return scene;
+        }
+    }
+    Trace("LoadingScene", level);
     return nullptr;
 }
 
@@ -171,14 +181,6 @@ bool SceneRouter::RecordSinglePlayerHighscore(LevelData* level) const {
     return false;
 }
 
-void SceneRouter::OpenLoadingScene(LevelData* level) const {
-    if (openLoadingScene) {
-        openLoadingScene(level);
-        return;
-    }
-    Trace("LoadingScene", level);
-}
-
 engine::Scene* SceneRouter::CreateGameDrivingScene(StateData* state, LevelData* level) const {
     if (createGameDrivingScene) {
         if (engine::Scene* scene = createGameDrivingScene(state, level)) {
@@ -187,6 +189,24 @@ engine::Scene* SceneRouter::CreateGameDrivingScene(StateData* state, LevelData* 
     }
     Trace("driving scene of state type " + std::to_string(state != nullptr ? state->type : -1), level);
     return nullptr;
+}
+
+void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
+    if (openSelectionMenuOverStoryHome) {
+        openSelectionMenuOverStoryHome(menu);
+        return;
+    }
+    std::cout << "scene: Menu_StoryHomeScene, then " << SelectionMenuName(menu) << std::endl;
+}
+
+const char* SceneRouter::SelectionMenuName(SelectionMenu menu) {
+    switch (menu) {
+    case SelectionMenu::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case SelectionMenu::GameSelection:
+        return "Menu_GameSelectionScene";
+    }
+    return "";
 }
 
 const char* SceneRouter::MenuSceneName(MenuScene scene) {
@@ -201,6 +221,14 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_MultiplayerPlayerSelectionScene";
     case MenuScene::LocoSelection:
         return "Menu_LocoSelectionScene";
+    case MenuScene::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case MenuScene::GameSelection:
+        return "Menu_GameSelectionScene";
+    case MenuScene::BalancingTaskSelection:
+        return "Menu_BalancingTaskSelection";
+    case MenuScene::HighscoreChooseDifficulty:
+        return "Highscore_ChooseDifficultyScene";
     }
     return "";
 }
@@ -232,6 +260,7 @@ void SceneRouter::Clear() {
     createStoryHomeScene = nullptr;
     createStorySelectionScene = nullptr;
     createMenuScene = nullptr;
+    createLoadingScene = nullptr;
     pushAnimationScene = nullptr;
     openDrivingWinScene = nullptr;
     openDrivingLostScene = nullptr;
@@ -239,6 +268,6 @@ void SceneRouter::Clear() {
     openDrivingPracticeTryItAgain = nullptr;
     openDrivingPracticeEndValuationScreen = nullptr;
     recordSinglePlayerHighscore = nullptr;
-    openLoadingScene = nullptr;
     createGameDrivingScene = nullptr;
+    openSelectionMenuOverStoryHome = nullptr;
 }

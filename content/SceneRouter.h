@@ -20,7 +20,19 @@ class SceneRouter {
 public:
     enum class StartScene { Download, Intro, StoryHome, StorySelection };
     // Menus the header buttons and the menus of other folders open.
-    enum class MenuScene { SelectProfile, About, NewProfile, MultiplayerPlayerSelection, LocoSelection };
+    enum class MenuScene {
+        SelectProfile,
+        About,
+        NewProfile,
+        MultiplayerPlayerSelection,
+        LocoSelection,
+        LevelSelection,
+        GameSelection,
+        BalancingTaskSelection,
+        HighscoreChooseDifficulty
+    };
+    // Choices a story sequence's buttons lead to.
+    enum class SelectionMenu { LevelSelection, GameSelection };
 
     static SceneRouter* Instance();
 
@@ -45,6 +57,8 @@ public:
     // Build (not run) one of those menus (the profile editor for a new profile, the player choice
     // of a multiplayer game, the loco choice of a single game).
     std::function<engine::Scene*(MenuScene scene)> createMenuScene;
+    // Build (not run) the loading scene of a level; the menus push it to start a story or a game.
+    std::function<engine::Scene*(LevelData* level)> createLoadingScene;
     // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
     // flow's buttons, a fade of its transition duration when above 0.
     std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
@@ -60,10 +74,10 @@ public:
     // Records the single player's result of the game just ended in the story's high-score file;
     // true when it was a new high score and the high-score menu has been opened.
     std::function<bool(LevelData* level)> recordSinglePlayerHighscore;
-    // Replace the running scene by the loading screen that preloads the level's story, then starts it.
-    std::function<void(LevelData* level)> openLoadingScene;
     // Build (not run) the driving scene of a game's state type other than the practice drive.
     std::function<engine::Scene*(StateData* state, LevelData* level)> createGameDrivingScene;
+    // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
+    std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
 
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
@@ -75,6 +89,8 @@ public:
     // The scene built by its entry; none, with the scene named on stdout, when nothing built it.
     engine::Scene* CreateStartScene(StartScene scene) const;
     engine::Scene* CreateMenuScene(MenuScene scene) const;
+    // The loading scene built by its entry; none, with the level named on stdout, when nothing built it.
+    engine::Scene* CreateLoadingScene(LevelData* level) const;
     void PushAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenDrivingWinScene(LevelData* level) const;
     void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
@@ -83,12 +99,13 @@ public:
     void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
     // False, with the level named on stdout, when no high-score keeper is installed.
     bool RecordSinglePlayerHighscore(LevelData* level) const;
-    void OpenLoadingScene(LevelData* level) const;
     // The scene built by its entry; none, with the state type named on stdout, when nothing built it.
     engine::Scene* CreateGameDrivingScene(StateData* state, LevelData* level) const;
+    void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
     static const char* StartSceneName(StartScene scene);
     static const char* MenuSceneName(MenuScene scene);
+    static const char* SelectionMenuName(SelectionMenu menu);
     // Removes every installed entry.
     void Clear();
 

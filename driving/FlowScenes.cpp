@@ -55,7 +55,7 @@ void RegisterFlowScenes() {
         Replace(LocoSelectionScene::createScene(finished, level));
     };
     router->openTaskScene = OpenTask;
-    router->openLoadingScene = [](LevelData* level) { Replace(LoadingScene::createScene(level)); };
+    router->createLoadingScene = LoadingScene::createScene;
     router->openDrivingWinScene = [](LevelData* level) { Replace(DrivingWinScene::createScene(level)); };
     router->openDrivingLostScene = [](LevelData* level, const std::string& reason) {
         Replace(DrivingLostScene::createScene(level, reason));

@@ -194,6 +194,7 @@ void Network::onDatagram(const std::uint8_t* bytes, std::size_t n, const sockadd
         return;
     }
     HandleReceiveData(bytes, n);
+    m_acceptedDatagrams.fetch_add(1, std::memory_order_release);
 }
 
 void Network::HandleReceiveData(const std::uint8_t* bytes, std::size_t n) {

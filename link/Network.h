@@ -43,6 +43,11 @@ public:
     int GetBoundPort() const;
     bool IsOpen() const { return m_open; }
     std::size_t GetQueuedReportCount() const;
+    // Datagrams from the station in use handled so far (any thread), so a simulation running faster
+    // than real time can wait until what it sent has been read.
+    std::uint64_t GetAcceptedDatagramCount() const {
+        return m_acceptedDatagrams.load(std::memory_order_acquire);
+    }
 
     void initialiseNetworkConnection();
     void terminateNetworkConnection();
@@ -105,4 +110,5 @@ private:
     bool m_backOnTrackPending = false;
     std::deque<DetectorData::Owned> m_reports;
     std::atomic<bool> m_connectedWithLoco{false};
+    std::atomic<std::uint64_t> m_acceptedDatagrams{0};
 };

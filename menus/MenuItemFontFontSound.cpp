@@ -54,3 +54,10 @@ void MenuItemFontFontSound::Paint(const engine::Color4B& colour) {
     m_label->setTextColor(colour);
     m_label2->setTextColor(colour);
 }
+
+void MenuItemFontFontSound::SetNormalColor(const engine::Color4B& colour) {
+    m_normalColor = colour;
+    if (!isSelected()) {
+        Paint(colour);
+    }
+}

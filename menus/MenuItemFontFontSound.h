@@ -26,6 +26,9 @@ public:
     void selected() override;
     void unselected() override;
 
+    // The colour of both captions while the item is not pressed; repaints them at once.
+    void SetNormalColor(const engine::Color4B& colour);
+
     engine::Label* GetLabel() const { return m_label; }
     engine::Label* GetLabel2() const { return m_label2; }
 

@@ -118,3 +118,10 @@ void MenuItemImageInImageFontSound::unselected() {
     PostponedSoundItem<engine::MenuItemSprite>::unselected();
     m_label->setTextColor(m_normalColor);
 }
+
+void MenuItemImageInImageFontSound::SetNormalColor(const engine::Color4B& colour) {
+    m_normalColor = colour;
+    if (!isSelected() && m_label != nullptr) {
+        m_label->setTextColor(colour);
+    }
+}

@@ -34,6 +34,8 @@ public:
 
     void selected() override;
     void unselected() override;
+    // The caption's colour while the item is not pressed; repaints it at once.
+    void SetNormalColor(const engine::Color4B& colour);
 
     engine::Sprite* GetFrontImage() const { return m_frontImage; }
     engine::Label* GetLabel() const { return m_label; }

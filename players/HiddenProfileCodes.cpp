@@ -1,6 +1,7 @@
 #include "players/HiddenProfileCodes.h"
 
 #include "engine/services/UserDefault.h"
+#include "menus/Menu_BaseScene.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ struct Code {
 
 const Code kCodes[] = {
     {HiddenProfileCodes::kDebugCodeSetting, HiddenProfileCodes::kDefaultDebugCode,
-     HiddenProfileCodes::kDebugButtonsSetting, "Debug Buttons aktiviert", "Debug Buttons deaktiviert"},
+     Menu_BaseScene::kDebugButtonsSetting, "Debug Buttons aktiviert", "Debug Buttons deaktiviert"},
     {HiddenProfileCodes::kTradeFairCodeSetting, HiddenProfileCodes::kDefaultTradeFairCode,
-     HiddenProfileCodes::kTradeFairSetting, "Messe Version aktiviert", "Messe Version deaktiviert"},
+     Menu_BaseScene::kMesseSetting, "Messe Version aktiviert", "Messe Version deaktiviert"},
 };
 
 } // namespace

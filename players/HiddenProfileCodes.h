@@ -11,8 +11,6 @@ public:
     static constexpr const char* kTradeFairCodeSetting = "railplay.profiles.tradeFairCode";
     static constexpr const char* kDefaultDebugCode = "kolibrix";
     static constexpr const char* kDefaultTradeFairCode = "tulpenow";
-    static constexpr const char* kDebugButtonsSetting = "USER_DEFAULTS_ACTIVATE_DEBUG_BUTTONS";
-    static constexpr const char* kTradeFairSetting = "USER_DEFAULTS_IS_MESSE_VERSION";
 
     struct Message {
         std::string title;

@@ -13,6 +13,7 @@
 #include "menus/SoundItemSupport.h"
 #include "players/CentredRows.h"
 #include "players/Menu_CreateNewProfile.h"
+#include "players/PageArrows.h"
 #include "players/ProfileWorldImages.h"
 #include "players/profiles/PlayerProfileData.h"
 #include "players/profiles/PlayerProfileDataProvider.h"
@@ -118,20 +119,9 @@ void Menu_SelectProfile::ShowPage(int first) {
                                                                 size.height * kProfileScale / 2.0f - 15.0f));
         buttons.push_back(editButtons[i]);
     }
-    if (m_first > 0) {
-        MenuItemImageSound* left =
-            MenuItemImageSound::create("btn_page_left_normal.png", "btn_page_left_selected.png",
-                                       [this](engine::Ref*) { ShowPage(std::max(0, m_first - kPageSize)); });
-        left->setPosition(origin.x + 60.0f, centre.y);
-        buttons.push_back(left);
-    }
-    if (m_first + shown < count) {
-        MenuItemImageSound* right =
-            MenuItemImageSound::create("btn_page_right_normal.png", "btn_page_right_selected.png",
-                                       [this](engine::Ref*) { ShowPage(m_first + kPageSize); });
-        right->setPosition(origin.x + visible.width - 60.0f, centre.y);
-        buttons.push_back(right);
-    }
+    PageArrows::Append(
+        buttons, m_first > 0, m_first + shown < count, centre.y,
+        [this] { ShowPage(std::max(0, m_first - kPageSize)); }, [this] { ShowPage(m_first + kPageSize); });
     m_page = engine::Menu::createWithArray(buttons);
     m_page->setPosition(engine::Vec2::ZERO);
     addChild(m_page, 1);

@@ -244,7 +244,14 @@ void SimulatedStation::flush() {
     m_outbox.deliverDue(m_nowMs, [this](const Outbox::Datagram& datagram) {
         std::string error;
         // A silent station is as if unplugged: what it sends goes nowhere.
-        if (!isSilent() && !m_socket.send(datagram.peer, datagram.bytes, error) && !error.empty()) {
+        if (isSilent()) {
+            return;
+        }
+        if (m_socket.send(datagram.peer, datagram.bytes, error)) {
+            if (m_client == datagram.peer) {
+                ++m_sentToClient;
+            }
+        } else if (!error.empty()) {
             log(error);
         }
     });

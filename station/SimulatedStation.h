@@ -75,6 +75,8 @@ public:
     void setReportKind(ReportKind kind) { m_options.reports = kind; }
 
     std::optional<Peer> registeredClient() const { return m_client; }
+    // Datagrams sent to the registered client so far.
+    std::uint64_t datagramsSentToClient() const { return m_sentToClient; }
     std::uint32_t clientFlags() const { return m_clientFlags; }
     // Where messages about strange datagrams and socket errors go; standard error by default.
     void setLogger(Logger logger) { m_logger = std::move(logger); }
@@ -103,6 +105,7 @@ private:
     std::array<bool, Layout::kDetectors> m_occupied{};
     std::optional<Peer> m_client;
     std::uint32_t m_clientFlags = 0;
+    std::uint64_t m_sentToClient = 0;
     Bytes m_lastReport;
     std::int64_t m_lastReportMs = 0;
     std::int64_t m_nowMs = 0;

@@ -137,7 +137,7 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
             harness, line.words[2],
             [index] {
                 const DrivingBaseScene* scene = runningDrivingScene();
-                return scene != nullptr && scene->IsTriggerOccupiedFlag(index);
+                return scene != nullptr && scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
             },
             [&line] { return "detector " + line.words[1] + " was not reported occupied"; });
     });
@@ -162,6 +162,11 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
                 return scene != nullptr && scene->GetLocoDataProcessor()->getKmh(false) < kmh;
             },
             [&line] { return "the loco did not slow below " + line.words[1] + " km/h"; });
+    });
+    runner.addCommand("wait-ended", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1], [] { return DrivingBaseScene::GetLastResult().ended; },
+            [] { return std::string("the drive did not end"); });
     });
     runner.addCommand("expect-result", 1, -1, [](const ScenarioLine& line) -> CommandResult {
         const DrivingBaseScene::Result& result = DrivingBaseScene::GetLastResult();

@@ -69,7 +69,11 @@ void AddFlowScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
                           GOD* god = GOD::Instance();
                           god->InitStoryData(story);
                           god->GetGameSetup()->mode = 0;
-                          SceneRouter::Instance()->OpenLoadingScene(level);
+                          engine::Scene* loading = SceneRouter::Instance()->CreateLoadingScene(level);
+                          if (loading == nullptr) {
+                              return "the loading screen could not be built";
+                          }
+                          engine::Director::getInstance()->replaceScene(loading);
                           return harness.stepFrames(1) ? "" : "the game ended";
                       });
     runner.addCommand("wait-at-start", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {

@@ -14,6 +14,7 @@ const char* LaunchOptions::usage() {
            "  --lang CODE           device language (de, en, es, nl, zh, ...)\n"
            "  --data-dir DIR        where settings, profiles and rankings are kept\n"
            "  --assets DIR          the packaged content tree\n"
+           "  --pictures DIR        the folder the photo picker shows (default: the pictures folder)\n"
            "  --seed N              fix the random generator's seed\n"
            "  --headless            no window, virtual time\n"
            "  --frames N            stop after N frames\n"
@@ -45,6 +46,7 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         {"--lang", text(language)},
         {"--data-dir", text(dataDir)},
         {"--assets", text(assetsDir)},
+        {"--pictures", text(picturesDir)},
         {"--screenshot", text(screenshot)},
         {"--script", text(script)},
         {"--seed", whole([this](long n) { seed = n; })},

@@ -11,6 +11,7 @@ struct LaunchOptions {
     std::string language;
     std::string dataDir;
     std::string assetsDir;
+    std::string picturesDir;
     std::optional<long> seed;
     bool headless = false;
     long frames = 0;

@@ -2,7 +2,11 @@
 
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "animation/AnimationScenes.h"
 #include "driving/ScaffoldingScenes.h"
+#include "menus/MenuScenes.h"
+#include "players/PlayerScenes.h"
+#include "players/photos/PhotoPicker.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
@@ -32,7 +36,12 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     if (!ConfigureLink())
         return false;
     m_delegate.SetRandomSeed(m_options.seed);
+    if (!m_options.picturesDir.empty())
+        PhotoPicker::SetPicturesFolder(m_options.picturesDir);
     RegisterScaffoldingScenes();
+    RegisterPlayerScenes();
+    RegisterMenuScenes();
+    RegisterAnimationScenes();
     InstallStartSceneFallback();
     return m_delegate.applicationDidFinishLaunching();
 }

@@ -2,6 +2,10 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "link/Network.h"
+
+#include <chrono>
+#include <thread>
 
 #include <utility>
 
@@ -33,7 +37,7 @@ bool StationHost::Start(int layoutId, std::string& error) {
     StationHost* started = host().get();
     // Stepped with the frame's dt before the scenes run, so a report sent now is read next frame.
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-        started, [started](float dt) { started->m_station->step(dt); }, false);
+        started, [started](float dt) { started->Step(dt); }, false);
     return true;
 }
 
@@ -43,6 +47,19 @@ void StationHost::Stop() {
     engine::Director::getInstance()->getScheduler()->unscheduleUpdate(host().get());
     host()->m_station->close();
     host().reset();
+}
+
+void StationHost::Step(float dt) {
+    const std::uint64_t sentBefore = m_station->datagramsSentToClient();
+    const std::uint64_t readBefore = Network::Instance().GetAcceptedDatagramCount();
+    m_station->step(dt);
+    // Headless frames run faster than real time: give the link's receive thread the moment it needs
+    // to read what was just sent, so a busy machine never makes the link miss an answer in time.
+    const std::uint64_t expected = readBefore + (m_station->datagramsSentToClient() - sentBefore);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (Network::Instance().IsOpen() && Network::Instance().GetAcceptedDatagramCount() < expected &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
 }
 
 bool StationHost::SetLayout(int layoutId, std::string& error) {

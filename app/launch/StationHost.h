@@ -21,5 +21,7 @@ public:
     explicit StationHost(std::unique_ptr<station::SimulatedStation> station);
 
 private:
+    void Step(float dt);
+
     std::unique_ptr<station::SimulatedStation> m_station;
 };

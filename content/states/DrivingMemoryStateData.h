@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentTypes.h"
 #include "content/StateData.h"
 
 #include <memory>
@@ -9,5 +10,19 @@ class DrivingMemoryStateData : public StateData {
 public:
     std::unique_ptr<StateData> DeepCopy() const override {
         return std::make_unique<DrivingMemoryStateData>(*this);
+    }
+
+    // Short 7, medium 10, long 13; any other length 1.
+    static int GetNumberOfPairsAccordingToGameLength(GameLength length) {
+        switch (length) {
+        case 0:
+            return 7;
+        case 1:
+            return 10;
+        case 2:
+            return 13;
+        default:
+            return 1;
+        }
     }
 };

@@ -108,6 +108,7 @@ bool DrivingBaseScene::init() {
     if (m_state == nullptr || !Menu_BaseScene::init()) {
         return false;
     }
+    LastResult() = Result{};
     const engine::Size visible = Visible();
     m_vanishingPoint = engine::Vec2(20.0f + visible.width * 0.5f - 3.0f, 380.0f + 40.0f);
 
@@ -459,10 +460,6 @@ void DrivingBaseScene::RailroadTriggerDChanged(engine::Ref* occupied) {
 void DrivingBaseScene::RailroadTriggerEChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerEChanged(occupied);
     TriggerChanged(RailroadTriggerPositionE, occupied);
-}
-
-void DrivingBaseScene::DetectorNotification(engine::Ref* detectorData) {
-    Menu_BaseScene::DetectorNotification(detectorData);
 }
 
 void DrivingBaseScene::DisplayTextImageViewVisabilityChanged(bool visible) {

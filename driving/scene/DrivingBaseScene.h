@@ -40,7 +40,7 @@ public:
     static constexpr int kTextViewZ = 100099;
     static constexpr float kFastSoundKmh = 80.0f;
 
-    // How the last driving state that ended came out, for scripts and tests.
+    // How the running or last driving state came out (not ended while one runs), for scripts and tests.
     struct Result {
         bool ended = false;
         bool won = false;
@@ -66,7 +66,6 @@ public:
     void RailroadTriggerCChanged(engine::Ref* occupied) override;
     void RailroadTriggerDChanged(engine::Ref* occupied) override;
     void RailroadTriggerEChanged(engine::Ref* occupied) override;
-    void DetectorNotification(engine::Ref* detectorData) override;
     void DisplayTextImageViewVisabilityChanged(bool visible) override;
 
     void NoLocoOnTrackNotification(engine::Ref* object);
@@ -130,7 +129,6 @@ public:
     TriggerButton* GetLightButton() const { return m_lightButton; }
     engine::Label* GetLostLocoLabel() const { return m_lostLocoLabel; }
     engine::Sprite* GetDriverCabin() const { return m_driverCabin; }
-    bool IsTriggerOccupiedFlag(int position) const { return m_triggerOccupancy.at(position); }
 
 private:
     void SetSelectedLocoType();

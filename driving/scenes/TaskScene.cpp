@@ -76,10 +76,11 @@ TaskScene::~TaskScene() {
 }
 
 std::string TaskScene::ArrowImageName(const StoryData& story, const StateData& state, int from, int to) {
+    // The worlds' pictures name the two directions the other way round.
     const bool park = story.package == 0;
-    const char* suffix = park != state.directionReverse ? "_r.png" : "_f.png";
-    return std::to_string(story.storyRailroalLayoutID) + "_arrow_" + std::to_string(from) + "_" +
-           std::to_string(to) + suffix;
+    const std::string stem = std::to_string(story.storyRailroalLayoutID) + "_arrow_" + std::to_string(from) +
+                             "_" + std::to_string(to);
+    return park != state.directionReverse ? stem + "_r.png" : stem + "_f.png";
 }
 
 std::string TaskScene::TimeText(const StateData& state) {

@@ -66,8 +66,10 @@ bool Application::start(const PlatformOptions& options) {
         }
         m_ownsSdl = true;
     }
-    // Game controllers are optional: without the subsystem the game is driven by touch and keys.
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    // Game controllers are optional: without the subsystem the game is driven by touch and keys. A
+    // headless run has no player at the controls, so it skips the device scan.
+    if (!options.headless && SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 &&
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::cerr << "Application: no game controller support (" << SDL_GetError() << ")\n";
     }
     // Text input runs only while a text field has the focus.

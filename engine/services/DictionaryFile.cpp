@@ -1,55 +1,22 @@
 #include "engine/services/DictionaryFile.h"
 
-#include "engine/services/FileUtils.h"
-
-#include <tinyxml2.h>
+#include "engine/services/KeyValueXml.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kRootElement = "dictionary";
-constexpr const char* kEntryElement = "entry";
-constexpr const char* kKeyAttribute = "key";
 
 } // namespace
 
 DictionaryFile DictionaryFile::read(const std::string& path) {
     DictionaryFile dictionary;
-    FileUtils& files = FileUtils::getInstance();
-    if (!files.isAbsoluteFileExist(path)) {
-        return dictionary;
-    }
-    const std::optional<std::string> content = files.getStringFromFile(path);
-    tinyxml2::XMLDocument document;
-    if (!content || document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS) {
-        std::cerr << "DictionaryFile: \"" << path << "\" is unreadable or not valid XML ("
-                  << (content ? document.ErrorStr() : "cannot read") << "); using an empty list\n";
-        return dictionary;
-    }
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root || std::string(root->Name()) != kRootElement) {
-        std::cerr << "DictionaryFile: \"" << path << "\" has no <" << kRootElement
-                  << "> root; using an empty list\n";
-        return dictionary;
-    }
-    int skipped = 0;
-    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntryElement); entry;
-         entry = entry->NextSiblingElement(kEntryElement)) {
-        const char* key = entry->Attribute(kKeyAttribute);
-        if (!key) {
-            ++skipped;
-            continue;
-        }
-        const char* text = entry->GetText();
-        dictionary.setValue(key, text ? text : "");
-    }
-    if (skipped > 0) {
-        std::cerr << "DictionaryFile: \"" << path << "\": " << skipped
-                  << " entries without a key were ignored\n";
+    for (auto& [key, value] :
+         KeyValueXml::read(path, kRootElement, "dictionary file", "using an empty list")) {
+        dictionary.setValue(key, value);
     }
     return dictionary;
 }
@@ -85,21 +52,7 @@ bool DictionaryFile::removeKey(const std::string& key) {
 }
 
 bool DictionaryFile::write(const std::string& path) const {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    tinyxml2::XMLElement* root = document.NewElement(kRootElement);
-    document.InsertEndChild(root);
-    for (const Entry& entry : m_entries) {
-        tinyxml2::XMLElement* element = document.NewElement(kEntryElement);
-        element->SetAttribute(kKeyAttribute, entry.first.c_str());
-        element->SetText(entry.second.c_str());
-        root->InsertEndChild(element);
-    }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    // CStrSize counts the terminating zero.
-    const std::string content(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
-    return FileUtils::getInstance().writeStringToFileAtomically(content, path);
+    return KeyValueXml::write(path, kRootElement, m_entries);
 }
 
 std::vector<DictionaryFile::Entry>::iterator DictionaryFile::find(const std::string& key) {

@@ -1,11 +1,10 @@
 #include "engine/services/UserDefault.h"
 
 #include "engine/services/FileUtils.h"
-
-#include <tinyxml2.h>
+#include "engine/services/KeyValueXml.h"
 
 #include <charconv>
-#include <iostream>
+#include <utility>
 
 namespace engine {
 
@@ -13,8 +12,6 @@ namespace {
 
 constexpr const char* kFileName = "UserDefault.xml";
 constexpr const char* kRootElement = "userDefault";
-constexpr const char* kEntryElement = "entry";
-constexpr const char* kKeyAttribute = "key";
 
 template <typename Number> bool parseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
@@ -95,21 +92,8 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 }
 
 bool UserDefault::flush() {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    tinyxml2::XMLElement* root = document.NewElement(kRootElement);
-    document.InsertEndChild(root);
-    for (const auto& [key, value] : m_values) {
-        tinyxml2::XMLElement* entry = document.NewElement(kEntryElement);
-        entry->SetAttribute(kKeyAttribute, key.c_str());
-        entry->SetText(value.c_str());
-        root->InsertEndChild(entry);
-    }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    // CStrSize counts the terminating zero.
-    const std::string content(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
-    return FileUtils::getInstance().writeStringToFileAtomically(content, m_filePath);
+    const KeyValueXml::Entries entries(m_values.begin(), m_values.end());
+    return KeyValueXml::write(m_filePath, kRootElement, entries);
 }
 
 void UserDefault::setFilePath(const std::string& path) {
@@ -119,36 +103,9 @@ void UserDefault::setFilePath(const std::string& path) {
 
 void UserDefault::load() {
     m_values.clear();
-    if (!FileUtils::getInstance().isAbsoluteFileExist(m_filePath)) {
-        return;
-    }
-    const std::optional<std::string> content = FileUtils::getInstance().getStringFromFile(m_filePath);
-    tinyxml2::XMLDocument document;
-    if (!content || document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS) {
-        std::cerr << "UserDefault: settings file \"" << m_filePath << "\" is unreadable or not valid XML ("
-                  << (content ? document.ErrorStr() : "cannot read") << "); using default settings\n";
-        return;
-    }
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root || std::string(root->Name()) != kRootElement) {
-        std::cerr << "UserDefault: settings file \"" << m_filePath << "\" has no <" << kRootElement
-                  << "> root; using default settings\n";
-        return;
-    }
-    int skipped = 0;
-    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntryElement); entry;
-         entry = entry->NextSiblingElement(kEntryElement)) {
-        const char* key = entry->Attribute(kKeyAttribute);
-        if (!key) {
-            ++skipped;
-            continue;
-        }
-        const char* text = entry->GetText();
-        m_values[key] = text ? text : "";
-    }
-    if (skipped > 0) {
-        std::cerr << "UserDefault: settings file \"" << m_filePath << "\": " << skipped
-                  << " entries without a key were ignored\n";
+    for (auto& [key, value] :
+         KeyValueXml::read(m_filePath, kRootElement, "settings file", "using default settings")) {
+        m_values[key] = std::move(value);
     }
 }
 

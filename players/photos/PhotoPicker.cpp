@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "menus/MenuItemImageSound.h"
 #include "players/CentredRows.h"
+#include "players/PageArrows.h"
 #include "players/ProfileWorldImages.h"
 #include "players/photos/PictureConverter.h"
 #include "players/photos/PicturesFolder.h"
@@ -169,19 +170,9 @@ void PhotoPicker::ShowPage(int first) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->setPosition(positions[i]);
     }
-    if (m_first > 0) {
-        auto* left =
-            MenuItemImageSound::create("btn_page_left_normal.png", "btn_page_left_selected.png",
-                                       [this](engine::Ref*) { ShowPage(std::max(0, m_first - kPageSize)); });
-        left->setPosition(origin.x + 60.0f, centre.y);
-        items.push_back(left);
-    }
-    if (m_first + shown < count) {
-        auto* right = MenuItemImageSound::create("btn_page_right_normal.png", "btn_page_right_selected.png",
-                                                 [this](engine::Ref*) { ShowPage(m_first + kPageSize); });
-        right->setPosition(origin.x + visible.width - 60.0f, centre.y);
-        items.push_back(right);
-    }
+    PageArrows::Append(
+        items, m_first > 0, m_first + shown < count, centre.y,
+        [this] { ShowPage(std::max(0, m_first - kPageSize)); }, [this] { ShowPage(m_first + kPageSize); });
     m_page = engine::Menu::createWithArray(items);
     m_page->setPosition(engine::Vec2::ZERO);
     addChild(m_page, 1);

@@ -96,7 +96,8 @@ std::string PictureConverter::Convert(const std::string& source, const std::stri
     if (!picture) {
         return error;
     }
-    std::string temporary = target + ".tmp-XXXXXX";
+    // mkstemp replaces the six trailing placeholder letters with a unique suffix.
+    std::string temporary = target + ".tmp-" + std::string(6, 'X');
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
         return "cannot save \"" + target + "\": no temporary file beside it";

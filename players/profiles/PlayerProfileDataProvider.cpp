@@ -168,11 +168,15 @@ void PlayerProfileDataProvider::updatePlayerProfile(PlayerProfileData* profile) 
     }
     std::unique_ptr<PlayerProfileData> kept = std::move(*owned);
     profiles.erase(owned);
-    profiles.erase(std::remove_if(profiles.begin(), profiles.end(),
-                                  [&kept](const std::unique_ptr<PlayerProfileData>& p) {
-                                      return p->playerId == kept->playerId;
-                                  }),
-                   profiles.end());
+    // Profiles read without an id all share the empty one; they are different children, not
+    // copies, and editing one must not drop the others.
+    if (!kept->playerId.empty()) {
+        profiles.erase(std::remove_if(profiles.begin(), profiles.end(),
+                                      [&kept](const std::unique_ptr<PlayerProfileData>& p) {
+                                          return p->playerId == kept->playerId;
+                                      }),
+                       profiles.end());
+    }
     profiles.insert(profiles.begin(), std::move(kept));
     Save();
 }

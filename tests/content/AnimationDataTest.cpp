@@ -69,4 +69,24 @@ TEST(AnimationDataTest, ActionsKeepTheirKindAndAttributes) {
     EXPECT_EQ(actions[3]->elementName, "sparkle");
 }
 
+TEST(AnimationDataTest, UnsetDrawingOrderPutsBackgroundsBehindAndForegroundsInFront) {
+    struct Case {
+        const char* element;
+        int zIndex;
+    };
+    const std::vector<Case> cases = {
+        {R"(<background/>)", -9999},          {R"(<background zIndex="0"/>)", -9999},
+        {R"(<background zIndex="4"/>)", 4},   {R"(<foreground/>)", 30000},
+        {R"(<foreground zIndex="-2"/>)", -2}, {R"(<image/>)", 0},
+        {R"(<text zIndex="0"/>)", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        std::unique_ptr<LevelData> level =
+            ParseLevel((std::string("<level><animation>") + c.element + "</animation></level>").c_str());
+        ASSERT_EQ(level->startAnimation->actions.size(), 1u);
+        EXPECT_EQ(level->startAnimation->actions[0]->zIndex, c.zIndex);
+    }
+}
+
 } // namespace

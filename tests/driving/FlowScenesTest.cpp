@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"task", 0, [](LevelData* l) { Router()->OpenTaskScene(l); }, "TaskScene"},
         EntryCase{"locoSelection", 0, [](LevelData* l) { Router()->OpenLocoSelectionScene(nullptr, l); },
                   "LocoSelectionScene"},
-        EntryCase{"loading", 0, [](LevelData* l) { Router()->OpenLoadingScene(l); }, "LoadingScene"},
+        EntryCase{"loading", 0,
+                  [](LevelData* l) {
+                      engine::Director::getInstance()->replaceScene(Router()->CreateLoadingScene(l));
+                  },
+                  "LoadingScene"},
         EntryCase{"won", 0, [](LevelData* l) { Router()->OpenDrivingWinScene(l); }, "DrivingWinScene"},
         EntryCase{"lost", 0, [](LevelData* l) { Router()->OpenDrivingLostScene(l, "why"); },
                   "DrivingLostScene"},

@@ -14,7 +14,7 @@ std::string parse(LaunchOptions& options, std::vector<const char*> args) {
 TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--headless", "--station", "127.0.0.1:4000", "--window", "800x320", "--lang", "nl",
-                        "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed", "42", "--frames", "60",
+                        "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--pictures", "/tmp/p", "--seed", "42", "--frames", "60",
                         "--screenshot", "out.png", "--script", "s.txt", "--list-content"}),
               "");
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.language, "nl");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.picturesDir, "/tmp/p");
     EXPECT_EQ(o.seed, 42);
     EXPECT_EQ(o.frames, 60);
     EXPECT_EQ(o.screenshot, "out.png");

@@ -1,5 +1,7 @@
 #include "players/HiddenProfileCodes.h"
 
+#include "menus/Menu_BaseScene.h"
+
 #include "tests/support/GameStateTest.h"
 
 namespace {
@@ -39,9 +41,9 @@ TEST_P(HiddenProfileCodesTest, CodeFlipsItsSettingAndSaysTheNewState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCodes, HiddenProfileCodesTest,
-                         testing::Values(CodeCase{"kolibrix", HiddenProfileCodes::kDebugButtonsSetting,
+                         testing::Values(CodeCase{"kolibrix", Menu_BaseScene::kDebugButtonsSetting,
                                                   "Debug Buttons aktiviert", "Debug Buttons deaktiviert"},
-                                         CodeCase{"tulpenow", HiddenProfileCodes::kTradeFairSetting,
+                                         CodeCase{"tulpenow", Menu_BaseScene::kMesseSetting,
                                                   "Messe Version aktiviert", "Messe Version deaktiviert"}));
 
 class HiddenProfileCodesSettingsTest : public GameStateTest {};
@@ -50,8 +52,8 @@ TEST_F(HiddenProfileCodesSettingsTest, OnlyTheExactCodeCounts) {
     for (const char* name : {"Kolibrix", "kolibrix ", "tulpe", "", "Player"}) {
         EXPECT_FALSE(HiddenProfileCodes::Apply(name).has_value()) << name;
     }
-    EXPECT_FALSE(engine::UserDefault::getInstance().hasKey(HiddenProfileCodes::kDebugButtonsSetting));
-    EXPECT_FALSE(engine::UserDefault::getInstance().hasKey(HiddenProfileCodes::kTradeFairSetting));
+    EXPECT_FALSE(engine::UserDefault::getInstance().hasKey(Menu_BaseScene::kDebugButtonsSetting));
+    EXPECT_FALSE(engine::UserDefault::getInstance().hasKey(Menu_BaseScene::kMesseSetting));
 }
 
 TEST_F(HiddenProfileCodesSettingsTest, CodesComeFromTheSettings) {
@@ -59,7 +61,7 @@ TEST_F(HiddenProfileCodesSettingsTest, CodesComeFromTheSettings) {
     settings.setStringForKey(HiddenProfileCodes::kDebugCodeSetting, "sesam");
     EXPECT_FALSE(HiddenProfileCodes::Apply("kolibrix").has_value());
     EXPECT_TRUE(HiddenProfileCodes::Apply("sesam").has_value());
-    EXPECT_TRUE(settings.getBoolForKey(HiddenProfileCodes::kDebugButtonsSetting, false));
+    EXPECT_TRUE(settings.getBoolForKey(Menu_BaseScene::kDebugButtonsSetting, false));
 
     // A code set to nothing is off; an empty name must not flip it.
     settings.setStringForKey(HiddenProfileCodes::kTradeFairCodeSetting, "");

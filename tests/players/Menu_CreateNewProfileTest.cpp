@@ -10,6 +10,8 @@
 #include "engine/ui/TextFieldTTF.h"
 #include "menus/MenuItemImageInImageFontSound.h"
 #include "players/HiddenProfileCodes.h"
+
+#include "menus/Menu_BaseScene.h"
 #include "players/photos/PhotoPicker.h"
 
 #include <filesystem>
@@ -120,14 +122,14 @@ TEST_F(Menu_CreateNewProfileTest, CodeTogglesItsSettingAndSavesNoProfile) {
     ASSERT_TRUE(tap("play"));
     frames(1);
     EXPECT_EQ(messageShown(), "Debug Buttons aktiviert");
-    EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey(HiddenProfileCodes::kDebugButtonsSetting));
+    EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey(Menu_BaseScene::kDebugButtonsSetting));
     ASSERT_TRUE(tap("MessageBoxOK"));
     frames(1);
 
     ASSERT_TRUE(tap("play"));
     frames(1);
     EXPECT_EQ(messageShown(), "Debug Buttons deaktiviert");
-    EXPECT_FALSE(engine::UserDefault::getInstance().getBoolForKey(HiddenProfileCodes::kDebugButtonsSetting));
+    EXPECT_FALSE(engine::UserDefault::getInstance().getBoolForKey(Menu_BaseScene::kDebugButtonsSetting));
     EXPECT_TRUE(profileIds().empty());
     EXPECT_EQ(TemporaryFolder::read(PlayerProfileDataProvider::GetInstance()->GetFilePath()).find("Profile>"),
               std::string::npos);

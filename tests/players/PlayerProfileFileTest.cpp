@@ -116,6 +116,28 @@ TEST_F(PlayerProfileFileTest, FileKeepsTheFieldOrderAndAnEditedProfileMovesFirst
     EXPECT_EQ(provider()->profiles[2]->playerId, "player2");
 }
 
+TEST_F(PlayerProfileFileTest, EditingAProfileWithoutIdKeepsTheOthersWithoutId) {
+    std::ofstream(path()) << "<PlayerProfiles><Profile><name>Di</name></Profile><Profile><name>Ed</name>"
+                             "</Profile><Profile><name>Fe</name><player_id>player2</player_id></Profile>"
+                             "<Profile><name>Fe copy</name><player_id>player2</player_id></Profile>"
+                             "</PlayerProfiles>";
+    provider()->Reload();
+    ASSERT_EQ(provider()->profiles.size(), 4u);
+    PlayerProfileData* ed = provider()->profiles[1].get();
+    ed->name = "Eddie";
+    provider()->updatePlayerProfile(ed);
+    EXPECT_EQ(profilesInFile(),
+              (std::vector<std::vector<std::string>>{{"name=Eddie", "player_id="},
+                                                     {"name=Di", "player_id="},
+                                                     {"name=Fe", "player_id=player2"},
+                                                     {"name=Fe copy", "player_id=player2"}}));
+    // A real id still stands for one profile: the edited one replaces its duplicates.
+    provider()->updatePlayerProfile(provider()->profiles[2].get());
+    EXPECT_EQ(profilesInFile(), (std::vector<std::vector<std::string>>{{"name=Fe", "player_id=player2"},
+                                                                       {"name=Eddie", "player_id="},
+                                                                       {"name=Di", "player_id="}}));
+}
+
 TEST_F(PlayerProfileFileTest, SaveInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     PlayerProfileData* ada = save("Ada");

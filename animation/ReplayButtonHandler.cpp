@@ -1,0 +1,3 @@
+#include "animation/ReplayButtonHandler.h"
+
+void ReplayButtonHandler::HandleAnimation() {}

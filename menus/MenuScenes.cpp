@@ -1,0 +1,32 @@
+#include "menus/MenuScenes.h"
+
+#include "content/SceneRouter.h"
+#include "menus/Menu_AboutScene.h"
+#include "menus/Menu_GameSelectionScene.h"
+#include "menus/Menu_LevelSelectionScene.h"
+#include "menus/Menu_LocoSelectionScene.h"
+#include "menus/Menu_StoryHomeScene.h"
+#include "menus/Menu_StorySelectionScene.h"
+
+#include <functional>
+
+void RegisterMenuScenes() {
+    SceneRouter* router = SceneRouter::Instance();
+    router->createStorySelectionScene = [] { return Menu_StorySelectionScene::createScene(); };
+    router->createStoryHomeScene = [] { return Menu_StoryHomeScene::createScene(); };
+    std::function<engine::Scene*(SceneRouter::MenuScene)> previous = router->createMenuScene;
+    router->createMenuScene = [previous](SceneRouter::MenuScene scene) -> engine::Scene* {
+        switch (scene) {
+        case SceneRouter::MenuScene::About:
+            return Menu_AboutScene::createScene();
+        case SceneRouter::MenuScene::LocoSelection:
+            return Menu_LocoSelectionScene::createScene();
+        case SceneRouter::MenuScene::LevelSelection:
+            return Menu_LevelSelectionScene::createScene();
+        case SceneRouter::MenuScene::GameSelection:
+            return Menu_GameSelectionScene::createScene();
+        default:
+            return previous ? previous(scene) : nullptr;
+        }
+    };
+}

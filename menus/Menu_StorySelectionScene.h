@@ -1,0 +1,27 @@
+#pragma once
+
+#include "menus/Menu_BaseScene.h"
+
+// The root of the menus: one button per world, and on German devices a more-info button under each.
+// It runs no link work while it shows.
+class Menu_StorySelectionScene : public Menu_BaseScene {
+public:
+    static Menu_StorySelectionScene* create();
+    static engine::Scene* createScene();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override {}
+
+    void SelectedStory(engine::Ref* sender);
+    void MoreInfoButtonClicked(engine::Ref* sender);
+    void CreateHalvorLogo();
+
+    engine::Menu* GetWorldMenu() const { return m_worldMenu; }
+
+private:
+    void CreateWorldMenu();
+
+    engine::Menu* m_worldMenu = nullptr;
+};

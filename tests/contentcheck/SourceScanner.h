@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Reads C++ source text the way the compiler sees its string literals: comments and character
+// literals skipped, adjacent literals joined, and each literal's neighbours known, so that a
+// whole name can be told from a piece of a name built at run time.
+class SourceScanner {
+public:
+    enum class Role { Name, Key, KeyTable };
+
+    // Where the code hands a literal to the text table: argument `argument` (from 0) of the call
+    // `function` is a text key (Key), or `function` names a table (`name[] = {...}`,
+    // `name = {...}`) whose field `argument` of every row is a text key (KeyTable; the fields of
+    // the braces themselves when they hold no rows; -1: every literal but file names).
+    struct CallRule {
+        std::string function;
+        int argument = 0;
+        Role role = Role::Key;
+    };
+
+    struct Found {
+        std::string text;
+        int line = 0;
+        Role role = Role::Name;
+    };
+
+    struct Result {
+        // Whole literals ending in one of the extensions: names the game looks up as they stand.
+        std::vector<Found> names;
+        // Literal arguments of the key rules.
+        std::vector<Found> keys;
+        // Literals ending in an extension, and literal arguments of the rules, that are joined at
+        // run time to other text (`+`, `+=`, a printf conversion): pieces of names the code builds.
+        std::vector<Found> fragments;
+        // Every other whole literal, for the stems of names the code completes at run time.
+        std::vector<Found> literals;
+    };
+
+    SourceScanner(std::vector<std::string> extensions, std::vector<CallRule> rules);
+
+    Result scan(const std::string& source) const;
+
+private:
+    struct Token {
+        enum class Kind { Identifier, String, Punctuation, Other } kind;
+        std::string text;
+        int line;
+    };
+
+    static std::vector<Token> tokenize(const std::string& source);
+    enum class Ending { None, BareExtension, Name };
+    Ending ending(const std::string& text) const;
+    bool endsWithExtension(const std::string& text) const;
+    static bool joined(const std::vector<Token>& tokens, size_t index);
+    void applyRules(const std::vector<Token>& tokens, Result& result) const;
+    void applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,
+                        Result& result) const;
+
+    std::vector<std::string> m_extensions;
+    std::vector<CallRule> m_rules;
+};

@@ -1,0 +1,118 @@
+#include "tests/menus/MainFlowMenuTest.h"
+
+#include "menus/MenuItemImageFontSound.h"
+#include "menus/Menu_LevelDetailSelectionScene.h"
+#include "menus/Menu_LevelSelectionScene.h"
+
+namespace {
+
+class StoryListTest : public MainFlowMenuTest {
+protected:
+    void SetUp() override {
+        MainFlowMenuTest::SetUp();
+        m_open = AddLine(catalogue().storyLines, 0, 0, 4);
+        m_locked = AddLine(catalogue().storyLines, 0, 1, 4);
+        AddLine(catalogue().storyLines, 1, 0, 4);
+        m_open->UnlockStoryID(false);
+        ChooseWorld(m_open);
+        SceneRouter::Instance()->createLoadingScene = [this](LevelData* level) {
+            m_loaded.push_back(level);
+            return engine::Scene::create();
+        };
+    }
+
+    Menu_LevelSelectionScene* Show() {
+        Run(Menu_LevelSelectionScene::createScene());
+        return Running<Menu_LevelSelectionScene>();
+    }
+
+    StoryData* m_open = nullptr;
+    StoryData* m_locked = nullptr;
+    std::vector<LevelData*> m_loaded;
+};
+
+TEST_F(StoryListTest, ShowsTheWorldsLinesWithTheLockOnLockedOnesAndNoLevelListForThem) {
+    Menu_LevelSelectionScene* scene = Show();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->GetStoryMenu()->getChildren().size(), 4u) << "two lines of the park, two rows";
+    struct Expected {
+        StoryData* line;
+        const char* caption;
+        float storyScale;
+        float levelScale;
+    };
+    for (const Expected& e :
+         {Expected{m_open, "button_line0_0", 0.65f, 0.7f}, Expected{m_locked, "locked", 0.45f, 0.0f}}) {
+        const std::vector<engine::MenuItem*> items = ItemsFor(scene->GetStoryMenu(), e.line);
+        ASSERT_EQ(items.size(), 2u) << e.caption;
+        EXPECT_EQ(items[0]->getName(), e.caption);
+        EXPECT_FLOAT_EQ(items[0]->getScale(), e.storyScale) << e.caption;
+        EXPECT_EQ(items[1]->getName(), "scenen");
+        EXPECT_FLOAT_EQ(items[1]->getScale(), e.levelScale) << e.caption;
+        EXPECT_GT(items[0]->getPositionY(), items[1]->getPositionY())
+            << "the level list sits below its story";
+    }
+}
+
+TEST_F(StoryListTest, ALockedStoryShowsTheMessageBoxAndStaysChosen) {
+    Menu_LevelSelectionScene* scene = Show();
+    ASSERT_TRUE(tap("locked"));
+    step(2);
+    engine::MessageBox* box = ShownMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTitle(), Localization::Instance()->Localize("message_story_not_unlocked"));
+    EXPECT_EQ(box->getMessage(), "");
+    EXPECT_TRUE(m_loaded.empty());
+    EXPECT_EQ(GOD::Instance()->GetGameSetup()->story, m_locked);
+    EXPECT_EQ(Running<Menu_LevelSelectionScene>(), scene);
+}
+
+TEST_F(StoryListTest, ALockedStorysLevelListButtonCannotBeHit) {
+    Menu_LevelSelectionScene* scene = Show();
+    engine::MenuItem* hidden = ItemsFor(scene->GetStoryMenu(), m_locked)[1];
+    TouchCentreOf(hidden);
+    step(kFadeFrames);
+    EXPECT_EQ(Running<Menu_LevelSelectionScene>(), scene);
+    EXPECT_EQ(GOD::Instance()->GetGameSetup()->story, m_open);
+}
+
+struct SavePointCase {
+    const char* name;
+    int savePoint;
+    int expectedLevel;
+};
+
+class StoryStart : public StoryListTest, public testing::WithParamInterface<SavePointCase> {};
+
+TEST_P(StoryStart, AnOpenStoryLoadsItsSavePointOrItsFirstLevelWhenFinished) {
+    if (GetParam().savePoint > 0) {
+        SetSavePoint(*m_open, GetParam().savePoint);
+    }
+    Show();
+    ASSERT_TRUE(tap("button_line0_0"));
+    step(2);
+    ASSERT_EQ(m_loaded.size(), 1u);
+    ASSERT_NE(m_loaded.front(), nullptr);
+    EXPECT_EQ(m_loaded.front()->id, GetParam().expectedLevel);
+    EXPECT_EQ(m_loaded.front()->story, m_open);
+    EXPECT_EQ(GOD::Instance()->GetGameSetup()->story, m_open);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavePoints, StoryStart,
+                         testing::Values(SavePointCase{"fresh", 0, 1}, SavePointCase{"atLevel3", 3, 3},
+                                         SavePointCase{"atLastLevel", 4, 4}, SavePointCase{"finished", 5, 1}),
+                         [](const testing::TestParamInfo<SavePointCase>& info) { return info.param.name; });
+
+TEST_F(StoryListTest, TheLevelListButtonChoosesTheLineAndOpensItsLevels) {
+    AddLine(catalogue().storyLines, 0, 2, 2)->UnlockStoryID(false);
+    Show();
+    StoryData* third = catalogue().storyLines[3].get();
+    auto* scene = Running<Menu_LevelSelectionScene>();
+    TouchCentreOf(ItemsFor(scene->GetStoryMenu(), third)[1]);
+    step(kFadeFrames);
+    EXPECT_NE(Running<Menu_LevelDetailSelectionScene>(), nullptr);
+    EXPECT_EQ(GOD::Instance()->GetGameSetup()->story, third);
+    EXPECT_EQ(director()->getSceneStack().size(), 2u);
+}
+
+} // namespace
