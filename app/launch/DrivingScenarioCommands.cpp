@@ -137,7 +137,8 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
             harness, line.words[2],
             [index] {
                 const DrivingBaseScene* scene = runningDrivingScene();
-                return scene != nullptr && scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
+                return scene != nullptr &&
+                       scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
             },
             [&line] { return "detector " + line.words[1] + " was not reported occupied"; });
     });
