@@ -149,4 +149,41 @@ TEST_F(ValuationScreenTest, APlayerWithoutAttemptsEndsTheGameAfterTheRound) {
     EXPECT_TRUE(m_taskOpened.empty());
 }
 
+// A game whose round earns a set number of lives.
+class HeartsValuation : public ValuationScreen {
+public:
+    static engine::Scene* createScene(LevelData* level, int hearts) {
+        s_hearts = hearts;
+        return createScreen<HeartsValuation>(level, 0.0f, 0.0f);
+    }
+    using ValuationScreen::ValuationScreen;
+    int GetEarnedHearts() override { return s_hearts; }
+
+private:
+    static inline int s_hearts = 0;
+};
+
+struct HeartsCase {
+    int earned;
+    int attemptsAfter;
+    size_t pictures;
+};
+
+class EarnedHearts : public ValuationScreenTest, public testing::WithParamInterface<HeartsCase> {};
+
+TEST_P(EarnedHearts, TheRoundsLivesAreAddedAndShown) {
+    RuntimeData* runtime = playGame(1, 2).front();
+    writeImage(ValuationScreen::kBigHeartImage, 40, 30);
+    LevelData* level = gameLevel();
+    runtime->level = level;
+    director()->runWithScene(HeartsValuation::createScene(level, GetParam().earned));
+    step();
+    EXPECT_EQ(runtime->GetAttemptsLeft(), GetParam().attemptsAfter);
+    engine::Node* hearts = find("earnedHearts");
+    EXPECT_EQ(hearts != nullptr ? hearts->getChildrenCount() : 0u, GetParam().pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, EarnedHearts,
+                         testing::Values(HeartsCase{2, 4, 2}, HeartsCase{0, 2, 0}, HeartsCase{-3, 2, 0}));
+
 } // namespace
