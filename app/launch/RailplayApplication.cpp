@@ -4,6 +4,7 @@
 #include "app/launch/DriveLauncher.h"
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "driving/FlowScenes.h"
 #include "driving/ScaffoldingScenes.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
@@ -43,6 +44,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     RegisterPlayerScenes();
     RegisterMenuScenes();
     RegisterAnimationScenes();
+    RegisterFlowScenes();
     InstallStartSceneFallback();
     if (!m_delegate.applicationDidFinishLaunching())
         return false;

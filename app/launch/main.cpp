@@ -1,6 +1,7 @@
 #include "app/ContentListing.h"
 #include "app/launch/AnimationScenarioCommands.h"
 #include "app/launch/DrivingScenarioCommands.h"
+#include "app/launch/FlowScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/MenuScenarioCommands.h"
@@ -51,6 +52,7 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     AddMenuScenarioCommands(runner, harness);
     AddPlayerScenarioCommands(runner);
     AddDrivingScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
+    AddFlowScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
     AddAnimationScenarioCommands(runner, harness);
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {
