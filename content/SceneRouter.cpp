@@ -165,6 +165,32 @@ void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::str
     Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
 }
 
+void SceneRouter::OpenDrivingPracticeEndValuationScreen(LevelData* level) const {
+    if (openDrivingPracticeEndValuationScreen) {
+        openDrivingPracticeEndValuationScreen(level);
+        return;
+    }
+    Trace("DrivingPractice_EndValuationScreen", level);
+}
+
+bool SceneRouter::RecordSinglePlayerHighscore(LevelData* level) const {
+    if (recordSinglePlayerHighscore) {
+        return recordSinglePlayerHighscore(level);
+    }
+    Trace("high score", level);
+    return false;
+}
+
+engine::Scene* SceneRouter::CreateGameDrivingScene(StateData* state, LevelData* level) const {
+    if (createGameDrivingScene) {
+        if (engine::Scene* scene = createGameDrivingScene(state, level)) {
+            return scene;
+        }
+    }
+    Trace("driving scene of state type " + std::to_string(state != nullptr ? state->type : -1), level);
+    return nullptr;
+}
+
 void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
     if (openSelectionMenuOverStoryHome) {
         openSelectionMenuOverStoryHome(menu);
@@ -195,10 +221,6 @@ const char* SceneRouter::MenuSceneName(MenuScene scene) {
         return "Menu_MultiplayerPlayerSelectionScene";
     case MenuScene::LocoSelection:
         return "Menu_LocoSelectionScene";
-    case MenuScene::LevelSelection:
-        return "Menu_LevelSelectionScene";
-    case MenuScene::GameSelection:
-        return "Menu_GameSelectionScene";
     case MenuScene::BalancingTaskSelection:
         return "Menu_BalancingTaskSelection";
     case MenuScene::HighscoreChooseDifficulty:
@@ -240,5 +262,8 @@ void SceneRouter::Clear() {
     openDrivingLostScene = nullptr;
     openDrivingPracticeValuationScreen = nullptr;
     openDrivingPracticeTryItAgain = nullptr;
+    openDrivingPracticeEndValuationScreen = nullptr;
+    recordSinglePlayerHighscore = nullptr;
+    createGameDrivingScene = nullptr;
     openSelectionMenuOverStoryHome = nullptr;
 }

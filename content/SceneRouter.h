@@ -10,6 +10,7 @@ class Scene;
 }
 class AnimationData;
 class LevelData;
+class StateData;
 class XMLObject;
 
 // The one place where the game state and the level flow open the scenes that other folders build.
@@ -25,8 +26,6 @@ public:
         NewProfile,
         MultiplayerPlayerSelection,
         LocoSelection,
-        LevelSelection,
-        GameSelection,
         BalancingTaskSelection,
         HighscoreChooseDifficulty
     };
@@ -68,6 +67,13 @@ public:
     std::function<void(LevelData* level, float stoppingTime, float timeLeft)>
         openDrivingPracticeValuationScreen;
     std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
+    // Replace the running scene by a game's end screen with the players' final scores.
+    std::function<void(LevelData* level)> openDrivingPracticeEndValuationScreen;
+    // Records the single player's result of the game just ended in the story's high-score file;
+    // true when it was a new high score and the high-score menu has been opened.
+    std::function<bool(LevelData* level)> recordSinglePlayerHighscore;
+    // Build (not run) the driving scene of a game's state type other than the practice drive.
+    std::function<engine::Scene*(StateData* state, LevelData* level)> createGameDrivingScene;
     // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
     std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
 
@@ -88,6 +94,11 @@ public:
     void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
     void OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime, float timeLeft) const;
     void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
+    void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
+    // False, with the level named on stdout, when no high-score keeper is installed.
+    bool RecordSinglePlayerHighscore(LevelData* level) const;
+    // The scene built by its entry; none, with the state type named on stdout, when nothing built it.
+    engine::Scene* CreateGameDrivingScene(StateData* state, LevelData* level) const;
     void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
     static const char* StartSceneName(StartScene scene);

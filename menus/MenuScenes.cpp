@@ -1,6 +1,8 @@
 #include "menus/MenuScenes.h"
 
 #include "content/SceneRouter.h"
+#include "engine/scene/Director.h"
+#include "menus/MenuFlowSupport.h"
 #include "menus/Menu_AboutScene.h"
 #include "menus/Menu_GameSelectionScene.h"
 #include "menus/Menu_LevelSelectionScene.h"
@@ -21,12 +23,16 @@ void RegisterMenuScenes() {
             return Menu_AboutScene::createScene();
         case SceneRouter::MenuScene::LocoSelection:
             return Menu_LocoSelectionScene::createScene();
-        case SceneRouter::MenuScene::LevelSelection:
-            return Menu_LevelSelectionScene::createScene();
-        case SceneRouter::MenuScene::GameSelection:
-            return Menu_GameSelectionScene::createScene();
         default:
             return previous ? previous(scene) : nullptr;
         }
+    };
+    router->openSelectionMenuOverStoryHome = [](SceneRouter::SelectionMenu menu) {
+        engine::Director* director = engine::Director::getInstance();
+        director->popToRootScene();
+        director->replaceScene(Menu_StoryHomeScene::createScene());
+        MenuFlowSupport::PushScene(menu == SceneRouter::SelectionMenu::LevelSelection
+                                       ? Menu_LevelSelectionScene::createScene()
+                                       : Menu_GameSelectionScene::createScene());
     };
 }

@@ -14,7 +14,7 @@ public:
     static constexpr ExplanationType kExplanation = 27;
     static constexpr int kDownloadTag = -1;
     // The web page of the sheets; the setting holds its address.
-    static constexpr const char* kCraftSheetsUrlSetting = "CRAFT_SHEETS_URL";
+    static constexpr const char* kCraftSheetsUrlSetting = "railplay.craftSheets.url";
     static constexpr const char* kDefaultCraftSheetsUrl =
         "https://www.halvor-orba.example/Downloads/Bastelboegen";
 
@@ -34,7 +34,6 @@ public:
     static std::string GetCraftSheetsUrl();
 
     int GetFirstIndex() const { return m_firstIndex; }
-    int GetPageSize() const { return m_pageSize; }
     engine::Menu* GetSheetMenu() const { return m_sheetMenu; }
     engine::Menu* GetPageLeftMenu() const { return m_pageLeftMenu; }
     engine::Menu* GetPageRightMenu() const { return m_pageRightMenu; }

@@ -10,8 +10,17 @@
 
 namespace {
 
+struct LocoButton {
+    LocoType type;
+    void (Menu_LocoSelectionScene::*action)(engine::Ref*);
+};
+
 // Slow, normal, fast with the built-in types.
-constexpr LocoType kLocoOrder[3] = {LocoTypeSchnecky, LocoTypeNorma, LocoTypeSpeedy};
+const LocoButton kLocoButtons[3] = {
+    {LocoTypeSchnecky, &Menu_LocoSelectionScene::LocoButton2Pressed},
+    {LocoTypeNorma, &Menu_LocoSelectionScene::LocoButton0Pressed},
+    {LocoTypeSpeedy, &Menu_LocoSelectionScene::LocoButton1Pressed},
+};
 
 } // namespace
 
@@ -49,10 +58,10 @@ void Menu_LocoSelectionScene::CreateLocoButtonMenu() {
     }
     const StoryData* story = GetStoryData();
     std::vector<engine::MenuItem*> items;
-    for (LocoType type : kLocoOrder) {
+    for (const LocoButton& button : kLocoButtons) {
         MenuFlowSupport::ButtonLook look;
         if (story != nullptr) {
-            const StoryData::Loco& loco = story->locos[static_cast<std::size_t>(type)];
+            const StoryData::Loco& loco = story->locos[static_cast<std::size_t>(button.type)];
             look.caption = loco.name;
             look.normalImage = loco.button;
             look.selectedImage = loco.buttonInactive;
@@ -61,46 +70,31 @@ void Menu_LocoSelectionScene::CreateLocoButtonMenu() {
         look.fontSize = 25.0f;
         look.textY = -80.0f;
         look.whiteCaption = false;
-        items.push_back(
-            MenuFlowSupport::CreateButton(look, [this, type](engine::Ref*) { ChooseLoco(type); }));
+        const auto action = button.action;
+        items.push_back(MenuFlowSupport::CreateButton(
+            look, [this, action](engine::Ref* sender) { (this->*action)(sender); }));
     }
     m_locoMenu = MenuFlowSupport::CreateCentredRow(items, 25.0f);
     addChild(m_locoMenu, kLocoMenuZ);
 }
 
 void Menu_LocoSelectionScene::ChooseLoco(LocoType type) {
-    switch (type) {
-    case LocoTypeNorma:
-        LocoButton0Pressed(this);
-        break;
-    case LocoTypeSpeedy:
-        LocoButton1Pressed(this);
-        break;
-    default:
-        LocoButton2Pressed(this);
-        break;
+    if (m_runtimeData != nullptr) {
+        m_runtimeData->selectedLocoType = type;
     }
+    LocoButtonPressed_ChangeScene();
 }
 
 void Menu_LocoSelectionScene::LocoButton0Pressed(engine::Ref* sender) {
-    if (m_runtimeData != nullptr) {
-        m_runtimeData->selectedLocoType = LocoTypeNorma;
-    }
-    LocoButtonPressed_ChangeScene();
+    ChooseLoco(LocoTypeNorma);
 }
 
 void Menu_LocoSelectionScene::LocoButton1Pressed(engine::Ref* sender) {
-    if (m_runtimeData != nullptr) {
-        m_runtimeData->selectedLocoType = LocoTypeSpeedy;
-    }
-    LocoButtonPressed_ChangeScene();
+    ChooseLoco(LocoTypeSpeedy);
 }
 
 void Menu_LocoSelectionScene::LocoButton2Pressed(engine::Ref* sender) {
-    if (m_runtimeData != nullptr) {
-        m_runtimeData->selectedLocoType = LocoTypeSchnecky;
-    }
-    LocoButtonPressed_ChangeScene();
+    ChooseLoco(LocoTypeSchnecky);
 }
 
 void Menu_LocoSelectionScene::LocoButtonPressed_ChangeScene() {

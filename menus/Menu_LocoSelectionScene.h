@@ -26,7 +26,6 @@ public:
     void LocoButtonPressed_ChangeScene();
 
     PlayerProfileData* GetPlayer() const { return m_player; }
-    RuntimeData* GetRuntimeData() const { return m_runtimeData; }
     engine::Menu* GetLocoMenu() const { return m_locoMenu; }
 
 private:

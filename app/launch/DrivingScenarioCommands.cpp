@@ -1,26 +1,22 @@
 #include "app/launch/DrivingScenarioCommands.h"
 
+#include "app/launch/DriveLauncher.h"
+
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/StationHost.h"
 #include "app/scenario/ScenarioRunner.h"
-#include "app/state/GOD.h"
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
-#include "content/StoryDataProvider.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
-#include "driving/scene/DrivingScene.h"
+#include "driving/scene/DrivingBaseScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/FileUtils.h"
 #include "engine/testing/Harness.h"
 #include "link/LocoDataProcessor.h"
 #include "station/SimulatedStation.h"
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -48,26 +44,6 @@ int detectorIndex(const std::string& word) {
     return letter >= 'A' && letter <= 'E' ? letter - 'A' : -1;
 }
 
-// A catalogue line by its file name, else a line file beside the script, kept for the process.
-StoryData* findLine(const std::string& name, const std::string& scriptFolder) {
-    StoryDataProvider* catalogue = StoryDataProvider::Instance();
-    for (auto* lines : {&catalogue->storyLines, &catalogue->gameLines, &catalogue->moreInfoLines,
-                        &catalogue->freeDrivingLines}) {
-        for (const auto& line : *lines) {
-            if (line->fileName == name || line->storyname == name) {
-                return line.get();
-            }
-        }
-    }
-    static std::vector<std::unique_ptr<StoryData>> fixtures;
-    const std::string path = name.front() == '/' ? name : scriptFolder + "/" + name;
-    if (!engine::FileUtils::getInstance().isAbsoluteFileExist(path)) {
-        return nullptr;
-    }
-    fixtures.push_back(std::make_unique<StoryData>(path));
-    return fixtures.back().get();
-}
-
 } // namespace
 
 void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness,
@@ -77,31 +53,9 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         if (!scenario::parseInteger(line.words[2], levelId)) {
             return "expects STORY LEVEL";
         }
-        StoryData* story = findLine(line.words[1], scriptFolder);
-        if (story == nullptr) {
-            return "no line \"" + line.words[1] + "\" in the catalogue or beside the script";
+        if (std::string error = OpenDrive(line.words[1], levelId, scriptFolder); !error.empty()) {
+            return error;
         }
-        LevelData* level = nullptr;
-        for (const auto& candidate : story->levels) {
-            if (candidate->id == levelId) {
-                level = candidate.get();
-            }
-        }
-        if (level == nullptr || !level->state) {
-            return "line \"" + line.words[1] + "\" has no level " + line.words[2] + " with a state";
-        }
-        GOD* god = GOD::Instance();
-        god->InitStoryData(story);
-        god->GetGameSetup()->mode = 0;
-        if (level->state->GetSelectedLocoType() == 99) {
-            // No loco was chosen on the way here: drive the first type.
-            level->state->selectedLocoType = static_cast<LocoType>(0);
-        }
-        engine::Scene* scene = DrivingScene::createScene(level->state.get(), level);
-        if (scene == nullptr) {
-            return "the driving scene could not be built";
-        }
-        engine::Director::getInstance()->replaceScene(scene);
         return harness.stepFrames(1) ? "" : "the game ended";
     });
     runner.addCommand("lever", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
@@ -137,7 +91,8 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
             harness, line.words[2],
             [index] {
                 const DrivingBaseScene* scene = runningDrivingScene();
-                return scene != nullptr && scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
+                return scene != nullptr &&
+                       scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
             },
             [&line] { return "detector " + line.words[1] + " was not reported occupied"; });
     });

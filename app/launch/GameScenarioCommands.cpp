@@ -171,9 +171,13 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         return settings.flush() ? "" : "the settings could not be saved";
     });
     runner.addCommand("wait-connected", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
-        return waitFor(
+        CommandResult result = waitFor(
             harness, line.words[1], [] { return Network::Instance().isConnectedWithLoco(); },
             [] { return std::string("the command station did not answer"); });
+        // The link connects between frames; one more frame lets the scenes see it.
+        if (result.empty() && !harness.stepFrames(1))
+            result = "the game ended";
+        return result;
     });
     runner.addCommand("wait-disconnected", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         return waitFor(

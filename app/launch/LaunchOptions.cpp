@@ -20,6 +20,7 @@ const char* LaunchOptions::usage() {
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     save the last frame as PNG\n"
            "  --script FILE         run a scenario script\n"
+           "  --drive LINE LEVEL    open the drive of that level at once (LINE: story name or line file)\n"
            "  --list-content        print the catalogue's lines, levels and state types\n";
 }
 
@@ -64,6 +65,15 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         const std::string name = argv[i];
         if (auto flag = flags.find(name); flag != flags.end()) {
             *flag->second = true;
+            continue;
+        }
+        if (name == "--drive") {
+            long level = 0;
+            if (i + 2 >= argc || !scenario::parseInteger(argv[i + 2], level))
+                return "--drive needs a line and a level number";
+            driveLine = argv[i + 1];
+            driveLevel = level;
+            i += 2;
             continue;
         }
         auto option = valued.find(name);

@@ -17,6 +17,8 @@ struct LaunchOptions {
     long frames = 0;
     std::string screenshot;
     std::string script;
+    std::string driveLine; // --drive LINE LEVEL: open that level's drive at once
+    long driveLevel = 0;
     bool listContent = false;
     bool help = false;
 

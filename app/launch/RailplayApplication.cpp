@@ -1,17 +1,19 @@
 #include "app/launch/RailplayApplication.h"
 
+#include "animation/AnimationScenes.h"
+#include "app/launch/DriveLauncher.h"
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
-#include "animation/AnimationScenes.h"
+#include "driving/FlowScenes.h"
 #include "driving/ScaffoldingScenes.h"
-#include "menus/MenuScenes.h"
-#include "players/PlayerScenes.h"
-#include "players/photos/PhotoPicker.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "link/LinkSettings.h"
 #include "link/Network.h"
+#include "menus/MenuScenes.h"
+#include "players/PlayerScenes.h"
+#include "players/photos/PhotoPicker.h"
 
 #include <iostream>
 #include <utility>
@@ -42,8 +44,18 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     RegisterPlayerScenes();
     RegisterMenuScenes();
     RegisterAnimationScenes();
+    RegisterFlowScenes();
     InstallStartSceneFallback();
-    return m_delegate.applicationDidFinishLaunching();
+    if (!m_delegate.applicationDidFinishLaunching())
+        return false;
+    if (!m_options.driveLine.empty()) {
+        const std::string error = OpenDrive(m_options.driveLine, m_options.driveLevel, ".");
+        if (!error.empty()) {
+            std::cerr << "railplay: --drive: " << error << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RailplayApplication::ConfigureLink() {

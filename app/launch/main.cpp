@@ -1,8 +1,10 @@
 #include "app/ContentListing.h"
-#include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/AnimationScenarioCommands.h"
+#include "app/launch/DrivingScenarioCommands.h"
+#include "app/launch/FlowScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
+#include "app/launch/MenuScenarioCommands.h"
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -47,8 +49,10 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
     }
     scenario::ScenarioRunner runner;
     AddGameScenarioCommands(runner, harness);
+    AddMenuScenarioCommands(runner, harness);
     AddPlayerScenarioCommands(runner);
     AddDrivingScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
+    AddFlowScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
     AddAnimationScenarioCommands(runner, harness);
     const auto outcome = runner.run(*lines);
     if (!outcome.passed) {

@@ -32,12 +32,10 @@ TutorialTextImageViewController* TutorialTextImageViewController::create(Menu_Ba
 }
 
 MenuItemImageFontSound*
-TutorialTextImageViewController::CreateButton(const char* image, const char* name,
+TutorialTextImageViewController::CreateButton(const char* normal, const char* selected, const char* name,
                                               void (TutorialTextImageViewController::*action)()) {
-    const std::string base(image);
-    MenuItemImageFontSound* button =
-        MenuItemImageFontSound::create("", 20, base + "_normal.png", base + "_selected.png",
-                                       [this, action](engine::Ref*) { (this->*action)(); });
+    MenuItemImageFontSound* button = MenuItemImageFontSound::create(
+        "", 20, normal, selected, [this, action](engine::Ref*) { (this->*action)(); });
     button->setName(name);
     button->setScale(kButtonScale);
     return button;
@@ -85,13 +83,15 @@ bool TutorialTextImageViewController::init() {
     m_text->enableOutline(engine::Color4B::BLACK, 2);
     m_textHolder->addChild(m_text);
 
-    m_ok = CreateButton("btn_ok", "btn_ok", &TutorialTextImageViewController::HideVC);
+    m_ok = CreateButton("btn_ok_normal.png", "btn_ok_selected.png", "btn_ok",
+                        &TutorialTextImageViewController::HideVC);
     const engine::Size okSize = m_ok->getContentSize();
     m_ok->setPosition(size.width - okSize.width * 0.2f - 30, 30 + okSize.height * 0.2f);
-    m_next = CreateButton("btn_page_right", "btn_page_right", &TutorialTextImageViewController::NextPage);
+    m_next = CreateButton("btn_page_right_normal.png", "btn_page_right_selected.png", "btn_page_right",
+                          &TutorialTextImageViewController::NextPage);
     m_next->setPosition(origin.x + size.width - m_next->getContentSize().width * 0.2f - 30, size.height / 2);
-    m_previous =
-        CreateButton("btn_page_left", "btn_page_left", &TutorialTextImageViewController::PreviousPage);
+    m_previous = CreateButton("btn_page_left_normal.png", "btn_page_left_selected.png", "btn_page_left",
+                              &TutorialTextImageViewController::PreviousPage);
     m_previous->setPosition(origin.x + m_previous->getContentSize().width * 0.2f + 30, size.height / 2);
     engine::Menu* menu = engine::Menu::create(m_ok, m_next, m_previous);
     menu->setPosition(0, 0);

@@ -36,7 +36,7 @@ public:
     MenuItemImageFontSound* GetPreviousButton() const { return m_previous; }
 
 private:
-    MenuItemImageFontSound* CreateButton(const char* image, const char* name,
+    MenuItemImageFontSound* CreateButton(const char* normal, const char* selected, const char* name,
                                          void (TutorialTextImageViewController::*action)());
     int pageCount() const;
 

@@ -31,6 +31,11 @@ bool isFlat(const AffineTransform& m) {
     return std::fabs(m.determinant()) < 1e-9f;
 }
 
+// A whole opaque picture drawn at full opacity covers what is below: copying it needs no blending.
+SDL_BlendMode copyBlendMode(const Texture& texture, const Color4B& colour) {
+    return texture.isOpaque() && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -119,6 +124,7 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
         if (flip == SDL_FLIP_NONE) {
             // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
             SDL_RenderCopyF(m_renderer, device, nullptr, &target);
@@ -144,6 +150,7 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
         SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 90.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
@@ -187,6 +194,7 @@ void Renderer::drawTexturedVertices(Texture* texture, const TexturedVertex* vert
     // Vertex colours carry the tint here; a modulation left over from the copy path must not apply twice.
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
                        nullptr, 0);
 }

@@ -22,6 +22,7 @@ const char* const kGameFolders[] = {"app",       "content", "link",    "menus", 
 // The calls and tables through which the code hands a literal to the text table.
 const std::vector<SourceScanner::CallRule> kRules = {
     {"Localize", 0, Role::Key},
+    {"L", 0, Role::Key},                  // the scenes' short form of Localize
     {"CreateHeaderButton", 0, Role::Key}, // the header buttons' captions
     {"Page", 0, Role::Key},               // a tutorial page's caption and text
     {"Page", 1, Role::Key},
@@ -36,6 +37,44 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"kModeButtons", 0, Role::KeyTable},
     {"kDifficultyButtons", 0, Role::KeyTable},
     {"kLengthButtons", 0, Role::KeyTable},
+    {"caption", 0, Role::KeyField}, // a menu button look's caption
+    // The animation scene's bar buttons: label first.
+    {"kMenuButton", 0, Role::KeyTable},
+    {"kSkipButton", 0, Role::KeyTable},
+    {"kReplayButton", 0, Role::KeyTable},
+};
+
+// The text look-ups whose keys the code takes from a variable, and where those keys are checked.
+struct IndirectLookup {
+    const char* file;
+    const char* call;
+};
+
+const IndirectLookup kIndirectLookups[] = {
+    // The look-up itself.
+    {"content/Localization.h", "Localize(std::string key)"},
+    {"content/Localization.cpp", "Localize(std::string key)"},
+    // Keys of the loaded line records: checked with the line files.
+    {"animation/ButtonAnimationHandler.cpp", "Localize(m_action->locaText)"},
+    {"animation/TextAnimationHandler.cpp", "Localize(m_action->locaText)"},
+    {"menus/Menu_BaseScene.cpp", "Localize(key)"}, // stations' names, and the header buttons' rule
+    // The L helpers of the scenes: their literal arguments are checked through the L rule.
+    {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
+    {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
+    {"driving/scenes/TaskScene.cpp", "Localize(key)"},
+    // Keys of the tables and fields in kRules.
+    {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
+    {"content/StateData.cpp", "Localize(captions[state->type])"},
+    {"content/explanations/ExplanationDataProvider.cpp", "Localize(row.caption)"},
+    {"content/explanations/ExplanationDataProvider.cpp", "Localize(row.text)"},
+    {"content/explanations/TutorialDataProvider.cpp", "Localize(page.caption)"},
+    {"content/explanations/TutorialDataProvider.cpp", "Localize(page.text)"},
+    {"menus/MenuFlowSupport.cpp", "Localize(look.caption)"},
+    {"menus/Menu_ChooseLengthScene.cpp", "Localize(button.caption)"},
+    {"menus/Menu_CraftSelectionScene.cpp", "Localize(sheet.nameKey)"},
+    {"menus/Menu_CraftSelectionScene.cpp", "Localize(sheets[index]->nameKey)"},
+    // A scenario script's own word, for test runs: no content.
+    {"app/launch/DrivingScenarioCommands.cpp", "Localize(line.words[2])"},
 };
 
 // A button's two looks are its stem with these endings; the stems are the "btn_..." literals of the
@@ -49,7 +88,8 @@ bool isButtonStem(const std::string& text) {
 }
 
 // Other names (pictures, sounds or keys) the code builds on purpose from a literal piece and a
-// number; the piece is not a name, the names it makes are listed here and checked instead.
+// number; the piece is not a name, the names it makes are listed here and checked instead. A piece
+// may also be a whole literal that the code joins through a variable.
 struct BuiltName {
     const char* file;
     const char* piece;
@@ -63,30 +103,58 @@ std::vector<std::string> layoutPictures(const std::string& ending) {
     return names;
 }
 
+// The arrows of a task, "<layout>_arrow_<from>_<to><ending>", on the three- and five-station layouts.
+std::vector<std::string> arrowPictures(const std::string& ending) {
+    const int stations[] = {3, 3, 5, 5};
+    std::vector<std::string> names;
+    for (int layout = 0; layout < 4; ++layout)
+        for (int from = 0; from < stations[layout]; ++from)
+            for (int to = 0; to < stations[layout]; ++to)
+                names.push_back(std::to_string(layout) + "_arrow_" + std::to_string(from) + "_" +
+                                std::to_string(to) + ending);
+    return names;
+}
+
+std::vector<std::string> obstaclePictures() {
+    std::vector<std::string> names;
+    for (int station = 0; station < 5; ++station)
+        names.push_back("railroad_layout_with_icons_2_obstacle_" + std::to_string(station) + ".png");
+    return names;
+}
+
 const std::vector<BuiltName>& builtNames() {
     static const std::vector<BuiltName> names = {
         // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
         {"content/StoryData.cpp", ".png", layoutPictures(".png")},
         {"content/StoryData.cpp", "_sw.png", layoutPictures("_sw.png")},
+        // A task's route and the obstacle on the five-station park layout.
+        {"driving/scenes/TaskScene.cpp", "_r.png", arrowPictures("_r.png")},
+        {"driving/scenes/TaskScene.cpp", "_f.png", arrowPictures("_f.png")},
+        {"driving/scenes/TaskScene.cpp", ".png", obstaclePictures()},
+        // A level button's caption: the localised word for a scene and the level's number.
+        {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
     };
     return names;
 }
 
-struct CodeName {
-    std::string text;
-    std::string where;
-};
+bool isListedPiece(const std::string& file, const std::string& piece) {
+    return std::any_of(builtNames().begin(), builtNames().end(),
+                       [&](const BuiltName& built) { return file == built.file && piece == built.piece; });
+}
 
 struct CodeScan {
     // What the code names, whole or built from the pieces above, by kind.
-    std::vector<CodeName> pictures;
-    std::vector<CodeName> sounds;
-    std::vector<CodeName> keys;
+    std::vector<NamedAt> pictures;
+    std::vector<NamedAt> sounds;
+    std::vector<NamedAt> fonts;
+    std::vector<NamedAt> keys;
     // The pieces of built names, and the files that complete "btn_..." stems to button looks.
-    std::vector<CodeName> pieces;
+    std::vector<NamedAt> pieces;
     std::set<std::string> buttonLookFiles;
+    // Look-ups whose keys the code takes from elsewhere.
+    std::vector<NamedAt> lookups;
     size_t files = 0;
 };
 
@@ -95,10 +163,12 @@ bool endsWith(const std::string& text, const char* ending) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A name by its ending: sounds and pictures are files, anything else a text key.
+// A name by its ending: sounds, fonts and pictures are files, anything else a text key.
 void addNamed(CodeScan& scan, const std::string& text, const std::string& where) {
     if (endsWith(text, ".mp3"))
         scan.sounds.push_back({text, where});
+    else if (endsWith(text, ".ttf"))
+        scan.fonts.push_back({text, where});
     else if (endsWith(text, ".png") || endsWith(text, ".jpg"))
         scan.pictures.push_back({text, where});
     else
@@ -128,7 +198,7 @@ std::vector<fs::path> gameSources(const fs::path& root) {
 }
 
 CodeScan scanGameSources() {
-    const SourceScanner scanner({".png", ".jpg", ".mp3"}, kRules);
+    const SourceScanner scanner({".png", ".jpg", ".mp3", ".ttf"}, kRules);
     const fs::path root = RAILPLAY_SOURCE_DIR;
     CodeScan scan;
     for (const fs::path& source : gameSources(root)) {
@@ -137,12 +207,18 @@ CodeScan scanGameSources() {
         auto at = [&file](const SourceScanner::Found& found) {
             return file + ":" + std::to_string(found.line);
         };
-        for (const auto& found : result.names)
-            addNamed(scan, found.text, at(found));
+        for (const auto& found : result.names) {
+            if (isListedPiece(file, found.text))
+                scan.pieces.push_back({found.text, at(found)});
+            else
+                addNamed(scan, found.text, at(found));
+        }
         for (const auto& found : result.keys)
             scan.keys.push_back({found.text, at(found)});
         for (const auto& found : result.fragments)
             scan.pieces.push_back({found.text, at(found)});
+        for (const auto& found : result.lookups)
+            scan.lookups.push_back({found.text, at(found)});
         for (const char* ending : kButtonLookEndings) {
             const bool completes =
                 std::any_of(result.fragments.begin(), result.fragments.end(),
@@ -161,25 +237,14 @@ CodeScan scanGameSources() {
     return scan;
 }
 
-class CodeNamesCheck : public ContentCheckTest {
-protected:
-    static const CodeScan& scan() {
-        static const CodeScan result = scanGameSources();
-        return result;
-    }
+const CodeScan& scan() {
+    static const CodeScan result = scanGameSources();
+    return result;
+}
 
-    static std::vector<std::string>
-    missing(const std::vector<CodeName>& names,
-            const std::function<std::vector<std::string>(const std::string&)>& lookUp) {
-        std::vector<std::string> problems;
-        for (const CodeName& named : names)
-            if (const auto gaps = lookUp(named.text); !gaps.empty())
-                problems.push_back(named.where + ": \"" + named.text + "\" missing in " + joinedWords(gaps));
-        return problems;
-    }
-};
+using CodeNamesCheck = ContentCheckTest;
 
-TEST_F(CodeNamesCheck, ScanCoversTheGameSources) {
+TEST(CodeScan, CoversTheGameSources) {
     // A wrong source root would let every check below pass on nothing.
     EXPECT_GT(scan().files, 50u);
     EXPECT_GT(scan().pictures.size(), 100u);
@@ -199,42 +264,66 @@ TEST_F(CodeNamesCheck, EverySoundTheCodeNamesIsInEveryLanguage) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not generated:" << listed(problems);
 }
 
+TEST_F(CodeNamesCheck, EveryFontTheCodeNamesIsPackaged) {
+    EXPECT_FALSE(scan().fonts.empty());
+    // Fonts are found the way pictures are, from the content root or a picture folder.
+    const auto problems =
+        missing(scan().fonts, [this](const std::string& name) { return content().setsWithoutPicture(name); });
+    EXPECT_TRUE(problems.empty()) << problems.size() << " fonts not packaged:" << listed(problems);
+}
+
 TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
     const auto problems =
         missing(scan().keys, [this](const std::string& key) { return content().languagesWithoutText(key); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " texts missing:" << listed(problems);
 }
 
-TEST_F(CodeNamesCheck, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
+TEST(CodeScan, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {
     std::vector<std::string> unlisted;
-    for (const CodeName& piece : scan().pieces) {
+    for (const NamedAt& piece : scan().pieces) {
         const std::string file = piece.where.substr(0, piece.where.rfind(':'));
-        if (std::find(std::begin(kButtonLookEndings), std::end(kButtonLookEndings), piece.text) !=
+        if (std::find(std::begin(kButtonLookEndings), std::end(kButtonLookEndings), piece.name) !=
             std::end(kButtonLookEndings)) {
             if (scan().buttonLookFiles.count(file) == 0)
-                unlisted.push_back(piece.where + ": \"" + piece.text +
+                unlisted.push_back(piece.where + ": \"" + piece.name +
                                    "\" completes no \"btn_...\" stem of its file");
             continue;
         }
-        const bool listedPiece =
-            std::any_of(builtNames().begin(), builtNames().end(), [&](const BuiltName& built) {
-                return file == built.file && piece.text == built.piece;
-            });
-        if (!listedPiece)
-            unlisted.push_back(piece.where + ": \"" + piece.text + "\"");
+        if (!isListedPiece(file, piece.name))
+            unlisted.push_back(piece.where + ": \"" + piece.name + "\"");
     }
     EXPECT_TRUE(unlisted.empty())
         << "names or keys built from these pieces are checked by nobody; list the names "
            "they make in builtNames():"
         << listed(unlisted);
-    // An entry whose piece has left the code would keep checking names nothing uses.
+    // An entry whose piece has left the code would keep checking names nothing uses. Entries may
+    // come before their file does, as the folders' work lands in any order.
     for (const BuiltName& built : builtNames())
-        EXPECT_TRUE(std::any_of(scan().pieces.begin(), scan().pieces.end(),
-                                [&](const CodeName& piece) {
-                                    return piece.text == built.piece &&
+        EXPECT_TRUE(!fs::exists(fs::path(RAILPLAY_SOURCE_DIR) / built.file) ||
+                    std::any_of(scan().pieces.begin(), scan().pieces.end(),
+                                [&](const NamedAt& piece) {
+                                    return piece.name == built.piece &&
                                            piece.where.rfind(std::string(built.file) + ":", 0) == 0;
                                 }))
             << built.file << " no longer builds names from \"" << built.piece << "\"";
 }
 
 } // namespace
+
+TEST(CodeScan, EveryLookUpOfAKeyFromAVariableIsListedWithWhereItsKeysAreChecked) {
+    std::vector<std::string> unlisted;
+    for (const NamedAt& lookup : scan().lookups) {
+        if (lookup.name.rfind("Localize(", 0) != 0)
+            continue;
+        const std::string file = lookup.where.substr(0, lookup.where.rfind(':'));
+        const bool known = std::any_of(
+            std::begin(kIndirectLookups), std::end(kIndirectLookups),
+            [&](const IndirectLookup& listed) { return file == listed.file && lookup.name == listed.call; });
+        if (!known)
+            unlisted.push_back(lookup.where + ": " + lookup.name);
+    }
+    EXPECT_TRUE(unlisted.empty())
+        << "these look-ups take keys nobody checks; add a rule to kRules for where the keys "
+           "are written, then list the look-up in kIndirectLookups:"
+        << listed(unlisted);
+}

@@ -3,10 +3,32 @@
 #include "tests/contentcheck/PackagedContent.h"
 #include "tests/support/GameStateTest.h"
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// A name and where it was found.
+struct NamedAt {
+    std::string name;
+    std::string where;
+};
+
+// One line per problem, so that a failure lists every gap at once.
+inline std::string listed(const std::vector<std::string>& problems) {
+    std::ostringstream out;
+    for (const auto& problem : problems)
+        out << "\n  " << problem;
+    return out.str();
+}
+
+inline std::string joinedWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
 
 // A fresh game state over the content tree of the build; skipped when the build makes no content.
 class ContentCheckTest : public GameStateTest {
@@ -31,19 +53,15 @@ protected:
 
     const PackagedContent& content() const { return *m_content; }
 
-    // One line per problem, so that a failure lists every gap at once.
-    static std::string listed(const std::vector<std::string>& problems) {
-        std::ostringstream out;
-        for (const auto& problem : problems)
-            out << "\n  " << problem;
-        return out.str();
-    }
+    // A look-up gives the sets or languages that lack a name.
+    using LookUp = std::function<std::vector<std::string>(const std::string&)>;
 
-    static std::string joinedWords(const std::vector<std::string>& words) {
-        std::string text;
-        for (const auto& word : words)
-            text += (text.empty() ? "" : " ") + word;
-        return text;
+    static std::vector<std::string> missing(const std::vector<NamedAt>& names, const LookUp& lookUp) {
+        std::vector<std::string> problems;
+        for (const NamedAt& named : names)
+            if (const auto gaps = lookUp(named.name); !gaps.empty())
+                problems.push_back(named.where + ": \"" + named.name + "\" missing in " + joinedWords(gaps));
+        return problems;
     }
 
 private:

@@ -104,16 +104,13 @@ protected:
         return all;
     }
 
-    std::vector<std::string>
-    missing(Kind kind, const std::function<std::vector<std::string>(const std::string&)>& lookUp) const {
-        std::vector<std::string> problems;
+    std::vector<NamedAt> named(Kind kind) const {
+        std::vector<NamedAt> all;
         for (const StoryData* line : lines())
-            for (const Named& named : namesOf(*line))
-                if (named.kind == kind)
-                    if (const auto gaps = lookUp(named.name); !gaps.empty())
-                        problems.push_back(named.where + ": \"" + named.name + "\" missing in " +
-                                           joinedWords(gaps));
-        return problems;
+            for (const Named& entry : namesOf(*line))
+                if (entry.kind == kind)
+                    all.push_back({entry.name, entry.where});
+        return all;
     }
 
     std::unique_ptr<StoryDataProvider> m_catalogue;
@@ -151,19 +148,20 @@ TEST_F(LineFilesCheck, EveryLineFileParsesWithoutAParserMessage) {
 
 TEST_F(LineFilesCheck, EveryPictureALineNamesIsInEveryResourceSet) {
     const auto problems = missing(
-        Kind::Picture, [this](const std::string& name) { return content().setsWithoutPicture(name); });
+        named(Kind::Picture), [this](const std::string& name) { return content().setsWithoutPicture(name); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " pictures not generated:" << listed(problems);
 }
 
 TEST_F(LineFilesCheck, EverySoundALineNamesIsInEveryLanguage) {
-    const auto problems = missing(
-        Kind::Sound, [this](const std::string& name) { return content().languagesWithoutSound(name); });
+    const auto problems = missing(named(Kind::Sound), [this](const std::string& name) {
+        return content().languagesWithoutSound(name);
+    });
     EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not generated:" << listed(problems);
 }
 
 TEST_F(LineFilesCheck, EveryKeyALineNamesHasATextInEveryLanguage) {
-    const auto problems =
-        missing(Kind::Key, [this](const std::string& key) { return content().languagesWithoutText(key); });
+    const auto problems = missing(
+        named(Kind::Key), [this](const std::string& key) { return content().languagesWithoutText(key); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " texts missing:" << listed(problems);
 }
 

@@ -146,18 +146,37 @@ bool SourceScanner::joined(const std::vector<Token>& tokens, size_t index) {
     return before || after;
 }
 
+void SourceScanner::applyFieldRule(const std::vector<Token>& tokens, size_t at, Result& result) {
+    const bool member = at > 0 && (tokens[at - 1].is(".") || tokens[at - 1].is("->"));
+    if (!member || at + 1 >= tokens.size() || !tokens[at + 1].is("="))
+        return;
+    int parentheses = 0;
+    for (size_t k = at + 2; k < tokens.size() && !(parentheses == 0 && tokens[k].is(";")); ++k) {
+        const Token& token = tokens[k];
+        if (token.kind == Token::Kind::Punctuation) {
+            parentheses += token.text == "(" ? 1 : token.text == ")" ? -1 : 0;
+        } else if (token.kind == Token::Kind::String && parentheses == 0) {
+            auto& into = joined(tokens, k) ? result.fragments : result.keys;
+            into.push_back({token.text, token.line, Role::Key});
+        }
+    }
+}
+
 void SourceScanner::applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,
                                    Result& result) const {
     size_t k = at + 1;
     while (k < tokens.size() &&
-           (tokens[k].text == "[" || tokens[k].text == "]" || tokens[k].kind == Token::Kind::Other))
+           (tokens[k].is("[") || tokens[k].is("]") || tokens[k].kind == Token::Kind::Other))
         ++k;
-    if (k + 1 >= tokens.size() || tokens[k].text != "=" || tokens[k + 1].text != "{")
+    // `name[] = {...}`, `name = {...}` or `name{...}`.
+    if (k < tokens.size() && tokens[k].is("="))
+        ++k;
+    if (k >= tokens.size() || !tokens[k].is("{"))
         return;
     // The field number at each brace level: level 1 is the table (or a single record), level 2 a row.
     std::vector<int> fields;
     int parentheses = 0;
-    for (k = k + 1; k < tokens.size(); ++k) {
+    for (; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
         if (token.kind == Token::Kind::Punctuation) {
             if (token.text == "{") {
@@ -196,10 +215,16 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                 applyTableRule(tokens, i, rule, result);
                 continue;
             }
-            if (tokens[i + 1].text != "(")
+            if (rule.role == Role::KeyField) {
+                applyFieldRule(tokens, i, result);
+                continue;
+            }
+            if (!tokens[i + 1].is("("))
                 continue;
             int depth = 0;
             int argument = 0;
+            std::string text;
+            bool literal = false;
             for (size_t k = i + 2; k < tokens.size(); ++k) {
                 const Token& token = tokens[k];
                 if (token.kind == Token::Kind::Punctuation) {
@@ -210,15 +235,24 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                             break;
                     } else if (token.text == "," && depth == 0) {
                         ++argument;
+                        continue;
                     }
-                    continue;
                 }
-                if (token.kind != Token::Kind::String || depth != 0 || argument != rule.argument)
+                if (argument != rule.argument)
                     continue;
+                if (!text.empty() && isIdentifierChar(text.back()) && !token.text.empty() &&
+                    isIdentifierChar(token.text.front()))
+                    text += ' ';
+                text += token.text;
+                if (token.kind != Token::Kind::String || depth != 0)
+                    continue;
+                literal = true;
                 // A key built at run time: only its expansions can be checked.
                 auto& into = joined(tokens, k) ? result.fragments : result.keys;
                 into.push_back({token.text, token.line, Role::Key});
             }
+            if (!literal && !text.empty())
+                result.lookups.push_back({rule.function + "(" + text + ")", tokens[i].line, Role::Key});
         }
     }
 }

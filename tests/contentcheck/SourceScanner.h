@@ -8,12 +8,14 @@
 // whole name can be told from a piece of a name built at run time.
 class SourceScanner {
 public:
-    enum class Role { Name, Key, KeyTable };
+    enum class Role { Name, Key, KeyTable, KeyField };
 
     // Where the code hands a literal to the text table: argument `argument` (from 0) of the call
     // `function` is a text key (Key), or `function` names a table (`name[] = {...}`,
     // `name = {...}`) whose field `argument` of every row is a text key (KeyTable; the fields of
-    // the braces themselves when they hold no rows; -1: every literal but file names).
+    // the braces themselves when they hold no rows; -1: every literal but file names), or
+    // `function` names a field whose literal assignments (`look.caption = "..."`) are text keys
+    // (KeyField).
     struct CallRule {
         std::string function;
         int argument = 0;
@@ -36,6 +38,9 @@ public:
         std::vector<Found> fragments;
         // Every other whole literal, for the stems of names the code completes at run time.
         std::vector<Found> literals;
+        // Calls of the key rules whose argument holds no literal ("Localize(row.caption)"): their
+        // keys come from elsewhere.
+        std::vector<Found> lookups;
     };
 
     SourceScanner(std::vector<std::string> extensions, std::vector<CallRule> rules);
@@ -47,6 +52,7 @@ private:
         enum class Kind { Identifier, String, Punctuation, Other } kind;
         std::string text;
         int line;
+        bool is(const char* punctuation) const { return kind == Kind::Punctuation && text == punctuation; }
     };
 
     static std::vector<Token> tokenize(const std::string& source);
@@ -55,6 +61,7 @@ private:
     bool endsWithExtension(const std::string& text) const;
     static bool joined(const std::vector<Token>& tokens, size_t index);
     void applyRules(const std::vector<Token>& tokens, Result& result) const;
+    static void applyFieldRule(const std::vector<Token>& tokens, size_t at, Result& result);
     void applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,
                         Result& result) const;
 

@@ -11,7 +11,9 @@ SourceScanner scanner() {
                                             {"CreateButton", 1, Role::Key},
                                             {"kRows", 1, Role::KeyTable},
                                             {"kFlat", -1, Role::KeyTable},
-                                            {"single", 2, Role::KeyTable}});
+                                            {"single", 2, Role::KeyTable},
+                                            {"kBraced", 0, Role::KeyTable},
+                                            {"caption", 0, Role::KeyField}});
 }
 
 std::vector<std::string> texts(const std::vector<SourceScanner::Found>& found) {
@@ -90,6 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"x_caption", "z"},
                  {}},
         ScanCase{"a single record", R"(const Row single = {0, "cap", "text", "", false};)", {}, {"text"}, {}},
+        ScanCase{"a record in braces",
+                 R"(constexpr Bar kBraced{"menu", "btn_Menue_normal.png"};)",
+                 {"btn_Menue_normal.png"},
+                 {"menu"},
+                 {}},
+        ScanCase{"a key field's literal values",
+                 R"(look.caption = "locked"; p->caption = ok ? "a" : f("b"); look.caption = line.name;)",
+                 {},
+                 {"locked", "a"},
+                 {}},
+        ScanCase{"a key field built at run time", R"(look.caption = scene + " " + n;)", {}, {}, {" "}},
+        ScanCase{"a field's name elsewhere", R"(const char* caption = "x"; f(caption, "y");)", {}, {}, {}},
         ScanCase{"a use of the table is not a table",
                  R"(f(kRows[0].caption, "x"); g(other = {"y"});)",
                  {},
@@ -106,6 +120,14 @@ TEST(Scan, KeepsOtherWholeLiteralsAsPossibleStems) {
         R"(look.normalImage = std::string("btn_Ok") + "_normal.png"; setName("x"); f("a" + b, "");)");
     EXPECT_EQ(texts(result.literals), (std::vector<std::string>{"btn_Ok", "x"}));
     EXPECT_EQ(texts(result.fragments), std::vector<std::string>{"_normal.png"});
+}
+
+TEST(Scan, LookUpsOfKeysFromElsewhereAreNamedByTheirArgument) {
+    const auto result = scanner().scan(
+        R"(Localize(key); t->Localize(texts[i]->name); Localize("yes"); Localize(a ? "x" : "y");
+           std::string Localization::Localize(std::string key) const;)");
+    EXPECT_EQ(texts(result.lookups), (std::vector<std::string>{"Localize(key)", "Localize(texts[i]->name)",
+                                                               "Localize(std::string key)"}));
 }
 
 TEST(Scan, NamesKeepTheirLineNumbers) {

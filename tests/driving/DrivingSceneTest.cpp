@@ -198,8 +198,7 @@ TEST_F(DrivingSceneTest, PlainDriveRunsCountdownThenTargetsThenWins) {
     EXPECT_TRUE(DrivingBaseScene::GetLastResult().won);
     EXPECT_EQ(driving->GetCurrentCondition(), nullptr);
     report("D", true);
-    EXPECT_TRUE(driving->IsTriggerOccupied(RailroadTriggerPositionD))
-        << "occupancy is kept after the win";
+    EXPECT_TRUE(driving->IsTriggerOccupied(RailroadTriggerPositionD)) << "occupancy is kept after the win";
 }
 
 TEST_F(DrivingSceneTest, NoTargetsWinsRightAfterTheCountdown) {

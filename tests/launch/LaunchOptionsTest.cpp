@@ -15,7 +15,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--headless", "--station", "127.0.0.1:4000", "--window", "800x320", "--lang", "nl",
                         "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--pictures", "/tmp/p", "--seed", "42", "--frames", "60",
-                        "--screenshot", "out.png", "--script", "s.txt", "--list-content"}),
+                        "--screenshot", "out.png", "--script", "s.txt", "--list-content", "--drive", "fg1_story", "2"}),
               "");
     EXPECT_TRUE(o.headless);
     EXPECT_FALSE(o.simulate);
@@ -30,6 +30,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_TRUE(o.listContent);
+    EXPECT_EQ(o.driveLine, "fg1_story");
+    EXPECT_EQ(o.driveLevel, 2);
 }
 
 TEST(LaunchOptions, RejectsWhatItCannotUse) {
@@ -43,6 +45,8 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
         {{"--frames", "ten"}, "--frames expects a whole number"},
         {{"--seed", "-3"}, "--seed expects a whole number"},
         {{"--simulate", "--station", "1.2.3.4:5"}, "exclude each other"},
+        {{"--drive", "fg1_story"}, "--drive needs a line and a level number"},
+        {{"--drive", "fg1_story", "one"}, "--drive needs a line and a level number"},
     };
     for (const auto& c : cases) {
         LaunchOptions o;

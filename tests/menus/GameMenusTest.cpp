@@ -2,6 +2,7 @@
 
 #include "app/state/RuntimeData.h"
 #include "engine/render/Label.h"
+#include "engine/services/NotificationCenter.h"
 #include "menus/MenuItemFontFontSound.h"
 #include "menus/Menu_ChooseDifficultyScene.h"
 #include "menus/Menu_ChooseLengthScene.h"
@@ -80,6 +81,19 @@ TEST_F(GameMenusTest, EnteringTheGameListDropsTheModeAndTheGuestPlayers) {
     director()->popScene();
     step(2);
     EXPECT_EQ(setup->mode, -1) << "every return to the list resets the mode";
+}
+
+TEST_F(GameMenusTest, TheGameListAddsNoDetectorObserversWhereTheFrameDoes) {
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    Run(Menu_GameSelectionScene::createScene());
+    auto* list = Running<Menu_GameSelectionScene>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(center.hasObserver(list, "NotificationGetLocoNetDetector"));
+    director()->pushScene(Menu_GameModeSelectionScene::createScene());
+    step(kFadeFrames);
+    auto* modes = Running<Menu_GameModeSelectionScene>();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_TRUE(center.hasObserver(modes, "NotificationGetLocoNetDetector"));
 }
 
 struct GamePressCase {

@@ -3,6 +3,7 @@
 #include "driving/popups/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "menus/MenuItemImageFontSound.h"
 #include "menus/Menu_AboutScene.h"
 #include "menus/Menu_FreePlayingScene.h"
@@ -77,6 +78,29 @@ TEST_F(OtherMenusTest, TheStoryButtonOfTheHomeActsOnceAndSetsTheStoryMode) {
     step(kFadeFrames);
     EXPECT_EQ(director()->getSceneStack().size(), 2u) << "a second tap pushes nothing more";
     EXPECT_NE(Running<Menu_LevelSelectionScene>(), nullptr);
+}
+
+TEST_F(OtherMenusTest, TheHomeBackgroundFollowsTheStoryOnEveryEntry) {
+    writeImage("bg_park.png", 64, 48);
+    writeImage("bg_other.png", 64, 48);
+    m_park->storyBackground = "bg_park.png";
+    StoryData* other = AddLine(catalogue().storyLines, 0, 1, 1);
+    other->storyBackground = "bg_other.png";
+    Run(Menu_StoryHomeScene::createScene());
+    auto* home = Running<Menu_StoryHomeScene>();
+    ASSERT_NE(home, nullptr);
+    const auto background = [home] {
+        const engine::Texture* texture =
+            home->GetBackground() != nullptr ? home->GetBackground()->getTexture() : nullptr;
+        return texture != nullptr ? texture->getSourcePath() : std::string();
+    };
+    EXPECT_NE(background().find("bg_park.png"), std::string::npos) << background();
+    director()->pushScene(engine::Scene::create());
+    step(2);
+    GOD::Instance()->GetGameSetup()->story = other;
+    director()->popScene();
+    step(2);
+    EXPECT_NE(background().find("bg_other.png"), std::string::npos) << background();
 }
 
 TEST_F(OtherMenusTest, FreeDrivingStartsTheWorldsLastFreeDrivingLineAndKeepsItsExplanation) {

@@ -60,8 +60,8 @@ const RouteCase kRouteCases[] = {
     {0, true, {"A+", "A-", "B+", "B-", "C+", "C-", "A+", "A-"}},
     {0, false, {"C+", "C-", "B+", "B-", "A+", "A-", "C+", "C-"}},
     {1, true, {"A+", "A-", "B+", "B-", "C+", "C-", "A+", "A-"}},
-    {2, true, {"A+", "A-", "B+", "B-", "C+", "C-", "A+", "A-"}},
-    {2, false, {"C+", "C-", "D+", "D-", "E+", "E-"}},
+    {2, true, {"B+", "B-", "C+", "C-", "A+", "A-", "B+", "B-"}},
+    {2, false, {"A+", "A-", "C+", "C-", "D+", "D-", "E+", "E-"}},
     {3, true, {"A+", "A-", "B+", "B-", "D+", "D-", "E+", "E-", "C+", "C-", "A+", "A-"}},
     {3, false, {"C+", "C-", "E+", "E-", "D+", "D-", "B+", "B-", "A+", "A-", "C+", "C-"}},
 };
@@ -79,7 +79,7 @@ TEST_F(RouteTest, LocoPassesTheDetectorsInRouteOrderAndEachChangeIsReported) {
 
 TEST_F(RouteTest, SidingEndsAtABufferStopAndTheLocoDrivesForwardToLeaveIt) {
     startOn(2);
-    driveAndWatch(126, false, 6);
+    driveAndWatch(126, false, 8);
     for (int frame = 0; frame < 500; ++frame) {
         station->step(0.02);
     }

@@ -1,0 +1,66 @@
+#include "app/launch/DriveLauncher.h"
+
+#include "app/state/GOD.h"
+#include "content/LevelData.h"
+#include "content/StateData.h"
+#include "content/StoryData.h"
+#include "content/StoryDataProvider.h"
+#include "driving/scene/DrivingScene.h"
+#include "engine/scene/Director.h"
+#include "engine/services/FileUtils.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A catalogue line by its file or story name, else a line file, kept for the process.
+StoryData* findLine(const std::string& name, const std::string& folder) {
+    StoryDataProvider* catalogue = StoryDataProvider::Instance();
+    for (auto* lines : {&catalogue->storyLines, &catalogue->gameLines, &catalogue->moreInfoLines,
+                        &catalogue->freeDrivingLines}) {
+        for (const auto& line : *lines) {
+            if (line->fileName == name || line->storyname == name) {
+                return line.get();
+            }
+        }
+    }
+    static std::vector<std::unique_ptr<StoryData>> fixtures;
+    const std::string path = name.front() == '/' ? name : folder + "/" + name;
+    if (!engine::FileUtils::getInstance().isAbsoluteFileExist(path)) {
+        return nullptr;
+    }
+    fixtures.push_back(std::make_unique<StoryData>(path));
+    return fixtures.back().get();
+}
+
+} // namespace
+
+std::string OpenDrive(const std::string& line, long levelId, const std::string& folder) {
+    StoryData* story = line.empty() ? nullptr : findLine(line, folder);
+    if (story == nullptr) {
+        return "no line \"" + line + "\" in the catalogue or as a file";
+    }
+    LevelData* level = nullptr;
+    for (const auto& candidate : story->levels) {
+        if (candidate->id == levelId) {
+            level = candidate.get();
+        }
+    }
+    if (level == nullptr || !level->state) {
+        return "line \"" + line + "\" has no level " + std::to_string(levelId) + " with a state";
+    }
+    GOD* god = GOD::Instance();
+    god->InitStoryData(story);
+    god->GetGameSetup()->mode = 0;
+    if (level->state->GetSelectedLocoType() == 99) {
+        // No loco was chosen on the way here: drive the first type.
+        level->state->selectedLocoType = static_cast<LocoType>(0);
+    }
+    engine::Scene* scene = DrivingScene::createScene(level->state.get(), level);
+    if (scene == nullptr) {
+        return "the driving scene could not be built";
+    }
+    engine::Director::getInstance()->replaceScene(scene);
+    return {};
+}

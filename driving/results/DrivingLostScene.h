@@ -1,0 +1,31 @@
+#pragma once
+
+#include "menus/Menu_BaseScene.h"
+
+#include <string>
+
+class LevelData;
+
+// A story's lost screen: disappointed characters and the reason; OK offers the driving state again
+// as after the level's start animation.
+class DrivingLostScene : public Menu_BaseScene {
+public:
+    static DrivingLostScene* create(LevelData* level, const std::string& text);
+    static engine::Scene* createScene(LevelData* level, const std::string& text);
+    DrivingLostScene(LevelData* level, std::string text);
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void CustomCallbackCall() override;
+
+    LevelData* GetLevel() const { return m_level; }
+    const std::string& GetText() const { return m_text; }
+
+protected:
+    void SetText(std::string text) { m_text = std::move(text); }
+
+private:
+    LevelData* m_level;
+    std::string m_text;
+};

@@ -1,0 +1,43 @@
+#include "driving/results/ResultCharacters.h"
+
+#include "app/state/GOD.h"
+#include "content/StoryData.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "menus/SoundItemSupport.h"
+
+#include <string>
+
+namespace {
+
+// The picture's centre half its scaled size in from the bottom edge and from its side.
+void AddInCorner(engine::Node* layer, const std::string& file, bool left) {
+    engine::Sprite* character = SoundItemSupport::CreateSpriteOrEmpty(file);
+    character->setName(file);
+    const float scale = GOD::Instance()->displayScaleFactor;
+    character->setScale(scale);
+    const engine::Size size = character->getContentSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float x =
+        left ? origin.x + size.width * scale / 2 : origin.x + visible.width - size.width * scale / 2;
+    character->setPosition(x, origin.y + size.height * scale / 2);
+    layer->addChild(character, ResultCharacters::kZ);
+}
+
+} // namespace
+
+void ResultCharacters::Add(engine::Node* layer, const StoryData* story, bool won) {
+    if (story != nullptr && story->package != 0) {
+        AddInCorner(
+            layer, won ? "Detektiv-Character Tom JUBEL.png" : "Detektiv-Character Tom ENTTAEUSCHT.png", true);
+        AddInCorner(layer,
+                    won ? "Detektiv-Character Anna JUBEL.png" : "Detektiv-Character Anna ENTTAEUSCHT.png",
+                    false);
+        return;
+    }
+    AddInCorner(layer,
+                won ? "Fun Park- Story2 - Character-  Direktor Emote - Win.png"
+                    : "Fun Park- Story2 - Character- Direktor Emote - Loss.png",
+                true);
+}

@@ -1,0 +1,215 @@
+#include "driving/results/ValuationScreen.h"
+
+#include "app/state/GOD.h"
+#include "app/state/RuntimeData.h"
+#include "content/LevelData.h"
+#include "content/Localization.h"
+#include "content/StoryData.h"
+#include "driving/popups/PopupController.h"
+#include "driving/results/DrivingPractice_EndValuationScreen.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "menus/SoundItemSupport.h"
+#include "players/profiles/PlayerProfileData.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+engine::Vec2 Origin() {
+    return engine::Director::getInstance()->getVisibleOrigin();
+}
+
+void ScaleToHeight(engine::Node* node, float height) {
+    if (node->getContentSize().height > 0) {
+        node->setScale(height / node->getContentSize().height);
+    }
+}
+
+} // namespace
+
+int ValuationScreen::PointsForShare(float share) {
+    static constexpr std::array<float, 10> kLimits = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
+                                                      0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    for (size_t i = 0; i < kLimits.size(); ++i) {
+        if (share < kLimits[i]) {
+            return 10 - static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+RuntimeData* ValuationScreen::GetRuntimeData() const {
+    return GOD::Instance()->GetCurrentPlayersRuntimeData();
+}
+
+int ValuationScreen::GetPointsForLevel() const {
+    const RuntimeData* runtime = GetRuntimeData();
+    return runtime != nullptr && runtime->level != nullptr ? runtime->level->id : 0;
+}
+
+int ValuationScreen::GetPointsForLevelx10() const {
+    return 10 * GetPointsForLevel();
+}
+
+int ValuationScreen::GetPointsForHeartsLeft() const {
+    const RuntimeData* runtime = GetRuntimeData();
+    return runtime != nullptr ? runtime->GetAttemptsLeft() : 0;
+}
+
+int ValuationScreen::GetPointsPrecision() const {
+    const RuntimeData* runtime = GetRuntimeData();
+    if (runtime == nullptr || runtime->level == nullptr || !runtime->level->state) {
+        return 0;
+    }
+    const StateData& state = *runtime->level->state;
+    const float allowed = std::max(1.0f, static_cast<float>(state.targets.size()) * state.precision);
+    return PointsForShare(m_precisionResult / allowed);
+}
+
+int ValuationScreen::GetPointsTime() const {
+    const RuntimeData* runtime = GetRuntimeData();
+    if (runtime == nullptr || runtime->level == nullptr || !runtime->level->state ||
+        runtime->level->state->drivingTime == 0.0f) {
+        return 0;
+    }
+    const float drivingTime = runtime->level->state->drivingTime;
+    return PointsForShare(std::max(0.0f, drivingTime - m_timeResult) / drivingTime);
+}
+
+int ValuationScreen::GetPointsTimeForEachSecond() const {
+    return m_timeResult > 0.0f ? static_cast<int>(std::trunc(m_timeResult)) : 0;
+}
+
+void ValuationScreen::SetResults(float precisionResult, float timeResult) {
+    m_precisionResult = precisionResult;
+    m_timeResult = timeResult;
+    m_points = CalculatePoints();
+    if (RuntimeData* runtime = GetRuntimeData()) {
+        runtime->points += m_points;
+    }
+    if (PopupController* popup = GetPopupController()) {
+        popup->SetTitleAndDescription(Localization::Instance()->Localize("win"), GetValuationString(),
+                                      AsCustomCallback(), 30.0f);
+    }
+}
+
+void ValuationScreen::onEnter() {
+    DrivingWinScene::onEnter();
+    EarnHearts();
+    CreateRanksViews();
+}
+
+void ValuationScreen::EarnHearts() {
+    const int earned = std::max(0, GetEarnedHearts());
+    if (RuntimeData* runtime = GetRuntimeData()) {
+        runtime->EarnAttempts(earned, -1);
+    }
+    PopupController* popup = GetPopupController();
+    if (earned == 0 || popup == nullptr) {
+        return;
+    }
+    engine::Node* hearts = engine::Node::create();
+    hearts->setName("earnedHearts");
+    engine::Size heart;
+    for (int i = 0; i < earned; ++i) {
+        engine::Sprite* picture = SoundItemSupport::CreateSpriteOrEmpty(kBigHeartImage);
+        heart = picture->getContentSize();
+        picture->setPosition(static_cast<float>(i) * heart.width, 0.0f);
+        hearts->addChild(picture);
+    }
+    hearts->setPosition(popup->getPositionX() - static_cast<float>(earned) * heart.width / 2,
+                        popup->getPositionY() - popup->getContentSize().height * popup->getScale() / 2 +
+                            2 * heart.height);
+    addChild(hearts, kHeartsZ);
+}
+
+void ValuationScreen::CreateRanksViews() {
+    const engine::Vec2 origin = Origin();
+    const std::vector<GOD::PlayerRuntimeDataContainer> players =
+        GOD::Instance()->GetSortedPlayerRuntimeDataContainer();
+    for (size_t i = 0; i < players.size(); ++i) {
+        const RuntimeData* runtime = players[i].runtimeData;
+        const float y = origin.y + 30.0f * static_cast<float>(i) + 30.0f;
+        engine::Label* score =
+            engine::Label::createWithTTF(std::to_string(runtime != nullptr ? runtime->points : 0), kFont,
+                                         25.0f, engine::Size::ZERO, engine::TextHAlignment::CENTER);
+        const float width = score->getContentSize().width;
+        const float x = origin.x + 25.0f + width / 2 + 10.0f;
+        score->setName("rank" + std::to_string(i));
+        score->setPosition(x, y);
+        addChild(score, kRanksZ);
+
+        engine::Sprite* badge = SoundItemSupport::CreateSpriteOrEmpty(kBadgeImage);
+        ScaleToHeight(badge, 25.0f);
+        badge->setPosition(origin.x + 12.0f, y);
+        if (players[i].player != nullptr) {
+            badge->setColor(players[i].player->color);
+        }
+        addChild(badge, kRanksZ);
+
+        const int attempts = runtime != nullptr ? std::max(0, runtime->GetAttemptsLeft()) : 0;
+        for (int k = 0; k < attempts; ++k) {
+            engine::Sprite* heart = SoundItemSupport::CreateSpriteOrEmpty(kHeartImage);
+            ScaleToHeight(heart, 7.0f);
+            heart->setPosition(x + width / 2 + 7.0f * static_cast<float>(k + 1), y);
+            addChild(heart, kRanksZ);
+        }
+    }
+    engine::Label* title =
+        engine::Label::createWithTTF(Localization::Instance()->Localize("score"), kFont, 25.0f);
+    title->setPosition(origin.x + title->getContentSize().width / 2,
+                       origin.y + 30.0f * static_cast<float>(players.size()) + 30.0f + 10.0f);
+    addChild(title, kRanksZ);
+}
+
+LevelData* ValuationScreen::NextLevel(LevelData* level) const {
+    if (level == nullptr) {
+        return nullptr;
+    }
+    if (level->nextLevel != nullptr || GOD::Instance()->IsStory()) {
+        return level->nextLevel;
+    }
+    std::unique_ptr<LevelData> random = LevelData::RandomLevel(level);
+    if (!random) {
+        return nullptr;
+    }
+    if (level->story == nullptr) {
+        std::cerr << "valuation: level " << level->id << " belongs to no line; the game ends here"
+                  << std::endl;
+        return nullptr;
+    }
+    // The line keeps the new level, linked after the one just played (the last of its chain).
+    return level->story->AppendLevel(std::move(random));
+}
+
+void ValuationScreen::OpenEndScreen(LevelData* level) {
+    if (engine::Scene* end = DrivingPractice_EndValuationScreen::createScene(level)) {
+        engine::Director::getInstance()->replaceScene(end);
+    }
+}
+
+void ValuationScreen::CustomCallbackCall() {
+    GOD* god = GOD::Instance();
+    RuntimeData* runtime = GetRuntimeData();
+    LevelData* played = runtime != nullptr && runtime->level != nullptr ? runtime->level : GetLevel();
+    LevelData* next = NextLevel(played);
+    if (next == nullptr && !god->IsStory()) {
+        OpenEndScreen(played);
+        return;
+    }
+    if (runtime != nullptr) {
+        runtime->level = next;
+    }
+    god->SetNextPlayerAsCurrentPlayer();
+    RuntimeData* current = god->GetCurrentPlayersRuntimeData();
+    if (god->IsGameOver() || current == nullptr || current->level == nullptr) {
+        OpenEndScreen(played);
+        return;
+    }
+    current->level->StartLevel();
+}

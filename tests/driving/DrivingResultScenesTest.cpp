@@ -1,0 +1,100 @@
+#include "tests/driving/FlowSceneTest.h"
+
+#include "driving/popups/PopupController.h"
+#include "driving/results/DrivingLostScene.h"
+#include "driving/results/DrivingWinScene.h"
+#include "engine/render/Label.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CharacterCase {
+    const char* name;
+    StoryPackage package;
+    bool won;
+    std::vector<std::string> characters;
+};
+
+class StoryResult : public FlowSceneTest, public testing::WithParamInterface<CharacterCase> {
+protected:
+    void SetUp() override {
+        FlowSceneTest::SetUp();
+        play(0);
+        story().resultBackground = "result_background.png";
+        m_level = addLevel(1);
+        m_next = addLevel(2);
+        recordTaskScenes();
+        SceneRouter::Instance()->openLocoSelectionScene = [this](XMLObject* finished, LevelData* level) {
+            m_locoSelections.emplace_back(finished, level);
+        };
+    }
+
+    void show(bool won, const std::string& reason = {}) {
+        director()->runWithScene(won ? DrivingWinScene::createScene(m_level)
+                                     : DrivingLostScene::createScene(m_level, reason));
+        step();
+    }
+
+    LevelData* m_level = nullptr;
+    LevelData* m_next = nullptr;
+    std::vector<std::pair<XMLObject*, LevelData*>> m_locoSelections;
+};
+
+TEST_P(StoryResult, ShowsTheWorldsCharacters) {
+    const CharacterCase& c = GetParam();
+    story().package = c.package;
+    for (const std::string& character : c.characters) {
+        writeImage(character, 100, 200);
+    }
+    show(c.won, "reason");
+    for (const std::string& character : c.characters) {
+        EXPECT_NE(find(character), nullptr) << character;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, StoryResult,
+    testing::Values(
+        CharacterCase{"parkWon", 0, true, {"Fun Park- Story2 - Character-  Direktor Emote - Win.png"}},
+        CharacterCase{"parkLost", 0, false, {"Fun Park- Story2 - Character- Direktor Emote - Loss.png"}},
+        CharacterCase{"detectiveWon",
+                      1,
+                      true,
+                      {"Detektiv-Character Tom JUBEL.png", "Detektiv-Character Anna JUBEL.png"}},
+        CharacterCase{"detectiveLost",
+                      1,
+                      false,
+                      {"Detektiv-Character Tom ENTTAEUSCHT.png", "Detektiv-Character Anna ENTTAEUSCHT.png"}}),
+    [](const testing::TestParamInfo<CharacterCase>& info) { return info.param.name; });
+
+using StoryResultFlow = StoryResult;
+
+TEST_F(StoryResultFlow, WonApplaudsOnceAndGoesOnAfterTheDrivingState) {
+    m_level->state->selectedLocoType = static_cast<LocoType>(1);
+    show(true);
+    step(30);
+    EXPECT_EQ(playedEffects(DrivingWinScene::kApplause), 1);
+    ASSERT_TRUE(tap(PopupController::kOkImage));
+    step();
+    ASSERT_EQ(m_taskOpened.size(), 0u) << "the next level asks for its loco first";
+    ASSERT_EQ(m_locoSelections.size(), 1u);
+    EXPECT_EQ(m_locoSelections.front().second, m_next);
+}
+
+TEST_F(StoryResultFlow, LostShowsTheReasonAndOffersTheDriveAgainWithANewLoco) {
+    m_level->state->selectedLocoType = static_cast<LocoType>(2);
+    show(false, "lost_due_to_precision");
+    auto* screen = dynamic_cast<DrivingLostScene*>(find("DrivingLostScene"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetPopupController()->GetTitleLabel()->getString(), L("lost"));
+    EXPECT_EQ(screen->GetPopupController()->GetDescriptionLabel()->getString(), "lost_due_to_precision");
+    ASSERT_TRUE(tap(PopupController::kOkImage));
+    step();
+    EXPECT_EQ(static_cast<int>(m_level->state->GetSelectedLocoType()), 99);
+    ASSERT_EQ(m_locoSelections.size(), 1u);
+    EXPECT_EQ(m_locoSelections.front().second, m_level);
+}
+
+} // namespace

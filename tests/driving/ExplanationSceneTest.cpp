@@ -1,0 +1,52 @@
+#include "tests/driving/FlowSceneTest.h"
+
+#include "content/explanations/ExplanationData.h"
+#include "driving/popups/PopupController.h"
+#include "driving/scenes/ExplanationScene.h"
+#include "engine/render/Label.h"
+
+#include <string>
+
+namespace {
+
+struct DifficultyCase {
+    const char* name;
+    GameDifficulty stateDifficulty;
+    GameDifficulty gameDifficulty;
+    std::string text;
+};
+
+class ExplanationDifficulty : public FlowSceneTest, public testing::WithParamInterface<DifficultyCase> {};
+
+TEST_P(ExplanationDifficulty, ExplainsForTheStatesOrTheGamesDifficultyAndGoesOn) {
+    const DifficultyCase& c = GetParam();
+    play(1);
+    GOD::Instance()->InitDifficulty(c.gameDifficulty);
+    story().package = 1;
+    LevelData* level = addLevel(1);
+    level->state->difficulty = c.stateDifficulty;
+    ExplanationData explanation;
+    explanation.caption = "Caption";
+    explanation.backgrounds = {{0, "park_explanation.png"}, {1, "detective_explanation.png"}};
+    explanation.textsByDifficulty = {{0, "easy text"}, {1, "medium text"}, {2, "hard text"}};
+    writeImage("detective_explanation.png", 300, 200);
+    recordTaskScenes();
+    director()->runWithScene(ExplanationScene::createScene(nullptr, level, &explanation));
+    step();
+    auto* scene = dynamic_cast<ExplanationScene*>(find("ExplanationScene"));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->GetBackground()->getContentSize().width, 300.0f) << "the world's background";
+    EXPECT_EQ(scene->GetPopupController()->GetTitleLabel()->getString(), "Caption");
+    EXPECT_EQ(scene->GetPopupController()->GetDescriptionLabel()->getString(), c.text);
+    ASSERT_TRUE(tap(PopupController::kOkImage)) << "the pop-up takes touches over the swallowing layer";
+    step();
+    ASSERT_EQ(m_taskOpened.size(), 1u);
+    EXPECT_EQ(m_taskOpened.front(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, ExplanationDifficulty,
+                         testing::Values(DifficultyCase{"statesOwn", 2, 0, "hard text"},
+                                         DifficultyCase{"gamesWhenTheStateHasNone", -1, 1, "medium text"}),
+                         [](const testing::TestParamInfo<DifficultyCase>& info) { return info.param.name; });
+
+} // namespace
