@@ -7,8 +7,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <unistd.h>
 
@@ -265,8 +267,15 @@ bool Renderer::saveScreenshot(const std::string& path) const {
     const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
     const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "Renderer: cannot write screenshot \"%s\": %s\n", path.c_str(), SDL_GetError());
+    // SDL knows why the picture could not be written, the system why the rename failed.
+    const char* failure = nullptr;
+    if (!written) {
+        failure = SDL_GetError();
+    } else if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = std::strerror(errno);
+    }
+    if (failure != nullptr) {
+        std::fprintf(stderr, "Renderer: cannot write screenshot \"%s\": %s\n", path.c_str(), failure);
         std::remove(temporary.c_str());
         return false;
     }
