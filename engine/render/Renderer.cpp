@@ -38,6 +38,29 @@ SDL_BlendMode copyBlendMode(const Texture& texture, const Color4B& colour) {
     return texture.isOpaque() && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// A plain copy at one picture pixel per frame pixel needs only the picture's visible part: the
+// transparent margin would blend to nothing. The software renderer truncates a target to whole pixels,
+// so the part goes at the truncated corner plus its offset. Scaled copies keep the whole picture, as
+// their filtering reads across the margin, and so do mirrored ones, which that renderer places by
+// another rounding. False when nothing is visible.
+bool trimToVisible(const Texture& texture, int flip, SDL_Rect& source, SDL_FRect& target) {
+    const Texture::PixelBounds& visible = texture.getVisibleBounds();
+    if (visible.width == 0 || visible.height == 0) {
+        return false;
+    }
+    const int width = texture.getPixelWidth();
+    const int height = texture.getPixelHeight();
+    if (flip != SDL_FLIP_NONE || static_cast<int>(target.w) != width ||
+        static_cast<int>(target.h) != height || (visible.width == width && visible.height == height)) {
+        return true;
+    }
+    source = SDL_Rect{visible.x, visible.y, visible.width, visible.height};
+    target = SDL_FRect{static_cast<float>(static_cast<int>(target.x) + visible.x),
+                       static_cast<float>(static_cast<int>(target.y) + visible.y),
+                       static_cast<float>(visible.width), static_cast<float>(visible.height)};
+    return true;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -124,14 +147,19 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         if (height > 0.0f) {
             flip |= SDL_FLIP_VERTICAL;
         }
+        SDL_Rect source{0, 0, texture->getPixelWidth(), texture->getPixelHeight()};
+        SDL_FRect placed = target;
+        if (!trimToVisible(*texture, flip, source, placed)) {
+            return;
+        }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
         SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
         if (flip == SDL_FLIP_NONE) {
             // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
-            SDL_RenderCopyF(m_renderer, device, nullptr, &target);
+            SDL_RenderCopyF(m_renderer, device, &source, &placed);
         } else {
-            SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 0.0, nullptr,
+            SDL_RenderCopyExF(m_renderer, device, &source, &placed, 0.0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         }
         return;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
@@ -71,6 +72,7 @@ Texture::Texture(std::vector<std::uint8_t> pixels, int width, int height, std::s
     : m_pixels(std::move(pixels)), m_pixelWidth(width), m_pixelHeight(height),
       m_sourcePath(std::move(sourcePath)) {
     m_opaque = allOpaque(m_pixels);
+    m_visible = visibleBounds(m_pixels, width, height);
 }
 
 bool Texture::allOpaque(const std::vector<std::uint8_t>& rgba) {
@@ -83,6 +85,28 @@ bool Texture::allOpaque(const std::vector<std::uint8_t>& rgba) {
         }
     }
     return true;
+}
+
+Texture::PixelBounds Texture::visibleBounds(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    if (right < 0) {
+        return PixelBounds{};
+    }
+    return PixelBounds{left, top, right - left + 1, bottom - top + 1};
 }
 
 Texture::~Texture() {
@@ -100,6 +124,7 @@ void Texture::replacePixels(std::vector<std::uint8_t> pixels, int width, int hei
     m_pixelWidth = width;
     m_pixelHeight = height;
     m_opaque = allOpaque(m_pixels);
+    m_visible = visibleBounds(m_pixels, width, height);
     m_deviceStale = true;
 }
 

@@ -18,6 +18,14 @@ namespace engine {
 // generated pictures (text) keep them.
 class Texture : public Ref {
 public:
+    // A rectangle of whole pixels, counted from the top-left corner.
+    struct PixelBounds {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     // Takes ownership of the surface, whatever its format; nullptr when the surface is null.
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& sourcePath = std::string());
     // A generated picture: width x height pixels, 4 bytes each (R, G, B, A), rows from the top.
@@ -31,6 +39,9 @@ public:
     // Every pixel fully opaque: drawn without blending, which the software renderer does far faster.
     bool isOpaque() const { return m_opaque; }
     int getPixelHeight() const { return m_pixelHeight; }
+    // The smallest rectangle holding every pixel that is not fully transparent (empty when none is):
+    // drawing only this part leaves the frame exactly as drawing the whole picture would.
+    const PixelBounds& getVisibleBounds() const { return m_visible; }
     const std::string& getSourcePath() const { return m_sourcePath; }
 
     // Tightly packed rows from the top, 4 bytes per pixel in the order R, G, B, A; empty when the
@@ -49,6 +60,7 @@ private:
     bool reloadPixels();
     void destroyDeviceTexture();
     static bool allOpaque(const std::vector<std::uint8_t>& rgba);
+    static PixelBounds visibleBounds(const std::vector<std::uint8_t>& rgba, int width, int height);
 
     std::vector<std::uint8_t> m_pixels;
     int m_pixelWidth = 0;
@@ -58,6 +70,7 @@ private:
     SDL_Renderer* m_deviceOwner = nullptr;
     bool m_deviceStale = true;
     bool m_opaque = false;
+    PixelBounds m_visible;
 };
 
 } // namespace engine
