@@ -5,6 +5,7 @@
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
 #include "driving/FlowScenes.h"
+#include "driving/GameDrivingScenes.h"
 #include "driving/ScaffoldingScenes.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
@@ -45,6 +46,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     RegisterMenuScenes();
     RegisterAnimationScenes();
     RegisterFlowScenes();
+    RegisterGameDrivingScenes();
     InstallStartSceneFallback();
     if (!m_delegate.applicationDidFinishLaunching())
         return false;

@@ -131,10 +131,14 @@ void ActionManager::compact() {
     if (m_updating) {
         return;
     }
+    const auto isLive = [](const Entry& e) { return !e.dead; };
+    // Most frames retire nothing; the stable partition below would still take a scratch buffer each time.
+    if (std::all_of(m_entries.begin(), m_entries.end(), isLive)) {
+        return;
+    }
     // Releasing may destroy nodes whose destructors come back here, so detach the dead entries first.
     std::vector<Entry> dead;
-    auto split =
-        std::stable_partition(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.dead; });
+    auto split = std::stable_partition(m_entries.begin(), m_entries.end(), isLive);
     dead.assign(split, m_entries.end());
     m_entries.erase(split, m_entries.end());
     for (Entry& entry : dead) {

@@ -7,8 +7,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <unistd.h>
 
 namespace engine {
@@ -28,6 +31,11 @@ SDL_FPoint toPoint(const Vec2& p) {
 // A node scaled to zero on an axis covers no area; SDL would still plot its lines as dots.
 bool isFlat(const AffineTransform& m) {
     return std::fabs(m.determinant()) < 1e-9f;
+}
+
+// A whole opaque picture drawn at full opacity covers what is below: copying it needs no blending.
+SDL_BlendMode copyBlendMode(const Texture& texture, const Color4B& colour) {
+    return texture.isOpaque() && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 } // namespace
@@ -118,6 +126,7 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
         if (flip == SDL_FLIP_NONE) {
             // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
             SDL_RenderCopyF(m_renderer, device, nullptr, &target);
@@ -143,11 +152,12 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         }
         SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(device, colour.a);
+        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
         SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 90.0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    const std::vector<TexturedVertex> quad = {
+    const TexturedVertex quad[] = {
         {Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f)},
         {Vec2(size.width, 0.0f), Vec2(1.0f, 1.0f)},
         {Vec2(size.width, size.height), Vec2(1.0f, 0.0f)},
@@ -155,12 +165,17 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         {Vec2(size.width, size.height), Vec2(1.0f, 0.0f)},
         {Vec2(0.0f, size.height), Vec2(0.0f, 0.0f)},
     };
-    drawTexturedTriangles(texture, quad, nodeToWorld, colour);
+    drawTexturedVertices(texture, quad, std::size(quad), nodeToWorld, colour);
 }
 
 void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<TexturedVertex>& vertices,
                                      const AffineTransform& nodeToWorld, const Color4B& colour) {
-    if (texture == nullptr || colour.a == 0 || vertices.size() < 3) {
+    drawTexturedVertices(texture, vertices.data(), vertices.size(), nodeToWorld, colour);
+}
+
+void Renderer::drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
+                                    const AffineTransform& nodeToWorld, const Color4B& colour) {
+    if (texture == nullptr || colour.a == 0 || count < 3) {
         return;
     }
     SDL_Texture* device = texture->getDeviceTexture(m_renderer);
@@ -172,17 +187,18 @@ void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<Texture
         return;
     }
     const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
-    std::vector<SDL_Vertex> points;
-    points.reserve(vertices.size());
-    for (const TexturedVertex& vertex : vertices) {
-        points.push_back(SDL_Vertex{toPoint(m.apply(vertex.position)), tint,
-                                    SDL_FPoint{vertex.texCoord.x, vertex.texCoord.y}});
+    m_vertices.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TexturedVertex& vertex = vertices[i];
+        m_vertices.push_back(SDL_Vertex{toPoint(m.apply(vertex.position)), tint,
+                                        SDL_FPoint{vertex.texCoord.x, vertex.texCoord.y}});
     }
     // Vertex colours carry the tint here; a modulation left over from the copy path must not apply twice.
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
-    SDL_RenderGeometry(m_renderer, device, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
-                       0);
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
+                       nullptr, 0);
 }
 
 void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
@@ -195,13 +211,12 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
         return;
     }
     const SDL_Color fill{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
-    std::vector<SDL_Vertex> points;
-    points.reserve(vertices.size());
+    m_vertices.clear();
     for (const Vec2& vertex : vertices) {
-        points.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
+        m_vertices.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, points.data(), static_cast<int>(points.size() / 3 * 3), nullptr,
-                       0);
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
+                       nullptr, 0);
 }
 
 void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
@@ -252,8 +267,15 @@ bool Renderer::saveScreenshot(const std::string& path) const {
     const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
     const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "Renderer: cannot write screenshot \"%s\": %s\n", path.c_str(), SDL_GetError());
+    // SDL knows why the picture could not be written, the system why the rename failed.
+    const char* failure = nullptr;
+    if (!written) {
+        failure = SDL_GetError();
+    } else if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = std::strerror(errno);
+    }
+    if (failure != nullptr) {
+        std::fprintf(stderr, "Renderer: cannot write screenshot \"%s\": %s\n", path.c_str(), failure);
         std::remove(temporary.c_str());
         return false;
     }

@@ -2,11 +2,13 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -68,12 +70,16 @@ private:
     void readFrameGeometry();
     AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
     bool isOffFrame(const Vec2* corners, int count) const;
+    void drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
+                              const AffineTransform& nodeToWorld, const Color4B& colour);
 
     SDL_Renderer* m_renderer;
     Size m_design{1024.0f, 768.0f};
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     float m_scale = 1.0f;
+    // Reused by every triangle draw, so that drawing a frame allocates no vertex lists.
+    std::vector<SDL_Vertex> m_vertices;
 };
 
 } // namespace engine

@@ -69,7 +69,21 @@ Texture* Texture::createWithPixels(std::vector<std::uint8_t> pixels, int width, 
 
 Texture::Texture(std::vector<std::uint8_t> pixels, int width, int height, std::string sourcePath)
     : m_pixels(std::move(pixels)), m_pixelWidth(width), m_pixelHeight(height),
-      m_sourcePath(std::move(sourcePath)) {}
+      m_sourcePath(std::move(sourcePath)) {
+    m_opaque = allOpaque(m_pixels);
+}
+
+bool Texture::allOpaque(const std::vector<std::uint8_t>& rgba) {
+    if (rgba.empty()) {
+        return false;
+    }
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Texture::~Texture() {
     destroyDeviceTexture();
@@ -85,6 +99,7 @@ void Texture::replacePixels(std::vector<std::uint8_t> pixels, int width, int hei
     m_pixels = std::move(pixels);
     m_pixelWidth = width;
     m_pixelHeight = height;
+    m_opaque = allOpaque(m_pixels);
     m_deviceStale = true;
 }
 

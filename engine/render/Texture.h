@@ -28,6 +28,8 @@ public:
     void replacePixels(std::vector<std::uint8_t> pixels, int width, int height);
 
     int getPixelWidth() const { return m_pixelWidth; }
+    // Every pixel fully opaque: drawn without blending, which the software renderer does far faster.
+    bool isOpaque() const { return m_opaque; }
     int getPixelHeight() const { return m_pixelHeight; }
     const std::string& getSourcePath() const { return m_sourcePath; }
 
@@ -46,6 +48,7 @@ private:
     Texture(std::vector<std::uint8_t> pixels, int width, int height, std::string sourcePath);
     bool reloadPixels();
     void destroyDeviceTexture();
+    static bool allOpaque(const std::vector<std::uint8_t>& rgba);
 
     std::vector<std::uint8_t> m_pixels;
     int m_pixelWidth = 0;
@@ -54,6 +57,7 @@ private:
     SDL_Texture* m_device = nullptr;
     SDL_Renderer* m_deviceOwner = nullptr;
     bool m_deviceStale = true;
+    bool m_opaque = false;
 };
 
 } // namespace engine

@@ -1,10 +1,10 @@
+#include "tests/engine/TemporaryFolder.h"
 #include "tools/assetgen/AtomicFile.h"
 #include "tools/assetgen/Generator.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace assetgen {
 namespace {
@@ -15,9 +15,6 @@ namespace fs = std::filesystem;
 class PictureGeneratorTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("assetgen_" + std::to_string(getpid()) + "_" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
         fs::create_directories(m_root / "assets" / "pictures" / "templates");
         fs::create_directories(m_root / "assets" / "pictures" / "fragments");
         write("templates/box.svg",
@@ -28,7 +25,6 @@ protected:
         m_context.outputDir = m_root / "out";
         m_context.jobs = 2;
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     void write(const std::string& relative, const std::string& text) {
         ASSERT_TRUE(writeTextAtomically(m_root / "assets" / "pictures" / relative, text));
@@ -54,7 +50,8 @@ protected:
         return {w, h};
     }
 
-    fs::path m_root;
+    TemporaryFolder m_folder;
+    const fs::path m_root{m_folder.path()};
     Context m_context;
 };
 

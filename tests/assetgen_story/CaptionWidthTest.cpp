@@ -2,7 +2,6 @@
 #include "tools/assetgen/text/LocalisationTable.h"
 
 #include <SDL_ttf.h>
-#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -17,17 +16,10 @@ constexpr int kWidestLine = 1024 - 2 * 24;
 
 std::set<std::string> captionKeys() {
     std::set<std::string> keys;
-    std::function<void(const tinyxml2::XMLElement*)> walk = [&](const tinyxml2::XMLElement* element) {
-        if (std::string(element->Name()) == "text" && element->Attribute("locaText"))
-            keys.insert(element->Attribute("locaText"));
-        for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-            walk(child);
-    };
-    for (const auto& file : GeneratedContent::lineFiles()) {
-        tinyxml2::XMLDocument document;
-        if (GeneratedContent::load(GeneratedContent::root() / file, document))
-            walk(document.RootElement());
-    }
+    GeneratedContent::forEachLineElement([&](const tinyxml2::XMLElement& element) {
+        if (std::string(element.Name()) == "text" && element.Attribute("locaText"))
+            keys.insert(element.Attribute("locaText"));
+    });
     return keys;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/assetgen/Generator.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <sys/file.h>
 #include <tinyxml2.h>
@@ -81,6 +82,21 @@ std::vector<std::string> GeneratedContent::lineFiles() {
         files.push_back("free_playing/" + std::string(world) + "1_freeplayingline.xml");
     }
     return files;
+}
+
+void GeneratedContent::forEachLineElement(const std::function<void(const tinyxml2::XMLElement&)>& visit) {
+    std::function<void(const tinyxml2::XMLElement&)> walk = [&](const tinyxml2::XMLElement& element) {
+        visit(element);
+        for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
+            walk(*child);
+    };
+    for (const auto& file : lineFiles()) {
+        tinyxml2::XMLDocument document;
+        if (load(root() / file, document) && document.RootElement())
+            walk(*document.RootElement());
+        else
+            ADD_FAILURE() << "line file " << file << " does not load";
+    }
 }
 
 bool GeneratedContent::load(const std::filesystem::path& file, tinyxml2::XMLDocument& document) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tinyxml2 {
 class XMLDocument;
-}
+class XMLElement;
+} // namespace tinyxml2
 
 // The content tree of the text, sound, narration and line generators, generated once per test
 // process into the build folder (regenerating only what changed), plus the look-ups the game makes.
@@ -22,6 +24,8 @@ public:
 
     // The line files the story catalogue opens, relative to the content root.
     static std::vector<std::string> lineFiles();
+    // Every element of every line file, depth first; a line file that does not load fails the test.
+    static void forEachLineElement(const std::function<void(const tinyxml2::XMLElement&)>& visit);
 
     static bool load(const std::filesystem::path& file, tinyxml2::XMLDocument& document);
 };

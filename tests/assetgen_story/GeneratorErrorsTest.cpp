@@ -64,33 +64,40 @@ TEST_F(GeneratorErrors, CompleteSourcesGenerate) {
     EXPECT_TRUE(onlyFinishedFiles());
 }
 
-TEST_F(GeneratorErrors, TextMissingInOneLanguageFailsAndWritesNoTable) {
-    write("texts/nl.txt", "about = Over ons\nit_is = Het is %s.\n");
-    EXPECT_FALSE(run("texts"));
-    EXPECT_FALSE(exists("localization.xml"));
+// One source broken on top of the complete set: its generator fails and writes no table.
+struct BrokenSource {
+    const char* name;
+    const char* file;
+    const char* content;
+    const char* generator;
+    const char* notWritten;
+};
+
+class GeneratorRefuses : public GeneratorErrors, public testing::WithParamInterface<BrokenSource> {};
+
+TEST_P(GeneratorRefuses, BrokenSourceFailsAndWritesNoTable) {
+    const BrokenSource& c = GetParam();
+    write(c.file, c.content);
+    EXPECT_FALSE(run(c.generator));
+    EXPECT_FALSE(exists(c.notWritten));
 }
 
-TEST_F(GeneratorErrors, PatternWithoutItsConversionFails) {
-    write("texts/es.txt", "about = Acerca de\nit_is = Es.\nhello = Hola\n");
-    EXPECT_FALSE(run("texts"));
-}
-
-TEST_F(GeneratorErrors, NarrationOfAnUnknownTextFails) {
-    write("narration/narration.txt", "AUDIO/Test/bye.mp3 = bye\n");
-    EXPECT_FALSE(run("narration"));
-    EXPECT_FALSE(exists("audiotimestamps.xml"));
-}
-
-TEST_F(GeneratorErrors, TwoSoundsOfTheSameNameFail) {
-    // The game finds sounds by bare name over all folders, so the second would never be heard.
-    write("narration/narration.txt", "AUDIO/A/hello.mp3 = hello\nAUDIO/B/hello.mp3 = about\n");
-    EXPECT_FALSE(run("narration"));
-}
-
-TEST_F(GeneratorErrors, VoiceMissingForALanguageFails) {
-    write("narration/voices.txt", "de = de\nen = en\nes = es\nnl = nl\n");
-    EXPECT_FALSE(run("narration"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneratorRefuses,
+    testing::Values(
+        BrokenSource{"textMissingInOneLanguage", "texts/nl.txt", "about = Over ons\nit_is = Het is %s.\n",
+                     "texts", "localization.xml"},
+        BrokenSource{"patternWithoutItsConversion", "texts/es.txt",
+                     "about = Acerca de\nit_is = Es.\nhello = Hola\n", "texts", "localization.xml"},
+        BrokenSource{"narrationOfAnUnknownText", "narration/narration.txt", "AUDIO/Test/bye.mp3 = bye\n",
+                     "narration", "audiotimestamps.xml"},
+        // The game finds sounds by bare name over all folders, so the second would never be heard.
+        BrokenSource{"twoSoundsOfTheSameName", "narration/narration.txt",
+                     "AUDIO/A/hello.mp3 = hello\nAUDIO/B/hello.mp3 = about\n", "narration",
+                     "audiotimestamps.xml"},
+        BrokenSource{"voiceMissingForALanguage", "narration/voices.txt",
+                     "de = de\nen = en\nes = es\nnl = nl\n", "narration", "audiotimestamps.xml"}),
+    [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorErrors, RecipeThatSoxRejectsFailsWithoutAHalfFile) {
     write("sounds/recipes.txt",

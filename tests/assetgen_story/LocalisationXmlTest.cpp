@@ -2,7 +2,6 @@
 #include "tools/assetgen/text/LocalisationTable.h"
 
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -32,20 +31,13 @@ Texts readLocalisation() {
 // Every text key a line file names: button captions, animation captions and buttons, station names.
 std::set<std::string> keysUsedByLines() {
     std::set<std::string> keys;
-    std::function<void(const tinyxml2::XMLElement*)> walk = [&](const tinyxml2::XMLElement* element) {
+    GeneratedContent::forEachLineElement([&](const tinyxml2::XMLElement& element) {
         for (const char* attribute : {"locaText", "locaName"})
-            if (const char* value = element->Attribute(attribute); value && *value)
+            if (const char* value = element.Attribute(attribute); value && *value)
                 keys.insert(value);
-        if (std::string(element->Name()) == "storyButtonNameLoca" && element->GetText())
-            keys.insert(element->GetText());
-        for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-            walk(child);
-    };
-    for (const auto& file : GeneratedContent::lineFiles()) {
-        tinyxml2::XMLDocument document;
-        if (GeneratedContent::load(GeneratedContent::root() / file, document))
-            walk(document.RootElement());
-    }
+        if (std::string(element.Name()) == "storyButtonNameLoca" && element.GetText())
+            keys.insert(element.GetText());
+    });
     return keys;
 }
 

@@ -3,7 +3,6 @@
 #include "tools/assetgen/text/LocalisationTable.h"
 
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -30,17 +29,10 @@ std::vector<std::string> reactionPrompts() {
 
 std::set<std::string> soundsOfLineFiles() {
     std::set<std::string> sounds;
-    std::function<void(const tinyxml2::XMLElement*)> walk = [&](const tinyxml2::XMLElement* element) {
-        if (std::string(element->Name()) == "sound" && element->Attribute("path"))
-            sounds.insert(element->Attribute("path"));
-        for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-            walk(child);
-    };
-    for (const auto& file : GeneratedContent::lineFiles()) {
-        tinyxml2::XMLDocument document;
-        if (GeneratedContent::load(GeneratedContent::root() / file, document))
-            walk(document.RootElement());
-    }
+    GeneratedContent::forEachLineElement([&](const tinyxml2::XMLElement& element) {
+        if (std::string(element.Name()) == "sound" && element.Attribute("path"))
+            sounds.insert(element.Attribute("path"));
+    });
     return sounds;
 }
 

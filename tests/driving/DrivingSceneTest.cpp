@@ -6,13 +6,16 @@
 #include "content/SceneRouter.h"
 #include "content/StoryData.h"
 #include "content/states/DrivingPracticeStateData.h"
+#include "driving/GameDrivingScenes.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/conditions/ReachPositionCondition.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
+#include "driving/scene/DrivingFreeScene.h"
 #include "driving/scene/DrivingScene.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
+#include "driving/widgets/LifeViewController.h"
 #include "driving/widgets/SpeedViewController.h"
 #include "driving/widgets/TriggerButton.h"
 #include "engine/base/Value.h"
@@ -91,8 +94,8 @@ protected:
         m_state.targets.push_back(target);
     }
 
-    DrivingScene* open() {
-        DrivingScene* driving = DrivingScene::create(&m_state, &m_level);
+    template <typename SceneType = DrivingScene> SceneType* open() {
+        SceneType* driving = SceneType::create(&m_state, &m_level);
         EXPECT_NE(driving, nullptr);
         engine::Scene* holder = engine::Scene::create();
         holder->addChild(driving);
@@ -377,6 +380,35 @@ TEST_F(DrivingSceneTest, DisablingTheInterfaceHidesAndStopsEverythingUntilEnable
     EXPECT_FALSE(driving->isGamePaused());
     ASSERT_NE(driving->GetLeftMenu(), nullptr);
     EXPECT_NE(driving->GetLeftMenu()->getChildByName("menu"), nullptr);
+}
+
+// Free driving: the lever at once, no countdown, no time, the light button, and it never ends by itself.
+TEST_F(DrivingSceneTest, FreeDrivingHasTheLeverAtOnceAndNoTimeOrEnd) {
+    m_state.startPosition = RailroadTriggerPositionA;
+    m_state.drivingTime = 5.0f;
+    addTarget(RailroadTriggerPositionB);
+    DrivingFreeScene* driving = open<DrivingFreeScene>();
+    step(32);
+    EXPECT_TRUE(driving->IsSpeedControlActive()) << "no computer drive and no countdown after the set-up";
+    EXPECT_NE(driving->GetLightButton(), nullptr);
+    EXPECT_FALSE(driving->GetLifeViewController()->isVisible());
+    report("B", true);
+    step(600);
+    EXPECT_FALSE(DrivingBaseScene::GetLastResult().ended) << "no target and no time limit";
+    EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "\xE2\x88\x9E");
+}
+
+TEST_F(DrivingSceneTest, RouterBuildsTheFreeDriveOnlyForFreeDrivingStates) {
+    RegisterGameDrivingScenes();
+    struct Case {
+        StateTypes type;
+        bool built;
+    };
+    for (const Case& c : {Case{9, true}, Case{0, false}, Case{3, false}, Case{-1, false}}) {
+        m_state.type = c.type;
+        engine::Scene* scene = SceneRouter::Instance()->CreateGameDrivingScene(&m_state, &m_level);
+        EXPECT_EQ(scene != nullptr, c.built) << "type " << c.type;
+    }
 }
 
 } // namespace

@@ -6,17 +6,7 @@ using namespace engine;
 
 namespace {
 
-class ActionManagerTest : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        m_scene = showScene();
-        m_node = Node::create();
-        m_scene->addChild(m_node);
-    }
-    Scene* m_scene = nullptr;
-    Node* m_node = nullptr;
-};
+using ActionManagerTest = enginetest::NodeOnStageFixture;
 
 TEST_F(ActionManagerTest, AnActionFirstAdvancesInTheNextFrameWithThatFramesTime) {
     m_node->runAction(MoveBy::create(1.0f, {60, 0}));

@@ -34,6 +34,19 @@ protected:
     }
 };
 
+// A running scene with one plain node on it, for tests of what happens to a node over frames.
+class NodeOnStageFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_scene = showScene();
+        m_node = engine::Node::create();
+        m_scene->addChild(m_node);
+    }
+    engine::Scene* m_scene = nullptr;
+    engine::Node* m_node = nullptr;
+};
+
 // Adds a log of lifecycle calls and draws ("name:event") to a node type.
 template <typename Base> class Logging : public Base {
 public:

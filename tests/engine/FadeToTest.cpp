@@ -6,16 +6,7 @@ using namespace engine;
 
 namespace {
 
-class FadeToTest : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Scene* scene = showScene();
-        m_node = Node::create();
-        scene->addChild(m_node);
-    }
-    Node* m_node = nullptr;
-};
+using FadeToTest = enginetest::NodeOnStageFixture;
 
 struct FadeCase {
     const char* name;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 using engine::Color4B;
@@ -81,6 +83,20 @@ TEST_F(RendererTest, ScreenshotIntoAMissingFolderFailsWithAMessage) {
     EXPECT_FALSE(m_renderer->saveScreenshot(path));
     EXPECT_NE(testing::internal::GetCapturedStderr().find(path), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(RendererTest, ScreenshotOverAFolderFailsWithTheSystemsReasonAndLeavesNothingBehind) {
+    drawFrame(nullptr);
+    m_folder.write("shot.png/keep.txt", "a folder in the way");
+    const std::string path = m_folder.path() + "shot.png";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(m_renderer->saveScreenshot(path));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(RendererTest, ImagesSurviveANewRenderer) {

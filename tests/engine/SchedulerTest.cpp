@@ -6,17 +6,7 @@ using namespace engine;
 
 namespace {
 
-class SchedulerTest : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        m_scene = showScene();
-        m_node = Node::create();
-        m_scene->addChild(m_node);
-    }
-    Scene* m_scene = nullptr;
-    Node* m_node = nullptr;
-};
+using SchedulerTest = enginetest::NodeOnStageFixture;
 
 class Ticker : public Node {
 public:

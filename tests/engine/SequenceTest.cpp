@@ -6,14 +6,8 @@ using namespace engine;
 
 namespace {
 
-class SequenceTest : public enginetest::EngineFixture {
+class SequenceTest : public enginetest::NodeOnStageFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Scene* scene = showScene();
-        m_node = Node::create();
-        scene->addChild(m_node);
-    }
     FiniteTimeAction* mark(const std::string& what) {
         return CallFunc::create([this, what] { m_log.push_back(what + "@" + std::to_string(m_frame)); });
     }
@@ -23,7 +17,6 @@ protected:
             step(1, dt);
         }
     }
-    Node* m_node = nullptr;
     std::vector<std::string> m_log;
     int m_frame = 0;
 };

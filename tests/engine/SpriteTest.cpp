@@ -124,6 +124,24 @@ TEST_F(SpriteTest, OpacityAndColourCascadeFromTheParent) {
     EXPECT_TRUE(colourNear(pixelAt(300, 300), Color4B(128, 0, 0, 255)));
 }
 
+// Opaque pictures are copied without blending; the same picture faded in the same frame must still blend.
+TEST_F(SpriteTest, OpaquePictureSharedByAFullAndAFadedSprite) {
+    writeImage("white.png", 40, 40, Color4B(255, 255, 255, 255));
+    engine::Node* root = engine::Node::create();
+    Sprite* full = Sprite::create("white.png");
+    Sprite* faded = Sprite::create("white.png");
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(faded, nullptr);
+    full->setPosition(200, 300);
+    faded->setPosition(400, 300);
+    faded->setOpacity(128);
+    root->addChild(full);
+    root->addChild(faded);
+    drawFrame(root);
+    EXPECT_TRUE(colourNear(pixelAt(200, 300), Color4B(255, 255, 255, 255)));
+    EXPECT_TRUE(colourNear(pixelAt(400, 300), Color4B(128, 128, 128, 255)));
+}
+
 struct MirrorCase {
     float scaleX;
     float scaleY;

@@ -1,12 +1,10 @@
 #include "tools/assetgen/ProcessCapture.h"
 
+#include "tools/assetgen/Process.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace assetgen {
 
@@ -15,19 +13,13 @@ int runProcessCapture(const std::vector<std::string>& argv, std::string& output)
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return 127;
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const pid_t pid = startProcess(argv, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    if (rc != 0) {
+    if (pid < 0) {
         close(pipeEnds[0]);
         return 127;
     }
@@ -40,11 +32,7 @@ int runProcessCapture(const std::vector<std::string>& argv, std::string& output)
             break;
     }
     close(pipeEnds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return 127;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return waitForExit(pid);
 }
 
 } // namespace assetgen

@@ -10,7 +10,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <tinyxml2.h>
 
 namespace assetgen {
 namespace {
@@ -93,27 +92,14 @@ bool writeTimestamps(const Context& ctx, const std::vector<Utterance>& utterance
             order.push_back(utterance.fileName);
         lengths[utterance.fileName][utterance.language] = utterance.seconds;
     }
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    auto* root = document.NewElement("audiotimestamps");
-    document.InsertEndChild(root);
-    for (const auto& name : order) {
-        auto* node = document.NewElement("node");
-        node->SetAttribute("key", name.c_str());
-        for (const auto& language : LocalisationTable::languages()) {
-            auto* child = document.NewElement(language.c_str());
-            child->SetText(lengths[name][language].c_str());
-            node->InsertEndChild(child);
-        }
-        root->InsertEndChild(node);
-    }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
+    const std::string xml = languageTableXml(
+        "audiotimestamps", order,
+        [&lengths](const std::string& name, const std::string& language) { return lengths[name][language]; });
     const auto target = ctx.outputDir / "audiotimestamps.xml";
     std::string current;
-    if (readText(target, current) && current == printer.CStr())
+    if (readText(target, current) && current == xml)
         return true;
-    return writeTextAtomically(target, printer.CStr());
+    return writeTextAtomically(target, xml);
 }
 
 // Story narration and spoken prompts: assets/narration/narration.txt maps each sound (its folder

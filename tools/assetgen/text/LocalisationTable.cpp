@@ -90,16 +90,24 @@ std::vector<std::string> LocalisationTable::problems() const {
 }
 
 std::string LocalisationTable::toXml() const {
+    return languageTableXml("localization", m_keys, [this](const std::string& key, const std::string& code) {
+        return text(key, code);
+    });
+}
+
+std::string languageTableXml(
+    const char* rootName, const std::vector<std::string>& keys,
+    const std::function<std::string(const std::string& key, const std::string& language)>& value) {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
-    auto* root = document.NewElement("localization");
+    auto* root = document.NewElement(rootName);
     document.InsertEndChild(root);
-    for (const auto& key : m_keys) {
+    for (const auto& key : keys) {
         auto* node = document.NewElement("node");
         node->SetAttribute("key", key.c_str());
-        for (const auto& code : languages()) {
+        for (const auto& code : LocalisationTable::languages()) {
             auto* child = document.NewElement(code.c_str());
-            child->SetText(text(key, code).c_str());
+            child->SetText(value(key, code).c_str());
             node->InsertEndChild(child);
         }
         root->InsertEndChild(node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ private:
     std::vector<std::string> m_keys;
     std::map<std::string, std::map<std::string, std::string>> m_texts;
 };
+
+// An XML document the game reads per language: the given root, one "node" per key with "key" as its
+// first attribute and one child per language holding value(key, language).
+std::string languageTableXml(
+    const char* rootName, const std::vector<std::string>& keys,
+    const std::function<std::string(const std::string& key, const std::string& language)>& value);
 
 // The printf conversions of a text in order ("%s", "%d", ...), "%%" left out. A lone '%' at the end
 // or before a character that is no conversion is returned as "%?" so that it shows as a difference.
