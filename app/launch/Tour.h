@@ -3,6 +3,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 class Harness;
