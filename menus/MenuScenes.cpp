@@ -27,6 +27,8 @@ void RegisterMenuScenes() {
             return previous ? previous(scene) : nullptr;
         }
     };
+    // A finished line goes back to the first scene of the stack, the home it was started from.
+    router->popToRootScene = [] { engine::Director::getInstance()->popToRootScene(); };
     router->openSelectionMenuOverStoryHome = [](SceneRouter::SelectionMenu menu) {
         engine::Director* director = engine::Director::getInstance();
         director->popToRootScene();

@@ -20,6 +20,7 @@ const char* LaunchOptions::usage() {
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     save the last frame as PNG\n"
            "  --script FILE         run a scenario script\n"
+           "  --tour DIR            walk the story flow, one screenshot per screen into DIR\n"
            "  --drive LINE LEVEL    open the drive of that level at once (LINE: story name or line file)\n"
            "  --list-content        print the catalogue's lines, levels and state types\n";
 }
@@ -50,6 +51,7 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         {"--pictures", text(picturesDir)},
         {"--screenshot", text(screenshot)},
         {"--script", text(script)},
+        {"--tour", text(tour)},
         {"--seed", whole([this](long n) { seed = n; })},
         {"--frames", whole([this](long n) { frames = n; })},
     };
@@ -84,6 +86,11 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         if (std::string error = option->second(argv[++i]); !error.empty())
             return name + " " + error;
     }
+    if (!tour.empty() && !script.empty())
+        return "--tour and --script exclude each other";
+    // The walk drives a loco, so it always plays against the built-in station.
+    if (!tour.empty())
+        simulate = true;
     if (simulate && !station.empty())
         return "--simulate and --station exclude each other";
     return {};

@@ -17,6 +17,7 @@ struct LaunchOptions {
     long frames = 0;
     std::string screenshot;
     std::string script;
+    std::string tour;      // --tour DIR: the built-in walk through the story flow, screenshots into DIR
     std::string driveLine; // --drive LINE LEVEL: open that level's drive at once
     long driveLevel = 0;
     bool listContent = false;

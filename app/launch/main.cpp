@@ -7,11 +7,13 @@
 #include "app/launch/MenuScenarioCommands.h"
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
+#include "app/launch/Tour.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/StoryDataProvider.h"
 #include "engine/services/FileUtils.h"
 #include "engine/testing/Harness.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -28,10 +30,42 @@ engine::PlatformOptions platformOptions(const LaunchOptions& options, std::strin
     engine::PlatformOptions platform;
     if (!platform.setWindowSize(options.window))
         error = "--window expects WIDTHxHEIGHT, as in 1024x768, not \"" + options.window + "\"";
-    platform.headless = options.headless || !options.script.empty();
+    platform.headless = options.headless || !options.script.empty() || !options.tour.empty();
     platform.frameLimit = options.frames;
     platform.screenshotPath = options.screenshot;
     return platform;
+}
+
+// Runs scenario lines against a started game; a tour adds its screenshot command first.
+int runLines(RailplayApplication& application, const engine::PlatformOptions& platform,
+             const std::vector<scenario::ScenarioLine>& lines, const std::string& name,
+             const std::string& lineFolder, const Tour* tour) {
+    engine::Harness harness(application, platform);
+    if (!harness.isStarted()) {
+        std::cerr << "railplay: the game did not start\n";
+        return 1;
+    }
+    scenario::ScenarioRunner runner;
+    AddGameScenarioCommands(runner, harness);
+    AddMenuScenarioCommands(runner, harness);
+    AddPlayerScenarioCommands(runner);
+    AddDrivingScenarioCommands(runner, harness, lineFolder);
+    AddFlowScenarioCommands(runner, harness, lineFolder);
+    AddAnimationScenarioCommands(runner, harness);
+    if (tour != nullptr) {
+        if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
+            std::cerr << "railplay: " << error << "\n";
+            return 1;
+        }
+    }
+    const auto outcome = runner.run(lines);
+    if (!outcome.passed) {
+        std::cerr << "railplay: " << name << ": " << outcome.message << "\n";
+        return 1;
+    }
+    std::cout << "railplay: " << name << ": every expectation held (" << lines.size() << " commands, "
+              << harness.getFramesStepped() << " frames)\n";
+    return 0;
 }
 
 int runScript(RailplayApplication& application, const engine::PlatformOptions& platform,
@@ -42,26 +76,36 @@ int runScript(RailplayApplication& application, const engine::PlatformOptions& p
         std::cerr << "railplay: " << error << "\n";
         return 2;
     }
-    engine::Harness harness(application, platform);
-    if (!harness.isStarted()) {
-        std::cerr << "railplay: the game did not start\n";
-        return 1;
+    return runLines(application, platform, *lines, path, std::filesystem::path(path).parent_path().string(),
+                    nullptr);
+}
+
+// The tour starts as on a new device: without --data-dir its settings and profiles go to a fresh
+// temporary folder that is removed afterwards, so the player's own data is never touched.
+int runTour(LaunchOptions options, const engine::PlatformOptions& platform) {
+    std::filesystem::path scratch;
+    if (options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "railplay-tour-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::cerr << "railplay: no temporary folder for the tour's data\n";
+            return 1;
+        }
+        scratch = pattern;
+        options.dataDir = pattern;
     }
-    scenario::ScenarioRunner runner;
-    AddGameScenarioCommands(runner, harness);
-    AddMenuScenarioCommands(runner, harness);
-    AddPlayerScenarioCommands(runner);
-    AddDrivingScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
-    AddFlowScenarioCommands(runner, harness, std::filesystem::path(path).parent_path().string());
-    AddAnimationScenarioCommands(runner, harness);
-    const auto outcome = runner.run(*lines);
-    if (!outcome.passed) {
-        std::cerr << "railplay: " << path << ": " << outcome.message << "\n";
-        return 1;
+    const Tour tour(options.tour);
+    int result = 0;
+    {
+        RailplayApplication application(options);
+        result = runLines(application, platform, scenario::parseScenario(Tour::script()), "tour", "", &tour);
     }
-    std::cout << "railplay: " << path << ": every expectation held (" << lines->size() << " commands, "
-              << harness.getFramesStepped() << " frames)\n";
-    return 0;
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
+    if (result == 0)
+        std::cout << "railplay: tour screenshots in " << options.tour << "\n";
+    return result;
 }
 
 } // namespace
@@ -89,6 +133,8 @@ int main(int argc, char** argv) {
         std::cerr << "railplay: " << platformError << "\n";
         return 2;
     }
+    if (!options.tour.empty())
+        return runTour(options, platform);
     RailplayApplication application(options);
     if (!options.script.empty())
         return runScript(application, platform, options.script);

@@ -6,6 +6,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "menus/SoundItemSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,6 @@ LeverLooks looksFor(int action) {
     }
 }
 
-engine::Sprite* spriteOrEmpty(const char* file) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    return sprite != nullptr ? sprite : engine::Sprite::create();
-}
-
 } // namespace
 
 SpeedController* SpeedController::create() {
@@ -54,10 +50,10 @@ bool SpeedController::init() {
     setName("SpeedController");
     const engine::Size size = getContentSize();
     const engine::Vec2 centre(size.width / 2, size.height / 2);
-    m_fadeBackground = spriteOrEmpty("slider_fade_background_blue.png");
+    m_fadeBackground = SoundItemSupport::CreateSpriteOrEmpty("slider_fade_background_blue.png");
     m_fadeBackground->setPosition(centre);
     addChild(m_fadeBackground, 100000);
-    m_knob = spriteOrEmpty("butten_blue.png");
+    m_knob = SoundItemSupport::CreateSpriteOrEmpty("butten_blue.png");
     m_knob->setPosition(centre);
     addChild(m_knob, 100001);
 

@@ -135,6 +135,8 @@ const std::vector<BuiltName>& builtNames() {
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
+        // A tour's screenshot, named after the screen it shows: written, not content.
+        {"app/launch/Tour.cpp", ".png", {}},
     };
     return names;
 }

@@ -47,6 +47,9 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
         {{"--simulate", "--station", "1.2.3.4:5"}, "exclude each other"},
         {{"--drive", "fg1_story"}, "--drive needs a line and a level number"},
         {{"--drive", "fg1_story", "one"}, "--drive needs a line and a level number"},
+        {{"--tour", "shots", "--script", "s.txt"}, "--tour and --script exclude each other"},
+        {{"--tour", "shots", "--station", "1.2.3.4:5"}, "--simulate and --station exclude each other"},
+        {{"--tour"}, "--tour needs a value"},
     };
     for (const auto& c : cases) {
         LaunchOptions o;
@@ -59,6 +62,14 @@ TEST(LaunchOptions, SeedIsUnsetUnlessGiven) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--simulate"}), "");
     EXPECT_FALSE(o.seed.has_value());
+    EXPECT_TRUE(o.simulate);
+}
+
+// The walk drives a loco, so it plays against the built-in station even when --simulate is left out.
+TEST(LaunchOptions, TourPlaysAgainstTheSimulatedStation) {
+    LaunchOptions o;
+    ASSERT_EQ(parse(o, {"--headless", "--tour", "shots"}), "");
+    EXPECT_EQ(o.tour, "shots");
     EXPECT_TRUE(o.simulate);
 }
 

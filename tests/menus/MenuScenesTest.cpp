@@ -55,6 +55,18 @@ TEST_F(MenuScenesTest, TheRouterBuildsTheMenusAndPassesOthersOn) {
     EXPECT_EQ(m_passedOn, std::vector<SceneRouter::MenuScene>{SceneRouter::MenuScene::NewProfile});
 }
 
+// A line played to its end leaves every scene of its levels and shows the home it was started from.
+TEST_F(MenuScenesTest, AFinishedLineLandsOnTheSceneAtTheBottom) {
+    Run(Menu_StoryHomeScene::createScene());
+    director()->pushScene(Menu_LevelSelectionScene::createScene());
+    director()->pushScene(engine::Scene::create());
+    step(kFadeFrames);
+    SceneRouter::Instance()->PopToRootScene();
+    step(kFadeFrames);
+    ASSERT_EQ(director()->getSceneStack().size(), 1u);
+    EXPECT_NE(Running<Menu_StoryHomeScene>(), nullptr);
+}
+
 struct SelectionCase {
     const char* name;
     SceneRouter::SelectionMenu menu;

@@ -1,0 +1,92 @@
+#include "app/launch/Tour.h"
+
+#include "engine/testing/Harness.h"
+
+#include <filesystem>
+
+const char* Tour::script() {
+    return R"(wait-connected 5
+wait-scene IntroScene 2
+frames 2
+shot IntroScene
+tap btn_ok_normal.png
+wait-scene Menu_StorySelectionScene 2
+shot Menu_StorySelectionScene
+tap btn_zaridevazu_selected.png
+wait-scene Menu_InstructionRailScene 2
+shot Menu_InstructionRailScene
+tap btn_ok_normal.png
+wait-scene Menu_CreateNewProfile 2
+tap name
+type Mia
+shot Menu_CreateNewProfile
+tap play
+wait-scene Menu_StoryHomeScene 2
+seconds 1
+shot Menu_StoryHomeScene
+tap stories
+wait-scene Menu_LevelSelectionScene 2
+shot Menu_LevelSelectionScene
+tap scenen
+wait-scene Menu_LevelDetailSelectionScene 2
+shot Menu_LevelDetailSelectionScene
+tap back
+wait-scene Menu_LevelSelectionScene 2
+tap Didori's first ride
+wait-scene LoadingScene 2
+shot LoadingScene
+wait-animation 0 1 start 5
+seconds 2.5
+shot AnimationScene
+tap skip
+wait-scene ExplanationScene 5
+shot ExplanationScene
+tap btn_ok_normal.png
+wait-scene LocoSelectionScene 3
+shot LocoSelectionScene
+tap Schnecki
+wait-scene TaskScene 3
+seconds 1
+shot TaskScene
+wait-at-start 60
+tap start
+wait-scene DrivingScene 3
+wait-driving 60
+lever 1
+wait-occupied B 30
+shot DrivingScene
+wait-scene DrivingLostScene 10
+shot DrivingLostScene
+tap btn_ok_normal.png
+wait-scene LocoSelectionScene 3
+tap Schnecki
+wait-scene TaskScene 3
+wait-at-start 60
+tap start
+wait-scene DrivingScene 3
+wait-driving 60
+lever 1
+wait-occupied B 30
+lever -1
+wait-speed-below 1 3
+wait-scene DrivingWinScene 3
+shot DrivingWinScene
+tap btn_ok_normal.png
+wait-animation 0 1 end 5
+wait-animation 0 2 start 20
+)";
+}
+
+std::string Tour::addCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) const {
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    if (error)
+        return "cannot make the tour folder " + m_folder + ": " + error.message();
+    const std::string folder = m_folder;
+    runner.addCommand(
+        "shot", 1, 1, [&harness, folder](const scenario::ScenarioLine& line) -> scenario::CommandResult {
+            const std::string file = (std::filesystem::path(folder) / (line.words[1] + ".png")).string();
+            return harness.saveScreenshot(file) ? "" : "could not write " + file;
+        });
+    return {};
+}

@@ -1,0 +1,16 @@
+# Runs the built-in tour into an empty folder and checks that every screen of the story flow left
+# its screenshot there, named after the screen's class.
+file(REMOVE_RECURSE ${SHOT_DIR})
+execute_process(COMMAND ${RAILPLAY} --headless --seed 7 --lang en --data-dir ${SHOT_DIR}/data --tour ${SHOT_DIR}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the tour failed (exit ${result})")
+endif()
+foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Menu_CreateNewProfile
+               Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene
+               AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene DrivingLostScene
+               DrivingWinScene)
+  if(NOT EXISTS ${SHOT_DIR}/${screen}.png)
+    message(FATAL_ERROR "the tour left no ${screen}.png")
+  endif()
+endforeach()
