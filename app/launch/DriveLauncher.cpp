@@ -36,23 +36,34 @@ StoryData* findLine(const std::string& name, const std::string& folder) {
 
 } // namespace
 
-std::string OpenDrive(const std::string& line, long levelId, const std::string& folder) {
+LevelData* PrepareStoryLevel(const std::string& line, long levelId, const std::string& folder,
+                             std::string& error) {
     StoryData* story = line.empty() ? nullptr : findLine(line, folder);
     if (story == nullptr) {
-        return "no line \"" + line + "\" in the catalogue or as a file";
+        error = "no line \"" + line + "\" in the catalogue or as a file";
+        return nullptr;
     }
-    LevelData* level = nullptr;
     for (const auto& candidate : story->levels) {
         if (candidate->id == levelId) {
-            level = candidate.get();
+            GOD* god = GOD::Instance();
+            god->InitStoryData(story);
+            god->GetGameSetup()->mode = 0;
+            return candidate.get();
         }
     }
-    if (level == nullptr || !level->state) {
-        return "line \"" + line + "\" has no level " + std::to_string(levelId) + " with a state";
+    error = "line \"" + line + "\" has no level " + std::to_string(levelId);
+    return nullptr;
+}
+
+std::string OpenDrive(const std::string& line, long levelId, const std::string& folder) {
+    std::string error;
+    LevelData* level = PrepareStoryLevel(line, levelId, folder, error);
+    if (level == nullptr) {
+        return error;
     }
-    GOD* god = GOD::Instance();
-    god->InitStoryData(story);
-    god->GetGameSetup()->mode = 0;
+    if (!level->state) {
+        return "level " + std::to_string(levelId) + " of \"" + line + "\" has no state";
+    }
     if (level->state->GetSelectedLocoType() == 99) {
         // No loco was chosen on the way here: drive the first type.
         level->state->selectedLocoType = static_cast<LocoType>(0);

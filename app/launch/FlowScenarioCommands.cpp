@@ -1,20 +1,15 @@
 #include "app/launch/FlowScenarioCommands.h"
 
+#include "app/launch/DriveLauncher.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "app/scenario/ScenarioRunner.h"
-#include "app/state/GOD.h"
 #include "content/LevelData.h"
 #include "content/SceneRouter.h"
-#include "content/StoryData.h"
 #include "driving/FlowScenes.h"
 #include "driving/scenes/TaskScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/FileUtils.h"
 #include "engine/testing/Harness.h"
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -34,12 +29,6 @@ TaskScene* runningTaskScene() {
     return nullptr;
 }
 
-// The lines read from files beside the script, kept for the whole run.
-std::vector<std::unique_ptr<StoryData>>& lineFiles() {
-    static std::vector<std::unique_ptr<StoryData>> lines;
-    return lines;
-}
-
 } // namespace
 
 void AddFlowScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness,
@@ -51,24 +40,11 @@ void AddFlowScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
                           if (!scenario::parseInteger(line.words[2], levelId)) {
                               return "expects LINEFILE LEVEL";
                           }
-                          const std::string path = scriptFolder + "/" + line.words[1];
-                          if (!engine::FileUtils::getInstance().isAbsoluteFileExist(path)) {
-                              return "no line file \"" + line.words[1] + "\" beside the script";
-                          }
-                          lineFiles().push_back(std::make_unique<StoryData>(path));
-                          StoryData* story = lineFiles().back().get();
-                          LevelData* level = nullptr;
-                          for (const auto& candidate : story->levels) {
-                              if (candidate->id == levelId) {
-                                  level = candidate.get();
-                              }
-                          }
+                          std::string error;
+                          LevelData* level = PrepareStoryLevel(line.words[1], levelId, scriptFolder, error);
                           if (level == nullptr) {
-                              return "line \"" + line.words[1] + "\" has no level " + line.words[2];
+                              return error;
                           }
-                          GOD* god = GOD::Instance();
-                          god->InitStoryData(story);
-                          god->GetGameSetup()->mode = 0;
                           engine::Scene* loading = SceneRouter::Instance()->CreateLoadingScene(level);
                           if (loading == nullptr) {
                               return "the loading screen could not be built";
