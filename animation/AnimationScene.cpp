@@ -15,7 +15,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 
 #include <iostream>
 

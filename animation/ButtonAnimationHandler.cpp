@@ -5,7 +5,7 @@
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 
 namespace {
 

@@ -1,8 +1,20 @@
-# railplay_library(NAME DEPENDS dep...): a static library from every source in the current folder
-# and its sub-folders; headers are reached from the repository root ("engine/Node.h").
+# railplay_folder_sources(VAR): every source of the current folder and its sub-folders, except those
+# of a sub-folder that has a CMakeLists.txt of its own: that one is a library apart.
+function(railplay_folder_sources var)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(sub_folder ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub_folder}/")
+  endforeach()
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# railplay_library(NAME DEPENDS dep...): a static library from the sources of the current folder
+# (see railplay_folder_sources); headers are reached from the repository root ("engine/Node.h").
 function(railplay_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  railplay_folder_sources(sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

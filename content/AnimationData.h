@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/AnimationActionData.h"
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 
 #include <memory>
 #include <string>

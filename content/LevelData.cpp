@@ -1,6 +1,6 @@
 #include "content/LevelData.h"
 
-#include "app/state/GOD.h"
+#include "content/GameStateQueries.h"
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "content/StateDataProvider.h"
@@ -17,7 +17,7 @@
 namespace {
 
 std::string SignedInPlayerId() {
-    const PlayerProfileData* player = GOD::Instance()->GetSignedInPlayer();
+    const PlayerProfileData* player = GameStateQueries::Current()->GetSignedInPlayer();
     return player != nullptr ? player->playerId : std::string();
 }
 
@@ -66,7 +66,7 @@ bool LevelData::IsSkippedByTrigger() const {
     if (triggerPositions.empty()) {
         return false;
     }
-    const int occupied = GOD::Instance()->GetLastOccupiedPosition();
+    const int occupied = GameStateQueries::Current()->GetLastOccupiedPosition();
     if (occupied == -1) {
         return false;
     }
@@ -103,7 +103,7 @@ void LevelData::GoToNextState(XMLObject* finished) {
             SceneRouter::Instance()->OpenExplanationScene(finished, this, newFeature);
             return;
         }
-        GOD* god = GOD::Instance();
+        const GameStateQueries* god = GameStateQueries::Current();
         if (god->HasGameSetup() && (god->IsStory() || god->IsFreeDriving()) &&
             static_cast<int>(state->GetSelectedLocoType()) == 99) {
             SceneRouter::Instance()->OpenLocoSelectionScene(finished, this);

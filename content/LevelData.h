@@ -2,7 +2,7 @@
 
 #include "content/AnimationData.h"
 #include "content/StateData.h"
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 
 #include <memory>
 #include <string>

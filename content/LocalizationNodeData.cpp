@@ -1,8 +1,8 @@
 #include "content/LocalizationNodeData.h"
 
-#include "app/state/GOD.h"
+#include "content/GameStateQueries.h"
 #include "content/SupportedLanguage.h"
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 
 #include <tinyxml2.h>
 
@@ -20,7 +20,7 @@ std::unique_ptr<LocalizationNodeData> LocalizationNodeData::create(tinyxml2::XML
 }
 
 std::string LocalizationNodeData::ValueForLanguage(const SupportedLanguage* language) const {
-    const SupportedLanguage* current = GOD::Instance()->GetCurrentLanguage();
+    const SupportedLanguage* current = GameStateQueries::Current()->GetCurrentLanguage();
     if (current == nullptr) {
         return std::string();
     }

@@ -1,7 +1,6 @@
 #include "content/StateData.h"
 
-#include "app/state/GOD.h"
-#include "app/state/RuntimeData.h"
+#include "content/GameStateQueries.h"
 #include "content/LevelData.h"
 #include "content/Localization.h"
 
@@ -107,12 +106,11 @@ StateTypes StateData::StringToStateType(const std::string& text) {
 }
 
 LocoType StateData::GetSelectedLocoType() const {
-    GOD* god = GOD::Instance();
-    if (god->HasGameSetup() && (god->IsSingleplayer() || god->IsMultiplayer())) {
-        RuntimeData* runtime = god->GetCurrentPlayersRuntimeData();
-        return runtime != nullptr ? runtime->selectedLocoType : static_cast<LocoType>(99);
+    const GameStateQueries* game = GameStateQueries::Current();
+    if (game->HasGameSetup() && (game->IsSingleplayer() || game->IsMultiplayer())) {
+        return game->GetCurrentPlayersSelectedLocoType();
     }
-    return static_cast<int>(locoType) != 99 ? locoType : selectedLocoType;
+    return locoType != LocoTypeNone ? locoType : selectedLocoType;
 }
 
 RailroadTriggerPosition StateData::GetRandomPosition() const {

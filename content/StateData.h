@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/RailroadTrigger.h"
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "content/StoryData.h"
 
-#include "app/state/GOD.h"
+#include "content/GameStateQueries.h"
 #include "content/StoryPackageDefaults.h"
 #include "content/XMLFileReader.h"
 #include "engine/services/UserDefault.h"
@@ -14,7 +14,7 @@
 namespace {
 
 std::string SignedInPlayerId() {
-    const PlayerProfileData* player = GOD::Instance()->GetSignedInPlayer();
+    const PlayerProfileData* player = GameStateQueries::Current()->GetSignedInPlayer();
     return player != nullptr ? player->playerId : std::string();
 }
 

@@ -3,7 +3,7 @@
 #include "content/ActionPoint.h"
 #include "content/LevelData.h"
 #include "content/PropObjectData.h"
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 #include "engine/base/Geometry.h"
 
 #include <array>

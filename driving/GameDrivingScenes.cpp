@@ -2,7 +2,7 @@
 
 #include "content/SceneRouter.h"
 #include "content/StateData.h"
-#include "driving/scene/DrivingFreeScene.h"
+#include "driving/cab/DrivingFreeScene.h"
 
 namespace {
 

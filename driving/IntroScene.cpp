@@ -2,7 +2,7 @@
 
 #include "app/state/GOD.h"
 #include "content/Localization.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 
 Menu_AboutScene* Menu_AboutScene::create() {
     return engine::createAutoreleased<Menu_AboutScene>();

@@ -5,7 +5,7 @@
 #include "content/StoryData.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_ChooseLengthScene.h"
 
 namespace {

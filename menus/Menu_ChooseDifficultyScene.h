@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // Easy, medium or hard for the chosen game; then its task list, its length or its first level.
 class Menu_ChooseDifficultyScene : public Menu_BaseScene {

@@ -7,7 +7,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemFontFontSound.h"
+#include "menus/frame/MenuItemFontFontSound.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // The number of card pairs of the memory game; then its first level.
 class Menu_ChooseLengthScene : public Menu_BaseScene {

@@ -4,14 +4,14 @@
 #include "content/StoryData.h"
 #include "content/explanations/CraftingDataProvider.h"
 #include "content/explanations/ExplanationDataProvider.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/MenuItemImageInImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageInImageFontSound.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ContentTypes.h"
-#include "menus/Menu_BaseScene.h"
+#include "content/records/ContentTypes.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "content/SceneRouter.h"
 #include "content/StoryDataProvider.h"
 #include "content/explanations/ExplanationDataProvider.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "menus/MenuFlowSupport.h"
 
 Menu_FreePlayingScene* Menu_FreePlayingScene::create() {

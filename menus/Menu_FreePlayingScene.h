@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ContentTypes.h"
-#include "menus/Menu_BaseScene.h"
+#include "content/records/ContentTypes.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // Free driving: its explanation, whose OK starts the world's free-driving line.
 class Menu_FreePlayingScene : public Menu_BaseScene {

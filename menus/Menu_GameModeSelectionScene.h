@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // Solo, multiplayer or the ranking of the chosen game. Building it empties the chosen players.
 class Menu_GameModeSelectionScene : public Menu_BaseScene {

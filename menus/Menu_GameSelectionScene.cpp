@@ -6,7 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_GameModeSelectionScene.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // The single games of a world. Every entry discards the players and mode of the game before; it
 // does none of the frame's track work on entering.

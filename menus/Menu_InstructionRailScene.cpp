@@ -3,7 +3,7 @@
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "content/StoryData.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "menus/MenuFlowSupport.h"
 #include "menus/Menu_StoryHomeScene.h"
 #include "players/profiles/PlayerProfileDataProvider.h"

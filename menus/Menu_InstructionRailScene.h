@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // Between the choice of a world and its home screen: the track layout the child builds for it.
 class Menu_InstructionRailScene : public Menu_BaseScene {

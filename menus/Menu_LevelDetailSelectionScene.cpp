@@ -8,7 +8,7 @@
 #include "engine/actions/TintTo.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "players/profiles/PlayerProfileData.h"
 
 Menu_LevelDetailSelectionScene* Menu_LevelDetailSelectionScene::create() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // The levels of the chosen story, five to a row; levels beyond the player's save point are dimmed
 // and do not react, levels hidden from the overview are left out.

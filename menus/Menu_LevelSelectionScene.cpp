@@ -9,9 +9,9 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_LevelDetailSelectionScene.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // The story lines of a world: each one's button starts it where the player stopped, the button
 // below it opens its level list. Locked lines show the lock and no level-list button.

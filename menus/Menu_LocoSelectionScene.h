@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/LocoType.h"
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 class PlayerProfileData;
 class RuntimeData;

@@ -4,7 +4,7 @@
 #include "content/StoryData.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_CraftSelectionScene.h"
 #include "menus/Menu_FreePlayingScene.h"
 #include "menus/Menu_GameSelectionScene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // A world's home: the stories, the single games, the crafting sheets and free driving.
 class Menu_StoryHomeScene : public Menu_BaseScene {

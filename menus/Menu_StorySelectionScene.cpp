@@ -8,10 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/MenuItemImageSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageSound.h"
 #include "menus/Menu_InstructionRailScene.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <set>
 

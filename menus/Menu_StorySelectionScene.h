@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 // The root of the menus: one button per world, and on German devices a more-info button under each.
 // It runs no link work while it shows.

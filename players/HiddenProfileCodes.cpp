@@ -1,7 +1,7 @@
 #include "players/HiddenProfileCodes.h"
 
 #include "engine/services/UserDefault.h"
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 namespace {
 

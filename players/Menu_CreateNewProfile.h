@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 #include <memory>
 #include <string>

@@ -9,8 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/MenuItemImageSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageSound.h"
 #include "players/ProfileWorldImages.h"
 #include "players/profiles/PlayerProfileData.h"
 

@@ -1,7 +1,7 @@
 #include "players/PageArrows.h"
 
 #include "engine/scene/Director.h"
-#include "menus/MenuItemImageSound.h"
+#include "menus/frame/MenuItemImageSound.h"
 
 namespace {
 

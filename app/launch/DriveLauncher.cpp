@@ -5,7 +5,7 @@
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
-#include "driving/scene/DrivingScene.h"
+#include "driving/cab/DrivingScene.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 

@@ -11,7 +11,7 @@
 #include "content/StoryData.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
-#include "driving/scene/DrivingBaseScene.h"
+#include "driving/cab/DrivingBaseScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

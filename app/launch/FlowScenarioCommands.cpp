@@ -6,7 +6,7 @@
 #include "content/LevelData.h"
 #include "content/SceneRouter.h"
 #include "driving/FlowScenes.h"
-#include "driving/scenes/TaskScene.h"
+#include "driving/flow/TaskScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

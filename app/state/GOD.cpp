@@ -31,6 +31,7 @@ GOD* GOD::Instance() {
 }
 
 GOD::GOD() {
+    GameStateQueries::Install(this);
     Reset();
     engine::NotificationCenter::getInstance().addObserver(
         this, "NOTIFICATION_CHANGE_LAST_DETECTOR_DATA",
@@ -195,6 +196,11 @@ RuntimeData* GOD::GetCurrentPlayersRuntimeData() {
     PlayerProfileData* player = GetCurrentPlayer();
     // An empty entry is kept for a player without results, as the menus expect.
     return m_runtimeData[player].get();
+}
+
+LocoType GOD::GetCurrentPlayersSelectedLocoType() const {
+    const RuntimeData* runtime = GetRuntimeData(GetCurrentPlayer());
+    return runtime != nullptr ? runtime->selectedLocoType : LocoTypeNone;
 }
 
 RuntimeData* GOD::GetRuntimeData(PlayerProfileData* player) const {

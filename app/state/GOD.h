@@ -3,7 +3,8 @@
 #include "app/state/GameSetup.h"
 #include "app/state/RuntimeData.h"
 #include "app/state/tagResource.h"
-#include "content/ContentTypes.h"
+#include "content/records/ContentTypes.h"
+#include "content/GameStateQueries.h"
 #include "content/SceneRouter.h"
 #include "engine/base/Ref.h"
 #include "link/DetectorData.h"
@@ -22,7 +23,7 @@ struct SupportedLanguage;
 
 // The global game state: what is played, by whom, whose turn it is, each player's results, the
 // last detector reports, and which scene the game starts with.
-class GOD : public engine::Ref {
+class GOD : public engine::Ref, public GameStateQueries {
 public:
     struct PlayerRuntimeDataContainer {
         PlayerProfileData* player = nullptr;
@@ -32,14 +33,14 @@ public:
     static GOD* Instance();
 
     // Mode and choice.
-    bool HasGameSetup() const { return m_gameSetup != nullptr; }
+    bool HasGameSetup() const override { return m_gameSetup != nullptr; }
     GameSetup* GetGameSetup() const { return m_gameSetup.get(); }
-    bool IsStory() const;
-    bool IsSingleplayer() const;
-    bool IsMultiplayer() const;
+    bool IsStory() const override;
+    bool IsSingleplayer() const override;
+    bool IsMultiplayer() const override;
     bool IsGames() const;
-    bool IsFreeDriving() const;
-    GameDifficulty GetDifficulty() const;
+    bool IsFreeDriving() const override;
+    GameDifficulty GetDifficulty() const override;
     GameLength GetLength() const;
     void InitStoryData(StoryData* story);
     void InitDifficulty(GameDifficulty difficulty);
@@ -53,7 +54,7 @@ public:
 
     // Players and turns.
     void SignInPlayer(PlayerProfileData* player) { m_signedInPlayer = player; }
-    PlayerProfileData* GetSignedInPlayer() const { return m_signedInPlayer; }
+    PlayerProfileData* GetSignedInPlayer() const override { return m_signedInPlayer; }
     int PlayerCount() const { return static_cast<int>(m_players.size()); }
     PlayerProfileData* GetPlayerAtPosition(int index) const;
     PlayerProfileData* GetCurrentPlayer() const;
@@ -62,6 +63,7 @@ public:
     void InitStartMPLevel();
     void InitRuntimeData();
     RuntimeData* GetCurrentPlayersRuntimeData();
+    LocoType GetCurrentPlayersSelectedLocoType() const override;
     RuntimeData* GetRuntimeData(PlayerProfileData* player) const;
     void SetNextPlayerAsCurrentPlayer();
     bool IsLastRound() const { return m_lastRound; }
@@ -88,7 +90,7 @@ public:
     DetectorData* GetLastDetectorData() const { return m_lastDetectorData.get(); }
     void ClearLastDetectorData() { m_lastDetectorData.reset(); }
     DetectorData* GetLastOccupiedDetectorData() const { return m_lastOccupiedDetectorData.get(); }
-    int GetLastOccupiedPosition() const;
+    int GetLastOccupiedPosition() const override;
 
     // Back to the state of a fresh launch (a scenario or a test starting over in one process).
     void Reset();
@@ -100,7 +102,7 @@ public:
     std::vector<std::string> loadedSoundEffects;
     bool inputBlocked = false;
 
-    const SupportedLanguage* GetCurrentLanguage() const { return currentLanguage; }
+    const SupportedLanguage* GetCurrentLanguage() const override { return currentLanguage; }
 
 private:
     GOD();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ContentTypes.h"
+#include "content/records/ContentTypes.h"
 #include "link/LocoType.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "content/explanations/TutorialDataProvider.h"
 
-#include "app/state/GOD.h"
+#include "content/GameStateQueries.h"
 #include "content/Localization.h"
 #include "content/explanations/ExplanationDataProvider.h"
 #include "content/explanations/WorldBackgrounds.h"
@@ -48,7 +48,7 @@ TutorialDataProvider::ExplanationDataToTutorialData(const ExplanationData* expla
         return page;
     }
     page->caption = explanation->caption;
-    page->text = explanation->GetLocaDataAccordingToDifficulty(GOD::Instance()->GetDifficulty());
+    page->text = explanation->GetLocaDataAccordingToDifficulty(GameStateQueries::Current()->GetDifficulty());
     page->sampleImage = explanation->sampleImage;
     page->sampleImagesByWorld = explanation->sampleImagesByWorld;
     page->backgrounds = explanation->backgrounds;

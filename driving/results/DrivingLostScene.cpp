@@ -3,7 +3,7 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "driving/results/ResultCharacters.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"

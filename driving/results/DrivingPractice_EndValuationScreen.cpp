@@ -11,7 +11,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 #include "players/profiles/PlayerProfileData.h"
 
 DrivingPractice_EndValuationScreen* DrivingPractice_EndValuationScreen::create(LevelData* level) {

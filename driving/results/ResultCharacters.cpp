@@ -4,7 +4,7 @@
 #include "content/StoryData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <string>
 

@@ -5,12 +5,12 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_EndValuationScreen.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 #include "players/profiles/PlayerProfileData.h"
 
 #include <algorithm>

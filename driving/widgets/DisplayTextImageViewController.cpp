@@ -7,10 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
-#include "menus/CustomCallback.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/Menu_BaseScene.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/CustomCallback.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/Menu_BaseScene.h"
+#include "menus/frame/SoundItemSupport.h"
 
 namespace {
 

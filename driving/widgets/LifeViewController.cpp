@@ -5,7 +5,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <string>
 

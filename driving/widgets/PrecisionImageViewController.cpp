@@ -6,7 +6,7 @@
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/render/Sprite.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 PrecisionImageViewController* PrecisionImageViewController::create(const std::string& image) {
     return engine::createAutoreleased<PrecisionImageViewController>(image);

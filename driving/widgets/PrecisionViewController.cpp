@@ -2,7 +2,7 @@
 
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <utility>
 

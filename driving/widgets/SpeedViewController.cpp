@@ -4,7 +4,7 @@
 #include "driving/widgets/TimeText.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <sstream>
 

@@ -4,7 +4,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/NotificationCenter.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/services/NotificationCenter.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/SoundItemSupport.h"
 
 namespace {
 

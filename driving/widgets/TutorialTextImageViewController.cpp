@@ -11,8 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 namespace {
 

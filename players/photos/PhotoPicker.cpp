@@ -11,7 +11,7 @@
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemImageSound.h"
+#include "menus/frame/MenuItemImageSound.h"
 #include "players/CentredRows.h"
 #include "players/PageArrows.h"
 #include "players/ProfileWorldImages.h"

@@ -1,4 +1,4 @@
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 
 #include <gtest/gtest.h>
 

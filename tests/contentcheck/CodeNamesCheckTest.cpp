@@ -57,11 +57,11 @@ const IndirectLookup kIndirectLookups[] = {
     // Keys of the loaded line records: checked with the line files.
     {"animation/ButtonAnimationHandler.cpp", "Localize(m_action->locaText)"},
     {"animation/TextAnimationHandler.cpp", "Localize(m_action->locaText)"},
-    {"menus/Menu_BaseScene.cpp", "Localize(key)"}, // stations' names, and the header buttons' rule
+    {"menus/frame/Menu_BaseScene.cpp", "Localize(key)"}, // stations' names, and the header buttons' rule
     // The L helpers of the scenes: their literal arguments are checked through the L rule.
     {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
     {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
-    {"driving/scenes/TaskScene.cpp", "Localize(key)"},
+    {"driving/flow/TaskScene.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(captions[state->type])"},
@@ -128,9 +128,9 @@ const std::vector<BuiltName>& builtNames() {
         {"content/StoryData.cpp", ".png", layoutPictures(".png")},
         {"content/StoryData.cpp", "_sw.png", layoutPictures("_sw.png")},
         // A task's route and the obstacle on the five-station park layout.
-        {"driving/scenes/TaskScene.cpp", "_r.png", arrowPictures("_r.png")},
-        {"driving/scenes/TaskScene.cpp", "_f.png", arrowPictures("_f.png")},
-        {"driving/scenes/TaskScene.cpp", ".png", obstaclePictures()},
+        {"driving/flow/TaskScene.cpp", "_r.png", arrowPictures("_r.png")},
+        {"driving/flow/TaskScene.cpp", "_f.png", arrowPictures("_f.png")},
+        {"driving/flow/TaskScene.cpp", ".png", obstaclePictures()},
         // A level button's caption: the localised word for a scene and the level's number.
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.

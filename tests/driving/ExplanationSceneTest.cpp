@@ -1,8 +1,8 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "content/explanations/ExplanationData.h"
-#include "driving/popups/PopupController.h"
-#include "driving/scenes/ExplanationScene.h"
+#include "menus/frame/PopupController.h"
+#include "driving/flow/ExplanationScene.h"
 #include "engine/render/Label.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "content/Localization.h"
 #include "driving/IntroScene.h"
 #include "driving/ScaffoldingScenes.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 

@@ -2,7 +2,7 @@
 
 #include "content/AnimationActionData.h"
 #include "content/AnimationData.h"
-#include "driving/scenes/LoadingScene.h"
+#include "driving/flow/LoadingScene.h"
 #include "driving/widgets/PrecisionViewController.h"
 #include "engine/render/TextureCache.h"
 

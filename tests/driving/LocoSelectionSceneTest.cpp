@@ -1,6 +1,6 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "driving/scenes/LocoSelectionScene.h"
+#include "driving/flow/LocoSelectionScene.h"
 #include "engine/ui/Menu.h"
 
 #include <string>

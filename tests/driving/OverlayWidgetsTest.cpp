@@ -10,8 +10,8 @@
 #include "engine/render/Label.h"
 #include "engine/render/Texture.h"
 #include "engine/services/NotificationCenter.h"
-#include "menus/CustomCallback.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/CustomCallback.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 
 #include <memory>
 #include <string>

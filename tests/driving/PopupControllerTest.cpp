@@ -4,11 +4,11 @@
 #include "content/explanations/ExplanationData.h"
 #include "content/explanations/TutorialData.h"
 #include "content/explanations/TutorialDataSet.h"
-#include "driving/popups/LightBoxViewController.h"
-#include "driving/popups/PopupController.h"
+#include "menus/frame/LightBoxViewController.h"
+#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
-#include "menus/CustomCallback.h"
+#include "menus/frame/CustomCallback.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,12 +1,12 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "driving/conditions/AIDriveToPositionCondition.h"
-#include "driving/popups/PopupController.h"
-#include "driving/scene/DrivingScene.h"
-#include "driving/scenes/TaskScene.h"
+#include "menus/frame/PopupController.h"
+#include "driving/cab/DrivingScene.h"
+#include "driving/flow/TaskScene.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 
 #include <string>
 #include <vector>

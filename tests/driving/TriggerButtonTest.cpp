@@ -1,6 +1,6 @@
 #include "tests/support/SceneTest.h"
 
-#include "driving/widgets/TriggerButton.h"
+#include "menus/frame/TriggerButton.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 

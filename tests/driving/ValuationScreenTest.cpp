@@ -1,6 +1,6 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_ValuationScreen.h"
 #include "engine/render/Label.h"
 

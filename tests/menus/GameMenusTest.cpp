@@ -3,7 +3,7 @@
 #include "app/state/RuntimeData.h"
 #include "engine/render/Label.h"
 #include "engine/services/NotificationCenter.h"
-#include "menus/MenuItemFontFontSound.h"
+#include "menus/frame/MenuItemFontFontSound.h"
 #include "menus/Menu_ChooseDifficultyScene.h"
 #include "menus/Menu_ChooseLengthScene.h"
 #include "menus/Menu_GameModeSelectionScene.h"

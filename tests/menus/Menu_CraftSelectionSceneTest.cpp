@@ -1,6 +1,6 @@
 #include "tests/menus/MainFlowMenuTest.h"
 
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Label.h"
 #include "menus/Menu_CraftSelectionScene.h"

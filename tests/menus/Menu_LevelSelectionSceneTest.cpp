@@ -1,6 +1,6 @@
 #include "tests/menus/MainFlowMenuTest.h"
 
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_LevelDetailSelectionScene.h"
 #include "menus/Menu_LevelSelectionScene.h"
 

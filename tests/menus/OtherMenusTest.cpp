@@ -1,10 +1,10 @@
 #include "tests/menus/MainFlowMenuTest.h"
 
-#include "driving/popups/PopupController.h"
+#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "menus/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_AboutScene.h"
 #include "menus/Menu_FreePlayingScene.h"
 #include "menus/Menu_InstructionRailScene.h"

@@ -3,12 +3,12 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "menus/MenuItemFontFontSound.h"
-#include "menus/MenuItemFontSound.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/MenuItemImageInImageFontSound.h"
-#include "menus/MenuItemImageSound.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/MenuItemFontFontSound.h"
+#include "menus/frame/MenuItemFontSound.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/MenuItemImageInImageFontSound.h"
+#include "menus/frame/MenuItemImageSound.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <functional>
 

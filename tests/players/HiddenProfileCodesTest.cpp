@@ -1,6 +1,6 @@
 #include "players/HiddenProfileCodes.h"
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 #include "tests/support/GameStateTest.h"
 

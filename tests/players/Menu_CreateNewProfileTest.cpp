@@ -8,10 +8,10 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/MessageBox.h"
 #include "engine/ui/TextFieldTTF.h"
-#include "menus/MenuItemImageInImageFontSound.h"
+#include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "players/HiddenProfileCodes.h"
 
-#include "menus/Menu_BaseScene.h"
+#include "menus/frame/Menu_BaseScene.h"
 #include "players/photos/PhotoPicker.h"
 
 #include <filesystem>

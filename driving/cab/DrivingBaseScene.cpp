@@ -1,0 +1,759 @@
+#include "driving/cab/DrivingBaseScene.h"
+
+#include "app/state/GOD.h"
+#include "app/state/RuntimeData.h"
+#include "content/LevelData.h"
+#include "content/Localization.h"
+#include "content/RailroadTrigger.h"
+#include "content/SceneRouter.h"
+#include "content/StateData.h"
+#include "content/StoryData.h"
+#include "driving/conditions/AIDriveToPositionCondition.h"
+#include "driving/conditions/CountdownCondition.h"
+#include "driving/controls/DriveKeyControl.h"
+#include "driving/controls/ReverseController.h"
+#include "driving/controls/SpeedController.h"
+#include "driving/controls/TurboController.h"
+#include "driving/widgets/DisplayTextImageViewController.h"
+#include "driving/widgets/LifeViewController.h"
+#include "driving/widgets/NextGoalViewController.h"
+#include "driving/widgets/PrecisionViewController.h"
+#include "driving/widgets/SpeedViewController.h"
+#include "menus/frame/TriggerButton.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Value.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Menu.h"
+#include "link/LocoDataProcessor.h"
+#include "link/LocoDataProvider.h"
+#include "link/Network.h"
+#include "menus/frame/MenuItemImageInImageFontSound.h"
+#include "menus/frame/SoundItemSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const char* const kNoEcho = "NotificationNoKeepAliveEchoReceived";
+const char* const kBackOnTrack = "NotificationLocoBackOnTrack";
+const char* const kBackground = "NOTIFICATION_APPLICATION_WILL_ENTER_BACKGROUND";
+const char* const kDetector = "NotificationGetLocoNetDetector";
+const char* const kTriggerNames[] = {
+    "NotificationRailroadTriggerAChanged", "NotificationRailroadTriggerBChanged",
+    "NotificationRailroadTriggerCChanged", "NotificationRailroadTriggerDChanged",
+    "NotificationRailroadTriggerEChanged"};
+
+constexpr float kRailSpawnDistance = 35.0f;
+constexpr float kLeaveBelow = -200.0f;
+constexpr float kPrefillDt = 0.2f;
+constexpr int kPrefillKmh = 50;
+constexpr int kRailOnlyPrefillFrames = 150;
+constexpr int kPrefillFrames = 1500;
+constexpr float kControlsSlideSeconds = 0.3f;
+
+engine::Vec2 Origin() {
+    return engine::Director::getInstance()->getVisibleOrigin();
+}
+
+engine::Size Visible() {
+    return engine::Director::getInstance()->getVisibleSize();
+}
+
+DrivingBaseScene::Result& LastResult() {
+    static DrivingBaseScene::Result result;
+    return result;
+}
+
+} // namespace
+
+const DrivingBaseScene::Result& DrivingBaseScene::GetLastResult() {
+    return LastResult();
+}
+
+DrivingBaseScene::DrivingBaseScene(StateData* state, LevelData* level) : m_state(state), m_level(level) {}
+
+DrivingBaseScene::~DrivingBaseScene() {
+    for (BaseCondition* condition : m_conditions) {
+        condition->release();
+    }
+    if (m_currentCondition != nullptr) {
+        m_currentCondition->release();
+    }
+    if (m_turboController != nullptr) {
+        m_turboController->release();
+    }
+    DropOwnObservers();
+}
+
+std::string DrivingBaseScene::CabinImage(const StoryData* story, int locoType) {
+    if (story == nullptr || locoType < 0 || locoType > 2) {
+        return {};
+    }
+    return story->locos[static_cast<std::size_t>(locoType)].driverCabin;
+}
+
+bool DrivingBaseScene::init() {
+    engine::TextureCache::getInstance().removeUnusedTextures();
+    GOD::Instance()->UnloadAllLoadedAudioFiles();
+    if (m_state == nullptr || !Menu_BaseScene::init()) {
+        return false;
+    }
+    LastResult() = Result{};
+    const engine::Size visible = Visible();
+    m_vanishingPoint = engine::Vec2(20.0f + visible.width * 0.5f - 3.0f, 380.0f + 40.0f);
+
+    CreateNavigationButtons(false, false, false, false, true, true);
+    if (MenuItemImageInImageFontSound* player = GetProfileButton()) {
+        player->setEnabled(false);
+        player->setColor(engine::Color3B(128, 128, 128));
+    }
+    BuildWidgets();
+    SetSelectedLocoType();
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                       engine::CallFunc::create([this] { initConditions(); })));
+    AddDetectorButtons();
+    if (const StoryData* story = GetStoryData(); story != nullptr && !story->drivingAmbienceSound.empty()) {
+        engine::AudioEngine::getInstance().playEffect(story->drivingAmbienceSound, true, 1.0f, 0.0f, 1.0f);
+    }
+    scheduleUpdate();
+    m_timer = m_state->drivingTime;
+    InitializeRails();
+    return true;
+}
+
+void DrivingBaseScene::BuildWidgets() {
+    const engine::Vec2 origin = Origin();
+    const engine::Size visible = Visible();
+    const engine::Vec2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    const StoryData* story = GetStoryData();
+    const float headerScreenHeight = GetHeader()->getContentSize().height * GetHeaderScale();
+    const float dsf = GOD::Instance()->displayScaleFactor;
+
+    m_textView = DisplayTextImageViewController::create(this);
+    m_textView->setPosition(centre.x, centre.y - headerScreenHeight / 2);
+    addChild(m_textView, kTextViewZ);
+
+    SetBackgroundImage(story != nullptr ? story->drivingBackground : std::string());
+    engine::Sprite* track =
+        SoundItemSupport::CreateSpriteOrEmpty(story != nullptr ? story->railMainPart : std::string());
+    track->setPosition(centre);
+    if (track->getContentSize().width > 0) {
+        track->setScale(visible.width / track->getContentSize().width);
+    }
+    addChild(track, 0);
+    m_driverCabin = SoundItemSupport::CreateSpriteOrEmpty(CabinImage(story, m_state->GetSelectedLocoType()));
+    m_driverCabin->setPosition(centre);
+    if (m_driverCabin->getContentSize().width > 0) {
+        m_driverCabin->setScale(visible.width / m_driverCabin->getContentSize().width);
+    }
+    addChild(m_driverCabin, kCabinZ);
+
+    m_speedController = SpeedController::create();
+    if (m_speedController != nullptr) {
+        m_speedController->setScale((visible.height - headerScreenHeight) /
+                                    m_speedController->getContentSize().height);
+        addChild(m_speedController, kControlsZ);
+    }
+    // The turbo button is made and placed but not put on screen: it would sit where the light
+    // button of free driving sits, and no loco goes faster with it (each type's turbo top speed is
+    // its top speed), so turbo stays off in every driving state.
+    m_turboController = TurboController::create();
+    if (m_turboController != nullptr) {
+        m_turboController->retain();
+        m_turboController->setScale(dsf);
+        m_turboController->setPosition(origin.x + m_turboController->getContentSize().width / 2, centre.y);
+        m_turboController->setVisible(m_state->showTurbo);
+    }
+    m_reverseController = ReverseController::create();
+    if (m_reverseController != nullptr) {
+        const engine::Size size = m_reverseController->getContentSize();
+        m_reverseController->setScale(dsf);
+        m_reverseController->setPosition(origin.x + size.width * dsf / 2, origin.y + size.height * dsf / 2);
+        addChild(m_reverseController, kControlsZ);
+    }
+    SetSpeedControlsVisibile(false);
+    m_keyControl = DriveKeyControl::create(m_speedController, m_reverseController);
+    addChild(m_keyControl);
+
+    m_speedView = SpeedViewController::create();
+    const engine::Size speedSize = m_speedView->getContentSize();
+    // Just below the header strip, which is drawn above every widget.
+    m_speedView->setPosition(origin.x + speedSize.width / 2, origin.y + visible.height -
+                                                                 speedSize.height / 2 -
+                                                                 std::trunc(headerScreenHeight));
+    m_speedView->setPrecisionLabel(m_state->precision);
+    addChild(m_speedView, 30001);
+
+    m_nextGoalView = NextGoalViewController::create();
+    // Under the speed view rather than across its lower half, so its panel leaves the times readable.
+    m_nextGoalView->setPosition(origin.x + m_nextGoalView->getContentSize().width / 2,
+                                m_speedView->getPositionY() - speedSize.height / 2 -
+                                    m_nextGoalView->getContentSize().height / 2);
+    addChild(m_nextGoalView, 30002);
+
+    m_precisionView = PrecisionViewController::create("zeitlimit_voll.png", "", "zeitlimit_leer.png");
+    const engine::Rect timeField = m_speedView->GetTimeFieldRect();
+    const engine::Vec2 speedOrigin(m_speedView->getPositionX() - speedSize.width / 2,
+                                   m_speedView->getPositionY() - speedSize.height / 2);
+    m_precisionView->setAnchorPoint(engine::Vec2(0, 0.5f));
+    m_precisionView->setPosition(speedOrigin.x + timeField.getMaxX() + SpeedViewController::kSpacing,
+                                 speedOrigin.y + timeField.getMidY());
+    m_precisionView->setVisible(false);
+    addChild(m_precisionView, 99999);
+
+    GOD* god = GOD::Instance();
+    const RuntimeData* runtime = GetRuntimeData();
+    const int lives = (god->IsSingleplayer() || god->IsMultiplayer()) && runtime != nullptr
+                          ? runtime->GetAttemptsLeft()
+                          : 1;
+    m_lifeView = LifeViewController::create(lives);
+    m_lifeView->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_lifeView->setPosition(m_precisionView->getPositionX() + m_precisionView->getContentSize().width +
+                                m_lifeView->getContentSize().width / 2 + 2 * SpeedViewController::kSpacing,
+                            m_precisionView->getPositionY());
+    addChild(m_lifeView, 100001);
+}
+
+void DrivingBaseScene::SetSelectedLocoType() {
+    const int type = m_state->GetSelectedLocoType();
+    m_locoData = LocoDataProvider::Instance().GetLocoDataByID(type);
+    if (const StoryData* story = GetStoryData(); story != nullptr && type >= 0 && type <= 2) {
+        m_slowDriveSound = story->locos[static_cast<std::size_t>(type)].slowSound;
+        m_fastDriveSound = story->locos[static_cast<std::size_t>(type)].fastSound;
+    }
+    m_locoProcessor = std::make_unique<LocoDataProcessor>(m_locoData != nullptr ? *m_locoData : LocoData());
+}
+
+void DrivingBaseScene::onEnter() {
+    Menu_BaseScene::onEnter();
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, kNoEcho, [this](engine::Ref* object) { NoLocoOnTrackNotification(object); });
+    centre.addObserver(this, kBackOnTrack,
+                       [this](engine::Ref* object) { LocoBackOnTrackNotification(object); });
+    centre.addObserver(this, kBackground,
+                       [this](engine::Ref* object) { ApplicationWillEnterBackground(object); });
+}
+
+void DrivingBaseScene::DropOwnObservers() {
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {kNoEcho, kBackOnTrack, kBackground}) {
+        centre.removeObserver(this, name);
+    }
+}
+
+void DrivingBaseScene::onExit() {
+    Menu_BaseScene::onExit();
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.stopAllEffects();
+    audio.stopBackgroundMusic();
+    DropOwnObservers();
+    if (m_locoProcessor) {
+        m_locoProcessor->StopLoco();
+    }
+    // Steps still queued leave too, entered or not.
+    while (!m_conditions.empty()) {
+        BaseCondition* condition = m_conditions.front();
+        m_conditions.pop_front();
+        condition->OnExitCondition();
+        condition->release();
+    }
+    if (m_currentCondition != nullptr) {
+        BaseCondition* current = m_currentCondition;
+        m_currentCondition = nullptr;
+        current->OnExitCondition();
+        current->release();
+    }
+}
+
+void DrivingBaseScene::initConditions() {
+    if (m_state->startPosition != RailroadTriggerPositionNone) {
+        RailroadTrigger start;
+        start.position = m_state->startPosition;
+        start.name = m_state->startName;
+        QueueCondition(AIDriveToPositionCondition::create(this, this, start));
+    } else {
+        GOD::Instance()->ClearLastDetectorData();
+    }
+    QueueCondition(CountdownCondition::create(this, this));
+}
+
+void DrivingBaseScene::QueueCondition(BaseCondition* condition) {
+    if (condition == nullptr) {
+        return;
+    }
+    condition->retain();
+    m_conditions.push_back(condition);
+}
+
+void DrivingBaseScene::PopFromConditionQueue() {
+    if (!m_conditions.empty()) {
+        BaseCondition* next = m_conditions.front();
+        m_conditions.pop_front();
+        if (m_currentCondition != nullptr) {
+            BaseCondition* finished = m_currentCondition;
+            m_currentCondition = nullptr;
+            finished->OnExitCondition();
+            finished->release();
+        }
+        next->OnEnterCondition();
+        m_currentCondition = next;
+        return;
+    }
+    if (m_currentCondition != nullptr) {
+        BaseCondition* finished = m_currentCondition;
+        m_currentCondition = nullptr;
+        finished->OnExitCondition();
+        finished->release();
+    }
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {kDetector, kTriggerNames[0], kTriggerNames[1], kTriggerNames[2], kNoEcho,
+                             kBackOnTrack, kBackground}) {
+        centre.removeObserver(this, name);
+    }
+    m_locoProcessor->StopLoco();
+    WonGame();
+}
+
+void DrivingBaseScene::EndState(bool won, const std::string& reason) {
+    // Once decided, the state stays decided: the result screen replaces the scene at the end of the
+    // frame, and until then neither the timer nor a step may decide again.
+    m_ended = true;
+    LastResult() = Result{true, won, reason};
+}
+
+void DrivingBaseScene::WonGame() {
+    if (m_ended) {
+        return;
+    }
+    EndState(true, {});
+    if (GOD::Instance()->IsStory()) {
+        SceneRouter::Instance()->OpenDrivingWinScene(m_level);
+    } else {
+        SceneRouter::Instance()->OpenDrivingPracticeValuationScreen(m_level, m_totalStoppingTime, m_timer);
+    }
+}
+
+void DrivingBaseScene::LostGame(std::string reason) {
+    if (m_ended) {
+        return;
+    }
+    EndState(false, reason);
+    m_locoProcessor->StopLoco();
+    if (GOD::Instance()->IsStory()) {
+        SceneRouter::Instance()->OpenDrivingLostScene(m_level, reason);
+    } else {
+        SceneRouter::Instance()->OpenDrivingPracticeTryItAgain(m_level, reason);
+    }
+}
+
+void DrivingBaseScene::update(float dt) {
+    Menu_BaseScene::update(dt);
+    if (m_lostLocoLabel != nullptr) {
+        SetAIDriveLabelVisible(false);
+        if (Network::Instance().isConnectedWithLoco()) {
+            LocoBackOnTrackNotification(nullptr);
+        }
+    }
+    if (m_paused || m_ended) {
+        return;
+    }
+    updateTimer(dt);
+    if (m_ended) {
+        return;
+    }
+    UpdateDriveSound();
+    updateSpeedViewControllersTime();
+    const bool turbo = m_turboController != nullptr && m_turboController->GetTurboEnabled();
+    if (m_speedControlActive && m_speedController != nullptr) {
+        const bool direction = m_reverseController != nullptr ? m_reverseController->GetDirection() : true;
+        m_locoProcessor->speedControlAction(m_speedController->GetAction(), m_speedController->GetValue(),
+                                            m_locoData, direction, turbo);
+    }
+    if (m_currentCondition != nullptr) {
+        // The step may pop itself and be released inside; keep it until it has returned.
+        BaseCondition* running = m_currentCondition;
+        running->retain();
+        running->UpdateCondition(dt);
+        running->release();
+    }
+    m_speedView->setCurrentSpeed(m_locoProcessor->getLocoSpeedKMHString(turbo));
+    UpdateRailRoad(dt, m_locoProcessor->getKmh(turbo));
+    UpdateProp(dt, m_locoProcessor->getKmh(turbo));
+}
+
+void DrivingBaseScene::updateTimer(float dt) {
+    if (m_timer <= 0.0f || !m_speedControlActive) {
+        return;
+    }
+    m_timer -= dt;
+    if (m_timer <= 0.0f) {
+        LostGame(Localization::Instance()->Localize("lost_due_driving_time"));
+    }
+}
+
+void DrivingBaseScene::updateSpeedViewControllersTime() {
+    if (m_state->drivingTime <= 0.0f) {
+        m_speedView->setTimeEndless();
+    } else {
+        m_speedView->setTimeLabel(std::max(m_timer, 0.0f));
+    }
+}
+
+void DrivingBaseScene::PlayLoopSound(const std::string& file, float gain) {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (m_currentLoopSoundId >= 0) {
+        audio.stopEffect(static_cast<unsigned int>(m_currentLoopSoundId));
+    }
+    m_currentLoopSound = file;
+    m_currentLoopSoundId = static_cast<int>(audio.playEffect(file, true, 1.0f, 0.0f, gain));
+}
+
+void DrivingBaseScene::UpdateDriveSound() {
+    const int kmh = m_locoProcessor->getKmh(false);
+    if (kmh > kFastSoundKmh && m_currentLoopSound != m_fastDriveSound) {
+        PlayLoopSound(m_fastDriveSound, 0.6f);
+    } else if (kmh <= kFastSoundKmh && m_currentLoopSound != m_slowDriveSound) {
+        PlayLoopSound(m_slowDriveSound, 0.4f);
+    }
+}
+
+void DrivingBaseScene::TriggerChanged(RailroadTriggerPosition position, engine::Ref* occupied) {
+    const auto* flag = dynamic_cast<const engine::BoolValue*>(occupied);
+    const bool value = flag != nullptr && flag->get();
+    m_triggerOccupancy[static_cast<std::size_t>(position)] = value;
+    if (m_currentCondition != nullptr) {
+        BaseCondition* running = m_currentCondition;
+        running->retain();
+        running->RailroadTriggerChanged(position, value);
+        running->release();
+    }
+}
+
+void DrivingBaseScene::RailroadTriggerAChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerAChanged(occupied);
+    TriggerChanged(RailroadTriggerPositionA, occupied);
+}
+
+void DrivingBaseScene::RailroadTriggerBChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerBChanged(occupied);
+    TriggerChanged(RailroadTriggerPositionB, occupied);
+}
+
+void DrivingBaseScene::RailroadTriggerCChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerCChanged(occupied);
+    TriggerChanged(RailroadTriggerPositionC, occupied);
+}
+
+void DrivingBaseScene::RailroadTriggerDChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerDChanged(occupied);
+    TriggerChanged(RailroadTriggerPositionD, occupied);
+}
+
+void DrivingBaseScene::RailroadTriggerEChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerEChanged(occupied);
+    TriggerChanged(RailroadTriggerPositionE, occupied);
+}
+
+void DrivingBaseScene::DisplayTextImageViewVisabilityChanged(bool visible) {
+    PauseGame(visible);
+    GOD::Instance()->inputBlocked = visible;
+}
+
+bool DrivingBaseScene::IsTriggerOccupied(RailroadTriggerPosition position) const {
+    if (position < RailroadTriggerPositionA || position > RailroadTriggerPositionE) {
+        return false;
+    }
+    return m_triggerOccupancy[static_cast<std::size_t>(position)];
+}
+
+void DrivingBaseScene::SetAIDriveLabelVisible(bool visible) {
+    if (auto* drive = dynamic_cast<AIDriveToPositionCondition*>(m_currentCondition)) {
+        drive->SetLabelVisible(visible);
+    }
+}
+
+void DrivingBaseScene::NoLocoOnTrackNotification(engine::Ref*) {
+    if (m_lostLocoLabel == nullptr) {
+        m_lostLocoLabel =
+            engine::Label::createWithTTF(Localization::Instance()->Localize("loco_lost"), "Roboto-Black.ttf",
+                                         35, engine::Size::ZERO, engine::TextHAlignment::CENTER);
+        m_lostLocoLabel->setName("loco_lost");
+        m_lostLocoLabel->setTextColor(engine::Color4B(255, 0, 0, 255));
+        const engine::Vec2 origin = Origin();
+        const engine::Size visible = Visible();
+        m_lostLocoLabel->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+        addChild(m_lostLocoLabel, kLostLocoZ);
+        SetAIDriveLabelVisible(false);
+    }
+    PauseGame(true);
+}
+
+void DrivingBaseScene::LocoBackOnTrackNotification(engine::Ref*) {
+    if (m_lostLocoLabel != nullptr) {
+        m_lostLocoLabel->removeFromParent();
+        m_lostLocoLabel = nullptr;
+        SetAIDriveLabelVisible(true);
+    }
+    PauseGame(false);
+}
+
+void DrivingBaseScene::ApplicationWillEnterBackground(engine::Ref*) {
+    m_locoProcessor->StopLoco();
+}
+
+void DrivingBaseScene::SetSpeedControlsVisibile(bool visible) {
+    if (m_speedController == nullptr || m_speedController->isVisible() == visible) {
+        return;
+    }
+    m_speedController->setVisible(visible);
+    if (m_reverseController != nullptr) {
+        m_reverseController->setVisible(visible && (!visible || m_state->showReverse));
+    }
+    if (!visible) {
+        return;
+    }
+    const engine::Vec2 origin = Origin();
+    const engine::Size visibleSize = Visible();
+    const float halfWidth = m_speedController->getContentSize().width * m_speedController->getScaleX() *
+                            GOD::Instance()->displayScaleFactor * 0.5f;
+    const float headerScreenHeight = GetHeader()->getContentSize().height * GetHeaderScale();
+    const float y = origin.y + (visibleSize.height - headerScreenHeight) / 2;
+    m_speedController->stopAllActions();
+    m_speedController->setPosition(origin.x + visibleSize.width + halfWidth, y);
+    m_speedController->runAction(engine::MoveTo::create(
+        kControlsSlideSeconds, engine::Vec2(origin.x + visibleSize.width - halfWidth, y)));
+}
+
+void DrivingBaseScene::disableAllUIElements() {
+    SetSpeedControlsVisibile(false);
+    ActivateSpeedControler(false);
+    PauseGame(true);
+    CreateNavigationButtons(false, false, false, false, false, false);
+}
+
+void DrivingBaseScene::enableAllUIElements() {
+    SetSpeedControlsVisibile(true);
+    ActivateSpeedControler(true);
+    PauseGame(false);
+    CreateNavigationButtons(false, false, false, false, true, true);
+}
+
+void DrivingBaseScene::PrecisionViewControllerSetVisible(bool visible) {
+    m_precisionView->setVisible(visible);
+    m_speedView->SetPrecisionLabelVisible(!visible);
+}
+
+RuntimeData* DrivingBaseScene::GetRuntimeData() const {
+    return GOD::Instance()->GetCurrentPlayersRuntimeData();
+}
+
+void DrivingBaseScene::SetLocoDataAndDriverCabinAccordingToCurrentPlayer() {
+    const RuntimeData* runtime = GetRuntimeData();
+    if (runtime == nullptr) {
+        return;
+    }
+    const int type = runtime->selectedLocoType;
+    LocoData* loco = LocoDataProvider::Instance().GetLocoDataByID(type);
+    if (loco == nullptr) {
+        return;
+    }
+    m_locoData = loco;
+    m_driverCabin->setTexture(CabinImage(GetStoryData(), type));
+}
+
+void DrivingBaseScene::addLightButton() {
+    if (m_lightButton != nullptr) {
+        return;
+    }
+    m_lightButton = TriggerButton::create(Localization::Instance()->Localize("light"),
+                                          [this](engine::Ref* sender) { LightButtonPressed(sender); });
+    m_lightButton->setName("light");
+    engine::Menu* menu = engine::Menu::create(m_lightButton);
+    m_lightButton->setPosition(0, 0);
+    const engine::Vec2 origin = Origin();
+    menu->setPosition(origin.x + m_lightButton->getContentSize().width / 2, origin.y + Visible().height / 2);
+    addChild(menu, 100000);
+    m_keyControl->SetLightAction([this] { LightButtonPressed(m_lightButton); });
+}
+
+void DrivingBaseScene::LightButtonPressed(engine::Ref*) {
+    const bool active = !m_lightButton->isActive();
+    m_lightButton->setActive(active);
+    if (active) {
+        Network::Instance().TurnLightOn();
+    } else {
+        Network::Instance().TurnLightOff();
+    }
+}
+
+void DrivingBaseScene::UpdateRailRoad(float dt, int kmh) {
+    const float s = m_locoProcessor->getDirection() ? 1.0f : -1.0f;
+    const float d = m_railDistance + s * dt * static_cast<float>(kmh);
+    if (std::fabs(d) >= kRailSpawnDistance) {
+        m_railDistance = 0.0f;
+        SpawnRailRoadPart();
+    } else {
+        m_railDistance = d;
+    }
+    const float farLine = GetFarLine();
+    const float step = std::trunc(static_cast<float>(kmh) * 4.0f);
+    for (auto it = m_activeRails.begin(); it != m_activeRails.end();) {
+        RailRoadVisualObject& rail = **it;
+        const engine::Vec2 position = rail.mainSprite->getPosition();
+        if ((s > 0 && position.y < kLeaveBelow) || position.y > farLine) {
+            // Parked where it is until it is reused.
+            m_railPool.push_back(std::move(*it));
+            it = m_activeRails.erase(it);
+            continue;
+        }
+        const float f = ScaleAcordingToYPosition(position.y);
+        const float y = position.y - s * step * f * f * dt;
+        const auto scale = static_cast<float>((static_cast<double>(f) - 0.1) * 1.25);
+        for (engine::Sprite* sprite : {rail.mainSprite, rail.secondSprite}) {
+            sprite->setPosition(position.x, y);
+            sprite->setScale(scale);
+        }
+        rail.mainSprite->setLocalZOrder(static_cast<int>(m_vanishingPoint.y - y - 9999.0f));
+        rail.secondSprite->setLocalZOrder(static_cast<int>(m_vanishingPoint.y - y + 1000.0f));
+        ++it;
+    }
+}
+
+void DrivingBaseScene::SpawnRailRoadPart() {
+    const bool direction = m_locoProcessor->getDirection();
+    if (direction != m_lastDirection) {
+        if (direction) {
+            int highest = 0;
+            for (const auto& rail : m_activeRails) {
+                highest = std::max(highest, static_cast<int>(rail->mainSprite->getPositionY()));
+            }
+            m_railSpawnLine = highest;
+            m_lastDirection = direction;
+            return;
+        }
+        int lowest = 0;
+        for (const auto& rail : m_activeRails) {
+            lowest = std::min(lowest, static_cast<int>(rail->mainSprite->getPositionY()));
+        }
+        m_railSpawnLine = lowest;
+    }
+    std::unique_ptr<RailRoadVisualObject> rail;
+    if (!m_railPool.empty()) {
+        rail = std::move(m_railPool.front());
+        m_railPool.pop_front();
+        rail->mainSprite->setColor(engine::Color3B::WHITE);
+    } else {
+        const StoryData* story = GetStoryData();
+        rail = std::make_unique<RailRoadVisualObject>();
+        rail->imageName = story != nullptr ? story->railTrackBackground : std::string();
+        rail->mainSprite = SoundItemSupport::CreateSpriteOrEmpty(rail->imageName);
+        rail->secondSprite =
+            SoundItemSupport::CreateSpriteOrEmpty(story != nullptr ? story->railTrackOverlay : std::string());
+        addChild(rail->mainSprite, -9999);
+        addChild(rail->secondSprite, 100);
+    }
+    const engine::Vec2 place(m_vanishingPoint.x - 20.0f, static_cast<float>(m_railSpawnLine));
+    for (engine::Sprite* sprite : {rail->mainSprite, rail->secondSprite}) {
+        sprite->setAnchorPoint(engine::Vec2(0.5f, 0));
+        sprite->setPosition(place);
+    }
+    m_activeRails.push_back(std::move(rail));
+    m_lastDirection = direction;
+}
+
+void DrivingBaseScene::UpdateProp(float dt, int kmh) {
+    const float s = m_locoProcessor->getDirection() ? 1.0f : -1.0f;
+    m_propDistance += s * dt * static_cast<float>(kmh);
+    if (m_propGap <= std::fabs(m_propDistance)) {
+        m_propDistance = 0.0f;
+        const StoryData* story = GetStoryData();
+        const long range = story != nullptr ? std::max(story->propMaxSpawnPropability, 1) : 1;
+        m_propGap =
+            static_cast<float>(lrand48() % range + (story != nullptr ? story->propMinSpawnPropability : 0));
+        SpawnRandomProp();
+    }
+    const float farLine = GetFarLine();
+    const float m = std::trunc(static_cast<float>(kmh) * 12.0f);
+    for (auto it = m_activeProps.begin(); it != m_activeProps.end();) {
+        RailRoadVisualObject& prop = **it;
+        const engine::Vec2 p = prop.mainSprite->getPosition();
+        if (p.y < kLeaveBelow || p.y > farLine) {
+            prop.mainSprite->setScale(0);
+            m_propPool.push_back(std::move(*it));
+            it = m_activeProps.erase(it);
+            continue;
+        }
+        const float f = ScaleAcordingToYPosition(p.y);
+        const float x = p.x - s * prop.direction.x * m * f * f * dt;
+        const float y = p.y - s * prop.direction.y * m * f * f * dt;
+        const auto k = static_cast<float>((static_cast<double>(f) * 1.25 - 0.1) * 1.35);
+        prop.mainSprite->setPosition(x, y);
+        prop.mainSprite->setScale(prop.direction.x < 0 ? -k : k, k);
+        prop.mainSprite->setLocalZOrder(static_cast<int>(m_vanishingPoint.y - y - 9999.0f));
+        ++it;
+    }
+}
+
+void DrivingBaseScene::SpawnRandomProp() {
+    const StoryData* story = GetStoryData();
+    if (story == nullptr || story->props.empty()) {
+        return;
+    }
+    const double r = static_cast<double>(lrand48()) / 2147483648.0;
+    const PropObjectData* chosen = story->props.front().get();
+    for (const auto& prop : story->props) {
+        if (prop->cumulativePropability >= r) {
+            chosen = prop.get();
+            break;
+        }
+    }
+    std::unique_ptr<RailRoadVisualObject> object;
+    const auto pooled = std::find_if(m_propPool.begin(), m_propPool.end(), [chosen](const auto& candidate) {
+        return candidate->imageName == chosen->image;
+    });
+    if (pooled != m_propPool.end()) {
+        object = std::move(*pooled);
+        m_propPool.erase(pooled);
+    } else {
+        object = std::make_unique<RailRoadVisualObject>();
+        object->imageName = chosen->image;
+        object->mainSprite = SoundItemSupport::CreateSpriteOrEmpty(chosen->image);
+        addChild(object->mainSprite);
+    }
+    object->mainSprite->setAnchorPoint(engine::Vec2(0.5f, 0));
+    const float n = 3.0f + static_cast<float>(lrand48() % 8);
+    const float sideways = lrand48() % 2 == 0 ? -n : n;
+    const float length = std::sqrt(sideways * sideways + 1.0f);
+    object->direction = engine::Vec2(sideways / length, 1.0f / length);
+    const float width = Visible().width;
+    const float farLine = GetFarLine();
+    if (m_locoProcessor->getDirection()) {
+        object->mainSprite->setPosition(width * 0.5f, farLine);
+    } else {
+        // Where its path crosses y = -100, so it travels the same path in reverse.
+        object->mainSprite->setPosition(
+            width * 0.5f + object->direction.x * (-100.0f - farLine) / object->direction.y, -100.0f);
+    }
+    m_activeProps.push_back(std::move(object));
+}
+
+void DrivingBaseScene::InitializeRails() {
+    m_railSpawnLine = static_cast<int>(m_vanishingPoint.y - 40.0f);
+    for (int i = 0; i < kRailOnlyPrefillFrames; ++i) {
+        UpdateRailRoad(kPrefillDt, kPrefillKmh);
+    }
+    for (int i = 0; i < kPrefillFrames; ++i) {
+        UpdateRailRoad(kPrefillDt, kPrefillKmh);
+        UpdateProp(kPrefillDt, kPrefillKmh);
+    }
+}

@@ -1,0 +1,340 @@
+#include "driving/flow/TaskScene.h"
+
+#include "app/state/GOD.h"
+#include "app/state/RuntimeData.h"
+#include "content/LevelData.h"
+#include "content/Localization.h"
+#include "content/RailroadTrigger.h"
+#include "content/SceneRouter.h"
+#include "content/StateData.h"
+#include "content/StoryData.h"
+#include "driving/conditions/AIDriveToPositionCondition.h"
+#include "menus/frame/PopupController.h"
+#include "driving/cab/DrivingScene.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Value.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/services/FileUtils.h"
+#include "engine/ui/Menu.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/SoundItemSupport.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr StateTypes kMemoryState = 5;
+constexpr StateTypes kBagState = 3;
+constexpr StateTypes kDeductionState = 7;
+constexpr int kLastLayoutPosition = 90;
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kStartDelaySeconds = 0.3f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kButtonScale = 0.6f;
+
+engine::Vec2 Origin() {
+    return engine::Director::getInstance()->getVisibleOrigin();
+}
+
+engine::Size Visible() {
+    return engine::Director::getInstance()->getVisibleSize();
+}
+
+std::string L(const char* key) {
+    return Localization::Instance()->Localize(key);
+}
+
+std::string Decimal(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+} // namespace
+
+TaskScene* TaskScene::create(StoryData* story, LevelData* level) {
+    return engine::createAutoreleased<TaskScene>(story, level);
+}
+
+engine::Scene* TaskScene::createScene(StoryData* story, LevelData* level) {
+    return createSceneWithLayer(create(story, level));
+}
+
+TaskScene::TaskScene(StoryData* story, LevelData* level)
+    : m_story(story), m_level(level), m_state(level != nullptr ? level->state.get() : nullptr) {}
+
+TaskScene::~TaskScene() {
+    if (m_computerDrive != nullptr) {
+        m_computerDrive->release();
+    }
+}
+
+std::string TaskScene::ArrowImageName(const StoryData& story, const StateData& state, int from, int to) {
+    // The worlds' pictures name the two directions the other way round.
+    const bool park = story.package == 0;
+    const std::string stem = std::to_string(story.storyRailroalLayoutID) + "_arrow_" + std::to_string(from) +
+                             "_" + std::to_string(to);
+    return park != state.directionReverse ? stem + "_r.png" : stem + "_f.png";
+}
+
+std::string TaskScene::TimeText(const StateData& state) {
+    if (state.type == kBagState || state.type == kDeductionState) {
+        return "\xE2\x88\x9E";
+    }
+    return Decimal(state.drivingTime) + " " + L("seconds");
+}
+
+bool TaskScene::init() {
+    if (m_state == nullptr || m_story == nullptr || !Menu_BaseScene::init()) {
+        return false;
+    }
+    setName("TaskScene");
+    GOD* god = GOD::Instance();
+    m_state->GenerateInTaskScene(god->GetDifficulty(), god->GetLength());
+    CreateNavigationButtons(false, false, false, false, true, true);
+    CreateRulesButton(m_level);
+    CreateTitle();
+    CreatePictures();
+    CreateStartMenu();
+    if (m_state->type != kMemoryState && !god->IsFreeDriving()) {
+        CreateTimeAndPrecisionButtons();
+    }
+    CreateArrows();
+    scheduleUpdate();
+    StartComputerDrive();
+    AddDetectorButtons();
+    if (god->IsSingleplayer() || god->IsMultiplayer()) {
+        if (RuntimeData* runtime = god->GetCurrentPlayersRuntimeData()) {
+            runtime->InitDifficultyValuesAccordingToStateData(m_level, god->GetDifficulty());
+        }
+    }
+    return true;
+}
+
+void TaskScene::CreateTitle() {
+    engine::Label* title = engine::Label::createWithTTF(m_state->GetLocacedStateName(), kFont, 25.0f,
+                                                        engine::Size::ZERO, engine::TextHAlignment::CENTER);
+    const engine::Size size = title->getContentSize();
+    const float header = GetHeader()->getContentSize().height * GetHeaderScale();
+    title->setPosition(Origin().x + size.width / 2 + 20,
+                       Origin().y + Visible().height - header - size.height / 2);
+    addChild(title, 1);
+}
+
+engine::Sprite* TaskScene::AddLayoutPicture(const std::string& file, int z) {
+    engine::Sprite* picture = SoundItemSupport::CreateSpriteOrEmpty(file);
+    picture->setName(file);
+    picture->setPosition(Origin().x + Visible().width / 2, Origin().y + Visible().height / 2);
+    if (picture->getContentSize().height > 0) {
+        picture->setScale(Visible().height / picture->getContentSize().height);
+    }
+    addChild(picture, z);
+    return picture;
+}
+
+void TaskScene::CreatePictures() {
+    SetBackgroundImage(kBackground);
+    m_layout = AddLayoutPicture(m_story->GetStoryRailroadLayoutImageName(), kLayoutZ);
+    if (m_state->obstacle != RailroadTriggerPositionNone) {
+        m_obstacle = AddLayoutPicture("railroad_layout_with_icons_2_obstacle_" +
+                                          std::to_string(static_cast<int>(m_state->obstacle)) + ".png",
+                                      kOverlayZ);
+    }
+}
+
+void TaskScene::CreateStartMenu() {
+    MenuItemImageFontSound* start = MenuItemImageFontSound::create(
+        L("start"), 25.0f, kStartImage, kStartSelectedImage, [this](engine::Ref*) { StartButtonPressed(); });
+    start->setName("start");
+    start->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+    m_startMenu = engine::Menu::create(start);
+    m_startMenu->setPosition(Origin().x + start->getContentSize().width / 2,
+                             Origin().y + Visible().height / 2);
+    addChild(m_startMenu, kStartMenuZ);
+}
+
+void TaskScene::CreateTimeAndPrecisionButtons() {
+    const auto button = [](const std::string& text, const char* image) {
+        MenuItemImageFontSound* item =
+            MenuItemImageFontSound::create(text, 40.0f, image, image, [](engine::Ref*) {});
+        item->setName(image);
+        item->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+        item->UseSound(false);
+        item->setEnabled(false);
+        item->setScale(kButtonScale);
+        return item;
+    };
+    m_timeItem = button(TimeText(*m_state), kTimeImage);
+    m_precisionItem = button(Decimal(m_state->precision) + " " + L("seconds"), kPrecisionImage);
+    engine::Menu* menu = engine::Menu::create(m_timeItem, m_precisionItem);
+    menu->alignItemsHorizontallyWithPadding(10.0f);
+    const engine::Size item = m_timeItem->getContentSize();
+    menu->setPosition(Origin().x + Visible().width - item.width * kButtonScale * 2 * 0.5f,
+                      Origin().y + item.height * kButtonScale * 0.5f);
+    addChild(menu, kStartMenuZ);
+
+    // The games with difficulty levels name theirs here; the others leave it empty.
+    m_difficultyLabel =
+        engine::Label::createWithTTF("", kFont, 25.0f, engine::Size::ZERO, engine::TextHAlignment::RIGHT);
+    m_difficultyLabel->setColor(engine::Color3B::RED);
+    m_difficultyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
+    m_difficultyLabel->setPosition(Origin().x + Visible().width - 20,
+                                   Origin().y + item.height * kButtonScale);
+    addChild(m_difficultyLabel, 1);
+}
+
+void TaskScene::CreateArrows() {
+    const int start = static_cast<int>(m_state->startPosition);
+    if (start < 0 || start > kLastLayoutPosition) {
+        return;
+    }
+    int from = start;
+    for (const auto& target : m_state->targets) {
+        if (!target) {
+            continue;
+        }
+        const int to = static_cast<int>(target->position);
+        if (to > kLastLayoutPosition) {
+            break;
+        }
+        const std::string name = ArrowImageName(*m_story, *m_state, from, to);
+        if (engine::FileUtils::getInstance().isFileExist(name)) {
+            AddLayoutPicture(name, kOverlayZ);
+        }
+        from = to;
+    }
+}
+
+void TaskScene::StartComputerDrive() {
+    if (m_state->startPosition == RailroadTriggerPositionNone) {
+        return;
+    }
+    RailroadTrigger start;
+    start.position = m_state->startPosition;
+    start.name = m_state->startName;
+    m_computerDrive = AIDriveToPositionCondition::create(this, nullptr, start);
+    m_computerDrive->retain();
+    m_computerDrive->OnEnterCondition();
+    SetLocoDrivesToStartLabelVisible(true);
+}
+
+void TaskScene::FinishComputerDrive() {
+    if (m_computerDrive == nullptr) {
+        return;
+    }
+    AIDriveToPositionCondition* drive = m_computerDrive;
+    m_computerDrive = nullptr;
+    drive->OnExitCondition();
+    drive->release();
+}
+
+void TaskScene::ShowStartMenu() {
+    m_startMenu->setVisible(true);
+    m_startMenu->setEnabled(true);
+}
+
+void TaskScene::update(float dt) {
+    Menu_BaseScene::update(dt);
+    if (m_computerDrive == nullptr) {
+        return;
+    }
+    if (!m_computerDrive->IsReached()) {
+        m_computerDrive->UpdateCondition(dt);
+        return;
+    }
+    ShowStartMenu();
+    SetLocoDrivesToStartLabelVisible(false);
+    FinishComputerDrive();
+}
+
+void TaskScene::PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied) {
+    auto* value = dynamic_cast<engine::BoolValue*>(occupied);
+    if (m_computerDrive != nullptr && value != nullptr) {
+        m_computerDrive->RailroadTriggerChanged(position, value->get());
+    }
+}
+
+void TaskScene::RailroadTriggerAChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerAChanged(occupied);
+    PassTrigger(RailroadTriggerPositionA, occupied);
+}
+
+void TaskScene::RailroadTriggerBChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerBChanged(occupied);
+    PassTrigger(RailroadTriggerPositionB, occupied);
+}
+
+void TaskScene::RailroadTriggerCChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerCChanged(occupied);
+    PassTrigger(RailroadTriggerPositionC, occupied);
+}
+
+void TaskScene::RailroadTriggerDChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerDChanged(occupied);
+    PassTrigger(RailroadTriggerPositionD, occupied);
+}
+
+void TaskScene::RailroadTriggerEChanged(engine::Ref* occupied) {
+    Menu_BaseScene::RailroadTriggerEChanged(occupied);
+    PassTrigger(RailroadTriggerPositionE, occupied);
+}
+
+void TaskScene::StartButtonPressed() {
+    if (GOD::Instance()->inputBlocked || m_starting) {
+        return;
+    }
+    m_starting = true;
+    const float width = m_startMenu->getChildren().front()->getContentSize().width;
+    m_startMenu->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(-2 * width, 0)));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelaySeconds),
+                                       engine::CallFunc::create([this] { StartDrivingScene(); })));
+}
+
+void TaskScene::StartDrivingScene() {
+    engine::Scene* scene = nullptr;
+    if (m_state->type == 0) {
+        scene = DrivingScene::createScene(m_state, m_level);
+    } else {
+        scene = SceneRouter::Instance()->CreateGameDrivingScene(m_state, m_level);
+    }
+    if (scene != nullptr) {
+        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, scene));
+    }
+}
+
+void TaskScene::CustomCallbackCall() {
+    if (PopupController* popup = GetPopupController()) {
+        popup->setVisible(false);
+    }
+    ShowStartMenu();
+}
+
+void TaskScene::WrongTriggerDetected(engine::Ref*) {
+    if (PopupController* popup = GetPopupController()) {
+        popup->SetDecisionDescription(L("wrong_action_point_detected_caption"),
+                                      L("wrong_action_point_detected"), AsCustomCallback());
+    }
+}
+
+void TaskScene::CustomCallbackCallButtonPressed(int button) {
+    if (button != 1) {
+        Menu_BaseScene::CustomCallbackCallButtonPressed(button);
+        return;
+    }
+    SceneRouter* router = SceneRouter::Instance();
+    router->PopToRootScene();
+    if (engine::Scene* selection = router->CreateStartScene(SceneRouter::StartScene::StorySelection)) {
+        engine::Director::getInstance()->pushScene(selection);
+    }
+}
+
+void TaskScene::onExit() {
+    FinishComputerDrive();
+    Menu_BaseScene::onExit();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "menus/frame/Menu_BaseScene.h"
+
+#include <string>
+
+class AIDriveToPositionCondition;
+class LevelData;
+class MenuItemImageFontSound;
+class StateData;
+class StoryData;
+
+// The track layout with arrows for the drive ahead, the time and precision of the task and the start
+// button. While it shows, the computer brings the loco to the start position of the state.
+class TaskScene : public Menu_BaseScene {
+public:
+    static constexpr int kStartMenuZ = 30000;
+    static constexpr int kLayoutZ = -9999;
+    static constexpr int kOverlayZ = -9998;
+    static constexpr const char* kBackground = "Railroad_background.png";
+    static constexpr const char* kTimeImage = "btn_fahrzeit_normal.png";
+    static constexpr const char* kPrecisionImage = "btn_genauigkeit_normal.png";
+    static constexpr const char* kStartImage = "btn_turbo.png";
+    static constexpr const char* kStartSelectedImage = "btn_turbo_selected.png";
+
+    static TaskScene* create(StoryData* story, LevelData* level);
+    static engine::Scene* createScene(StoryData* story, LevelData* level);
+    TaskScene(StoryData* story, LevelData* level);
+    ~TaskScene() override;
+
+    bool init() override;
+    void onExit() override;
+    void update(float dt) override;
+    void CustomCallbackCall() override;
+    void CustomCallbackCallButtonPressed(int button) override;
+    void WrongTriggerDetected(engine::Ref* object) override;
+    void RailroadTriggerAChanged(engine::Ref* occupied) override;
+    void RailroadTriggerBChanged(engine::Ref* occupied) override;
+    void RailroadTriggerCChanged(engine::Ref* occupied) override;
+    void RailroadTriggerDChanged(engine::Ref* occupied) override;
+    void RailroadTriggerEChanged(engine::Ref* occupied) override;
+
+    // Opens the driving scene for the state's type, fading 0.5 s; other types open nothing.
+    void StartDrivingScene();
+    void StartButtonPressed();
+
+    // The arrow picture from one position to the next for this story and direction.
+    static std::string ArrowImageName(const StoryData& story, const StateData& state, int from, int to);
+    // The text of the time button: the driving time in seconds, or endless for the untimed games.
+    static std::string TimeText(const StateData& state);
+
+    engine::Menu* GetStartMenu() const { return m_startMenu; }
+    MenuItemImageFontSound* GetTimeItem() const { return m_timeItem; }
+    MenuItemImageFontSound* GetPrecisionItem() const { return m_precisionItem; }
+    AIDriveToPositionCondition* GetComputerDrive() const { return m_computerDrive; }
+    bool IsStarting() const { return m_starting; }
+
+private:
+    void CreateTitle();
+    void CreatePictures();
+    void CreateStartMenu();
+    void CreateTimeAndPrecisionButtons();
+    void CreateArrows();
+    void StartComputerDrive();
+    void FinishComputerDrive();
+    void ShowStartMenu();
+    void PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied);
+    engine::Sprite* AddLayoutPicture(const std::string& file, int z);
+
+    StoryData* m_story;
+    LevelData* m_level;
+    StateData* m_state;
+    engine::Sprite* m_layout = nullptr;
+    engine::Sprite* m_obstacle = nullptr;
+    engine::Menu* m_startMenu = nullptr;
+    MenuItemImageFontSound* m_timeItem = nullptr;
+    MenuItemImageFontSound* m_precisionItem = nullptr;
+    engine::Label* m_difficultyLabel = nullptr;
+    AIDriveToPositionCondition* m_computerDrive = nullptr;
+    bool m_starting = false;
+};

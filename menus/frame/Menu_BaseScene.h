@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "link/RailroadTriggerPosition.h"
+#include "menus/frame/CustomCallback.h"
+
+#include <array>
+#include <string>
+
+class LevelData;
+class MenuItemImageFontSound;
+class MenuItemImageInImageFontSound;
+class PopupController;
+class StoryData;
+class TriggerButton;
+namespace engine {
+class Label;
+class Menu;
+class MenuItem;
+class Scene;
+class Sprite;
+} // namespace engine
+
+// The frame of every full-screen layer but the story animation: header with navigation buttons and
+// connection icon, caption, background, the pop-up, the loco-drives-to-start notice, the detector
+// test buttons and, in trade-fair mode, the idle timer that restarts the demo. Its frame update runs
+// the link's periodic work.
+class Menu_BaseScene : public engine::Layer, private CustomCallback {
+public:
+    static constexpr int kAnimationLayerTag = 555;
+    static constexpr float kIdleTimeout = 180.0f;
+    static constexpr int kHeaderZ = 100011;
+    static constexpr int kHeaderButtonsZ = 100013;
+    static constexpr int kPopupZ = 100099;
+    static constexpr int kLocoLabelZ = 100199;
+    static constexpr const char* kFont = "Roboto-Black.ttf";
+    static constexpr const char* kHeaderImage = "header_halvor_orba_gen.png";
+    static constexpr const char* kHiddenButtonImage = "header_halvor_orba_gen_hidden_button.png";
+    static constexpr const char* kWifiEnabledImage = "halvor_wifi_enabled.png";
+    static constexpr const char* kWifiDisabledImage = "halvor_wifi_disabled.png";
+    static constexpr const char* kMesseSetting = "USER_DEFAULTS_IS_MESSE_VERSION";
+    static constexpr const char* kDebugButtonsSetting = "USER_DEFAULTS_ACTIVATE_DEBUG_BUTTONS";
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    // A new engine scene with the layer as its only child; nullptr when the layer is.
+    static engine::Scene* createSceneWithLayer(engine::Layer* layer);
+
+    // Set-up a derived scene calls from its own init().
+    void CreateNavigationButtons(bool back, bool exit, bool about, bool world, bool menu, bool profile);
+    void SetBackgroundImage(const std::string& file);
+    void CreateSceneCaption(const std::string& text);
+    void CreateRulesButton(LevelData* level);
+    void AddDetectorButtons();
+    void SetLocoDrivesToStartLabelVisible(bool visible);
+    void CreateHalvorLogo();
+    void CreatePlayerImage();
+    StoryData* GetStoryData() const;
+
+    // Button actions.
+    virtual void BackButtonPressed(engine::Ref* sender);
+    void menuButtonPressed(engine::Ref* sender);
+    void LevelButtonPressed(engine::Ref* sender);
+    void CloseButtonPressed(engine::Ref* sender);
+    void ChangeProfileButtonPressed(engine::Ref* sender);
+    void AboutButtonPressed(engine::Ref* sender);
+    void RulesButtonPressed(engine::Ref* sender);
+    void HiddenButtonPressed(engine::Ref* sender);
+    void TriggerButtonPressed(RailroadTriggerPosition position);
+
+    // Hooks derived scenes override to react to the overlay and the track.
+    virtual void DisplayTextImageViewVisabilityChanged(bool visible) {}
+    virtual void DetectorNotification(engine::Ref* detectorData) {}
+    virtual void WrongTriggerDetected(engine::Ref* object) {}
+    virtual void RailroadTriggerAChanged(engine::Ref* occupied);
+    virtual void RailroadTriggerBChanged(engine::Ref* occupied);
+    virtual void RailroadTriggerCChanged(engine::Ref* occupied);
+    virtual void RailroadTriggerDChanged(engine::Ref* occupied);
+    virtual void RailroadTriggerEChanged(engine::Ref* occupied);
+    void CustomCallbackCall() override;
+    void CustomCallbackCallButtonPressed(int button) override;
+
+    void CreateWifiIcon();
+    void updateWifiIcon();
+    void UpdateUserInteractionTimer(float dt);
+
+    // The process-wide idle timer in seconds; negative while inactive.
+    static float GetUserInteractionTimer();
+    static void SetUserInteractionTimer(float seconds);
+
+    // The scene as the pop-up's and overlays' listener.
+    CustomCallback* AsCustomCallback() { return this; }
+
+    engine::Sprite* GetHeader() const { return m_header; }
+    float GetHeaderScale() const;
+    PopupController* GetPopupController() const { return m_popup; }
+    engine::Label* GetLocoDrivesToStartLabel() const { return m_locoDrivesToStartLabel; }
+    engine::Sprite* GetWifiIcon() const { return m_wifiIcon; }
+    engine::Menu* GetLeftMenu() const { return m_leftMenu; }
+    engine::Menu* GetRightMenu() const { return m_rightMenu; }
+    engine::Menu* GetDebugTriggerMenu() const { return m_debugTriggerMenu; }
+    MenuItemImageFontSound* GetRulesButton() const { return m_rulesButton; }
+    MenuItemImageInImageFontSound* GetProfileButton() const { return m_profileButton; }
+    TriggerButton* GetTriggerButton(RailroadTriggerPosition position) const;
+    engine::Sprite* GetBackground() const { return m_background; }
+    engine::Label* GetCaption() const { return m_caption; }
+    engine::Sprite* GetLogo() const { return m_logo; }
+    int GetHiddenTapCount() const { return m_hiddenTapCount; }
+
+protected:
+    static bool IsMesseVersion();
+    static bool AreDebugButtonsActive();
+
+private:
+    // A header button: scaled by the header, caption at 50 from the left, white in both states.
+    MenuItemImageFontSound* CreateHeaderButton(const std::string& key, float fontSize,
+                                               const std::string& image, bool fitText,
+                                               void (Menu_BaseScene::*action)(engine::Ref*));
+    engine::Menu* CreateHeaderMenu(const std::vector<engine::MenuItem*>& items, bool left);
+    void SetTriggerButtonActive(RailroadTriggerPosition position, engine::Ref* occupied);
+    void AddObservers();
+
+    engine::Sprite* m_header = nullptr;
+    MenuItemImageInImageFontSound* m_profileButton = nullptr;
+    MenuItemImageFontSound* m_rulesButton = nullptr;
+    engine::Menu* m_debugTriggerMenu = nullptr;
+    std::array<TriggerButton*, 5> m_triggerButtons{};
+    int m_hiddenTapCount = 0;
+    PopupController* m_popup = nullptr;
+    engine::Label* m_locoDrivesToStartLabel = nullptr;
+    engine::Sprite* m_wifiIcon = nullptr;
+    engine::Menu* m_leftMenu = nullptr;
+    engine::Menu* m_rightMenu = nullptr;
+    engine::Menu* m_hiddenButtonMenu = nullptr;
+    engine::Sprite* m_logo = nullptr;
+    engine::Sprite* m_background = nullptr;
+    engine::Label* m_caption = nullptr;
+};
