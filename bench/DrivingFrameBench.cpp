@@ -8,7 +8,7 @@
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "driving/controls/SpeedController.h"
-#include "driving/cab/DrivingScene.h"
+#include "driving/practice/DrivingScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Renderer.h"

@@ -1,6 +1,7 @@
 #include "content/LevelData.h"
 
 #include "content/GameStateQueries.h"
+#include "content/StateTypeRegistry.h"
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "content/StateDataProvider.h"
@@ -105,12 +106,13 @@ void LevelData::GoToNextState(XMLObject* finished) {
         }
         const GameStateQueries* god = GameStateQueries::Current();
         if (god->HasGameSetup() && (god->IsStory() || god->IsFreeDriving()) &&
-            static_cast<int>(state->GetSelectedLocoType()) == 99) {
+            state->GetSelectedLocoType() == LocoTypeNone) {
             SceneRouter::Instance()->OpenLocoSelectionScene(finished, this);
             return;
         }
         if (afterStartOrNothing) {
-            if (state->type == 1) {
+            const StateTypeRow* row = StateTypeRegistry::Instance()->Find(state->type);
+            if (row != nullptr && row->opensBalancingExplanation) {
                 SceneRouter::Instance()->OpenBalancingExplanation(this);
             } else {
                 SceneRouter::Instance()->OpenTaskScene(this);
@@ -178,20 +180,8 @@ std::unique_ptr<LevelData> LevelData::RandomLevel(const LevelData* level) {
     if (level == nullptr || !level->state) {
         return nullptr;
     }
-    switch (level->state->type) {
-    case 2:
-        return RandomDrivingReactionLevel(level);
-    case 0:
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        return level->state->GetNextRandomLevel(level);
-    default:
-        return nullptr;
-    }
+    const StateTypeRow* row = StateTypeRegistry::Instance()->Find(level->state->type);
+    return row != nullptr && row->nextRandomLevel ? row->nextRandomLevel(level) : nullptr;
 }
 
 std::unique_ptr<LevelData> LevelData::RandomDrivingReactionLevel(const LevelData* level) {

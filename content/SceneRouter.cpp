@@ -181,16 +181,6 @@ bool SceneRouter::RecordSinglePlayerHighscore(LevelData* level) const {
     return false;
 }
 
-engine::Scene* SceneRouter::CreateGameDrivingScene(StateData* state, LevelData* level) const {
-    if (createGameDrivingScene) {
-        if (engine::Scene* scene = createGameDrivingScene(state, level)) {
-            return scene;
-        }
-    }
-    Trace("driving scene of state type " + std::to_string(state != nullptr ? state->type : -1), level);
-    return nullptr;
-}
-
 void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
     if (openSelectionMenuOverStoryHome) {
         openSelectionMenuOverStoryHome(menu);
@@ -264,6 +254,5 @@ void SceneRouter::Clear() {
     openDrivingPracticeTryItAgain = nullptr;
     openDrivingPracticeEndValuationScreen = nullptr;
     recordSinglePlayerHighscore = nullptr;
-    createGameDrivingScene = nullptr;
     openSelectionMenuOverStoryHome = nullptr;
 }

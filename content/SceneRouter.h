@@ -72,8 +72,6 @@ public:
     // Records the single player's result of the game just ended in the story's high-score file;
     // true when it was a new high score and the high-score menu has been opened.
     std::function<bool(LevelData* level)> recordSinglePlayerHighscore;
-    // Build (not run) the driving scene of a game's state type other than the practice drive.
-    std::function<engine::Scene*(StateData* state, LevelData* level)> createGameDrivingScene;
     // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
     std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
 
@@ -97,8 +95,6 @@ public:
     void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
     // False, with the level named on stdout, when no high-score keeper is installed.
     bool RecordSinglePlayerHighscore(LevelData* level) const;
-    // The scene built by its entry; none, with the state type named on stdout, when nothing built it.
-    engine::Scene* CreateGameDrivingScene(StateData* state, LevelData* level) const;
     void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
     static const char* StartSceneName(StartScene scene);

@@ -1,6 +1,7 @@
 #include "content/StateData.h"
 
 #include "content/GameStateQueries.h"
+#include "content/StateTypeRegistry.h"
 #include "content/LevelData.h"
 #include "content/Localization.h"
 
@@ -93,16 +94,9 @@ void StateData::SerializeChildNode(std::string name, tinyxml2::XMLElement* child
     }
 }
 
-StateTypes StateData::StringToStateType(const std::string& text) {
-    static const char* const names[] = {
-        "driveState",  "driveBalanceState", "driveReaction", "driveBag",       "driveLabyrinth",
-        "driveMemory", "drivePassenger",    "driveCluedo",   "driveShellGame", "driveFree"};
-    for (int i = 0; i < 10; ++i) {
-        if (text == names[i]) {
-            return i;
-        }
-    }
-    return -1;
+StateType StateData::StringToStateType(const std::string& text) {
+    const StateTypeRow* row = StateTypeRegistry::Instance()->FindByXmlName(text);
+    return row != nullptr ? row->type : StateType::None;
 }
 
 LocoType StateData::GetSelectedLocoType() const {
@@ -131,17 +125,9 @@ RailroadTriggerPosition StateData::GetNextPosition(RailroadTriggerPosition posit
 
 std::string StateData::GetLocacedStateName() const {
     const StateData* state = level != nullptr && level->state ? level->state.get() : this;
-    static const char* const captions[] = {"",
-                                           "balancing_story_caption",
-                                           "reaction_story_caption",
-                                           "bags_story_caption",
-                                           "chase_story_caption",
-                                           "memory_game_caption",
-                                           "passenger_game_caption",
-                                           "cluedo_game_caption",
-                                           "shell_game_caption"};
-    if (state->type < 1 || state->type > 8) {
+    const StateTypeRow* row = StateTypeRegistry::Instance()->Find(state->type);
+    if (row == nullptr || row->captionKey.empty()) {
         return std::string();
     }
-    return Localization::Instance()->Localize(captions[state->type]);
+    return Localization::Instance()->Localize(row->captionKey);
 }

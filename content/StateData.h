@@ -31,7 +31,7 @@ public:
     // The level that follows the given one in a single game; none when this game has no follow-up.
     virtual std::unique_ptr<LevelData> GetNextRandomLevel(const LevelData* level) const;
 
-    static StateTypes StringToStateType(const std::string& text);
+    static StateType StringToStateType(const std::string& text);
 
     LocoType GetSelectedLocoType() const;
     void ResetSelectedLocoType() { selectedLocoType = static_cast<LocoType>(99); }
@@ -39,7 +39,7 @@ public:
     static RailroadTriggerPosition GetNextPosition(RailroadTriggerPosition position, bool reverse);
     std::string GetLocacedStateName() const;
 
-    StateTypes type = -1;
+    StateType type = StateType::None;
     std::string typeName;
     int difficulty = -1;
     std::string backgroundMusic = "background_music.mp3";

@@ -3,7 +3,7 @@
 #include "app/state/GOD.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "content/states/DrivingMemoryStateData.h"
+#include "games/park/memory/DrivingMemoryStateData.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"

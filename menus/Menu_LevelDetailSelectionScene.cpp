@@ -46,7 +46,7 @@ bool Menu_LevelDetailSelectionScene::init() {
             item->setName("scene " + std::to_string(level->id));
             item->setUserData(level.get());
             // Levels with a mini-game stand out from the plain practice drives.
-            if (level->state != nullptr && level->state->type != 0) {
+            if (level->state != nullptr && level->state->type != StateType::Practice) {
                 item->runAction(engine::TintTo::create(0.0f, 251, 213, 115));
             }
             if (!level->IsUnlocked(playerId)) {

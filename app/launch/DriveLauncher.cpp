@@ -5,7 +5,7 @@
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
-#include "driving/cab/DrivingScene.h"
+#include "content/StateTypeRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 
@@ -64,11 +64,12 @@ std::string OpenDrive(const std::string& line, long levelId, const std::string& 
     if (!level->state) {
         return "level " + std::to_string(levelId) + " of \"" + line + "\" has no state";
     }
-    if (level->state->GetSelectedLocoType() == 99) {
+    if (level->state->GetSelectedLocoType() == LocoTypeNone) {
         // No loco was chosen on the way here: drive the first type.
-        level->state->selectedLocoType = static_cast<LocoType>(0);
+        level->state->selectedLocoType = LocoTypeNorma;
     }
-    engine::Scene* scene = DrivingScene::createScene(level->state.get(), level);
+    // The same scene the task screen opens for this level.
+    engine::Scene* scene = StateTypeRegistry::Instance()->CreateDrivingScene(level->state.get(), level);
     if (scene == nullptr) {
         return "the driving scene could not be built";
     }

@@ -1,11 +1,11 @@
 #include "app/launch/RailplayApplication.h"
 
+#include "app/Games.h"
 #include "animation/AnimationScenes.h"
 #include "app/launch/DriveLauncher.h"
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
 #include "driving/FlowScenes.h"
-#include "driving/GameDrivingScenes.h"
 #include "driving/ScaffoldingScenes.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
@@ -41,12 +41,12 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     m_delegate.SetRandomSeed(m_options.seed);
     if (!m_options.picturesDir.empty())
         PhotoPicker::SetPicturesFolder(m_options.picturesDir);
+    RegisterGames();
     RegisterScaffoldingScenes();
     RegisterPlayerScenes();
     RegisterMenuScenes();
     RegisterAnimationScenes();
     RegisterFlowScenes();
-    RegisterGameDrivingScenes();
     InstallStartSceneFallback();
     if (!m_delegate.applicationDidFinishLaunching())
         return false;

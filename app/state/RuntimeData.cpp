@@ -1,15 +1,7 @@
 #include "app/state/RuntimeData.h"
 
-#include "app/state/runtime/DrivingBagRuntimeData.h"
-#include "app/state/runtime/DrivingBalancingRuntimeData.h"
-#include "app/state/runtime/DrivingCluedoRuntimeData.h"
-#include "app/state/runtime/DrivingLabyrinthRuntimeData.h"
-#include "app/state/runtime/DrivingMemoryRuntimeData.h"
-#include "app/state/runtime/DrivingPassengerRuntimeData.h"
-#include "app/state/runtime/DrivingPracticeRuntimeData.h"
-#include "app/state/runtime/DrivingReactionRuntimeData.h"
-#include "app/state/runtime/DrivingShellGameRuntimeData.h"
 #include "content/LevelData.h"
+#include "content/StateTypeRegistry.h"
 
 void RuntimeData::InitDifficultyValues(GameDifficulty difficulty) {
     switch (difficulty) {
@@ -36,25 +28,14 @@ void RuntimeData::EarnAttempts(int attempts, int maximum) {
 }
 
 std::unique_ptr<RuntimeData> RuntimeData::GetRuntimeDataAccordingToLevelData(LevelData* level) {
-    const StateTypes type = level != nullptr && level->state ? level->state->type : -1;
-    switch (type) {
-    case 1:
-        return std::make_unique<DrivingBalancingRuntimeData>(level);
-    case 2:
-        return std::make_unique<DrivingReactionRuntimeData>(level);
-    case 3:
-        return std::make_unique<DrivingBagRuntimeData>(level);
-    case 4:
-        return std::make_unique<DrivingLabyrinthRuntimeData>(level);
-    case 5:
-        return std::make_unique<DrivingMemoryRuntimeData>(level);
-    case 6:
-        return std::make_unique<DrivingPassengerRuntimeData>(level);
-    case 7:
-        return std::make_unique<DrivingCluedoRuntimeData>(level);
-    case 8:
-        return std::make_unique<DrivingShellGameRuntimeData>(level);
-    default:
-        return std::make_unique<DrivingPracticeRuntimeData>(level);
+    const StateTypeRegistry* registry = StateTypeRegistry::Instance();
+    const StateTypeRow* row = level != nullptr && level->state ? registry->Find(level->state->type) : nullptr;
+    if (row == nullptr || !row->createRuntimeData) {
+        // Every state without results of its own keeps the practice drive's.
+        row = registry->Find(StateType::Practice);
     }
+    if (row == nullptr || !row->createRuntimeData) {
+        return std::make_unique<RuntimeData>(level);
+    }
+    return row->createRuntimeData(level);
 }

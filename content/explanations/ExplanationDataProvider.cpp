@@ -2,7 +2,7 @@
 
 #include "content/Localization.h"
 #include "content/explanations/WorldBackgrounds.h"
-#include "content/states/DrivingShellGameStateData.h"
+#include "content/StateTypeRegistry.h"
 
 namespace {
 
@@ -53,16 +53,6 @@ const ExplanationRow kExplanations[] = {
     {28, "exp_caption_free_driving", "exp_text_free_driving", "", "", ""},
 };
 
-// The rules text names the number of packages through its one string conversion.
-std::string FillPackages(const std::string& pattern, int packages) {
-    std::string text = pattern;
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) {
-        text.replace(at, 2, std::to_string(packages));
-    }
-    return text;
-}
-
 } // namespace
 
 ExplanationDataProvider* ExplanationDataProvider::Instance() {
@@ -85,10 +75,13 @@ ExplanationDataProvider::ExplanationDataProvider() {
         if (row.detectiveImage[0] != '\0') {
             explanation->sampleImagesByWorld[1] = row.detectiveImage;
         }
-        if (row.type == 18) {
+        // A game whose rules name numbers of the difficulty fills them in for each difficulty.
+        for (const StateTypeRow* game : StateTypeRegistry::Instance()->Rows()) {
+            if (game->rulesExplanation != row.type || !game->rulesForDifficulty) {
+                continue;
+            }
             for (GameDifficulty d = 0; d <= 2; ++d) {
-                explanation->textsByDifficulty[d] = FillPackages(
-                    explanation->text, DrivingShellGameStateData::GetPackagesAccordingToDifficulty(d));
+                explanation->textsByDifficulty[d] = game->rulesForDifficulty(explanation->text, d);
             }
             explanation->text = explanation->textsByDifficulty[0];
         }

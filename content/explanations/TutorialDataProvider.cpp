@@ -26,7 +26,7 @@ PageRow Page(const char* caption, const char* text, const char* sampleImage = ""
 }
 
 struct TutorialRow {
-    StateTypes type;
+    StateType type;
     std::initializer_list<PageRow> pages;
 };
 
@@ -59,44 +59,44 @@ void TutorialDataProvider::ReloadData() {
     m_tutorials.clear();
     const PageRow valuationWithoutBackground = {0, "exp_caption_valuation", "exp_text_valuation", "", false};
     const TutorialRow tutorials[] = {
-        {0, {Explanation(1), Explanation(2), Explanation(3), Explanation(4), Explanation(5), Explanation(6)}},
-        {1,
+        {StateType::Practice, {Explanation(1), Explanation(2), Explanation(3), Explanation(4), Explanation(5), Explanation(6)}},
+        {StateType::Balance,
          {Explanation(15), Page("exp_caption_own_task", "exp_text_own_task", "hint_aufgabe.png"),
           Page("exp_caption_fail_attempt", "exp_text_fail_attempt"),
           Page("exp_caption_increasing_difficult", "text5_increasing_difficult_description"),
           Page("exp_caption_valuation", "exp_text_valuation"),
           Page("exp_caption_multiplayer_game", "exp_text_multiplayer_game")}},
-        {2,
+        {StateType::Reaction,
          {Explanation(7), Explanation(8), Explanation(9), Explanation(10), Explanation(11), Explanation(12),
           valuationWithoutBackground, Page("exp_caption_multiplayer_game", "exp_text_multiplayer_game")}},
-        {3,
+        {StateType::Bag,
          {Explanation(16), Page("exp_caption_bag_setting", "exp_text_bag_settings"),
           Page("exp_caption_bag_enter_code", "exp_text_bag_enter_code", "hint_enter_code_bag.png"),
           Page("exp_caption_bag_reloading", "exp_text_bag_reloading"),
           Page("exp_caption_bag_points", "exp_text_bag_points"),
           Page("exp_caption_bag_multiplayer", "exp_text_bag_multiplayer")}},
-        {4,
+        {StateType::Labyrinth,
          {Explanation(17), Page("exp_caption_labyrinth_2", "exp_text_labyrinth_2"),
           Page("exp_caption_labyrinth_3", "exp_text_labyrinth_3"),
           Page("exp_caption_labyrinth_4", "exp_text_labyrinth_4"),
           Page("exp_caption_labyrinth_5", "exp_text_labyrinth_5"),
           Page("exp_caption_multiplayer_game", "exp_text_multiplayer_game")}},
-        {8,
+        {StateType::ShellGame,
          {Explanation(18), Page("tut_text_1_shell_game_uncover_packages_caption", "tut_text_1_shell_game"),
           Page("tut_text_2_shell_game_syndicate_caption", "tut_text_2_shell_game"),
           Page("tut_text_3_shell_game_time_caption", "tut_text_3_shell_game"),
           Page("exp_caption_shell_rules", "tut_text_4_shell_game"),
           Page("exp_caption_shell_rules", "tut_text_5_shell_game")}},
-        {5,
+        {StateType::Memory,
          {Explanation(26), Page("tut_caption_memo2", "tut_text_2_memo"),
           Page("tut_caption_memo3", "tut_text_3_memo"), Page("tut_caption_memo4", "tut_text_4_memo"),
           Page("tut_caption_memo5", "tut_text_5_memo"), Page("tut_caption_memo6", "tut_text_6_memo")}},
-        {7,
+        {StateType::Cluedo,
          {Explanation(20), Page("tut_caption_cluedo_notes", "tut_text_1_cluedo", "hint_cluedo_notes.png"),
           Page("tut_caption_cluedo_conclusio", "tut_text_2_cluedo"),
           Page("tut_caption_cluedo", "tut_text_3_cluedo"), Page("tut_caption_cluedo", "tut_text_4_cluedo")}},
-        {9, {Page("exp_caption_free_driving", "exp_text_free_driving")}},
-        {6,
+        {StateType::Free, {Page("exp_caption_free_driving", "exp_text_free_driving")}},
+        {StateType::Passenger,
          {Explanation(21), Explanation(22), Explanation(23), Explanation(24),
           Page("exp_caption_passenger_valuation", "exp_text_passenger_valuation"),
           Page("exp_caption_passenger_multiplayer", "exp_text_passenger_multiplayer")}},
@@ -124,7 +124,7 @@ void TutorialDataProvider::ReloadData() {
     }
 }
 
-TutorialData* TutorialDataProvider::GetTutorialDataForStoryData(StateTypes type) const {
+TutorialData* TutorialDataProvider::GetTutorialDataForStoryData(StateType type) const {
     auto found = m_tutorials.find(type);
     return found != m_tutorials.end() ? found->second.get() : nullptr;
 }

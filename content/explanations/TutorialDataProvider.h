@@ -13,11 +13,11 @@ public:
 
     void ReloadData();
     // The tutorial of a state type; none for a type without one.
-    TutorialData* GetTutorialDataForStoryData(StateTypes type) const;
+    TutorialData* GetTutorialDataForStoryData(StateType type) const;
     static std::unique_ptr<TutorialDataSet> ExplanationDataToTutorialData(const ExplanationData* explanation);
 
 private:
     TutorialDataProvider();
 
-    std::map<StateTypes, std::unique_ptr<TutorialData>> m_tutorials;
+    std::map<StateType, std::unique_ptr<TutorialData>> m_tutorials;
 };

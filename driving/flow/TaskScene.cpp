@@ -10,7 +10,7 @@
 #include "content/StoryData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "menus/frame/PopupController.h"
-#include "driving/cab/DrivingScene.h"
+#include "content/StateTypeRegistry.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr StateTypes kMemoryState = 5;
-constexpr StateTypes kBagState = 3;
-constexpr StateTypes kDeductionState = 7;
 constexpr int kLastLayoutPosition = 90;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kStartDelaySeconds = 0.3f;
@@ -84,7 +81,8 @@ std::string TaskScene::ArrowImageName(const StoryData& story, const StateData& s
 }
 
 std::string TaskScene::TimeText(const StateData& state) {
-    if (state.type == kBagState || state.type == kDeductionState) {
+    const StateTypeRow* row = StateTypeRegistry::Instance()->Find(state.type);
+    if (row != nullptr && row->showsEndlessTime) {
         return "\xE2\x88\x9E";
     }
     return Decimal(state.drivingTime) + " " + L("seconds");
@@ -102,7 +100,8 @@ bool TaskScene::init() {
     CreateTitle();
     CreatePictures();
     CreateStartMenu();
-    if (m_state->type != kMemoryState && !god->IsFreeDriving()) {
+    const StateTypeRow* row = StateTypeRegistry::Instance()->Find(m_state->type);
+    if ((row == nullptr || row->showsTimeAndPrecision) && !god->IsFreeDriving()) {
         CreateTimeAndPrecisionButtons();
     }
     CreateArrows();
@@ -297,13 +296,7 @@ void TaskScene::StartButtonPressed() {
 }
 
 void TaskScene::StartDrivingScene() {
-    engine::Scene* scene = nullptr;
-    if (m_state->type == 0) {
-        scene = DrivingScene::createScene(m_state, m_level);
-    } else {
-        scene = SceneRouter::Instance()->CreateGameDrivingScene(m_state, m_level);
-    }
-    if (scene != nullptr) {
+    if (engine::Scene* scene = StateTypeRegistry::Instance()->CreateDrivingScene(m_state, m_level)) {
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, scene));
     }
 }

@@ -64,24 +64,23 @@ TEST_F(ExplanationTest, TutorialsPerStateType) {
     TutorialDataProvider* tutorials = TutorialDataProvider::Instance();
     tutorials->ReloadData();
     const size_t expectedPages[] = {6, 6, 8, 6, 6, 6, 6, 5, 6, 1};
-    for (StateTypes type = 0; type <= 9; ++type) {
-        const TutorialData* tutorial = tutorials->GetTutorialDataForStoryData(type);
-        ASSERT_NE(tutorial, nullptr) << type;
-        EXPECT_EQ(tutorial->pages.size(), expectedPages[type]) << type;
+    for (int number = 0; number <= 9; ++number) {
+        const TutorialData* tutorial = tutorials->GetTutorialDataForStoryData(static_cast<StateType>(number));
+        ASSERT_NE(tutorial, nullptr) << number;
+        EXPECT_EQ(tutorial->pages.size(), expectedPages[number]) << number;
     }
-    EXPECT_EQ(tutorials->GetTutorialDataForStoryData(-1), nullptr);
-    EXPECT_EQ(tutorials->GetTutorialDataForStoryData(10), nullptr);
+    EXPECT_EQ(tutorials->GetTutorialDataForStoryData(StateType::None), nullptr);
 
-    const TutorialDataSet& fifth = *tutorials->GetTutorialDataForStoryData(0)->pages[4];
+    const TutorialDataSet& fifth = *tutorials->GetTutorialDataForStoryData(StateType::Practice)->pages[4];
     EXPECT_EQ(fifth.GetSampleImageAccordingToStoryPackage(0), "hint_multiple_destinations_park.png");
     EXPECT_EQ(fifth.GetSampleImageAccordingToStoryPackage(1), "hint_multiple_destinations_detective.png");
 
-    const TutorialData& reaction = *tutorials->GetTutorialDataForStoryData(2);
+    const TutorialData& reaction = *tutorials->GetTutorialDataForStoryData(StateType::Reaction);
     EXPECT_EQ(reaction.pages[6]->caption, "EXP_CAPTION_VALUATION");
     EXPECT_EQ(reaction.pages[6]->GetBackgroundAccordingToStoryPackage(0), "");
     EXPECT_EQ(reaction.pages[7]->GetBackgroundAccordingToStoryPackage(1), "Detektiv-BG Bahnsteig+Zug.png");
 
-    const TutorialDataSet& ownTask = *tutorials->GetTutorialDataForStoryData(1)->pages[1];
+    const TutorialDataSet& ownTask = *tutorials->GetTutorialDataForStoryData(StateType::Balance)->pages[1];
     EXPECT_EQ(ownTask.sampleImage, "hint_aufgabe.png");
     EXPECT_EQ(ownTask.text, "EXP_TEXT_OWN_TASK");
 }

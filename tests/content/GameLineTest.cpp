@@ -1,6 +1,6 @@
 #include "content/StateDataProvider.h"
 #include "content/StoryDataProvider.h"
-#include "content/states/DrivingReactionStateData.h"
+#include "games/park/reaction/DrivingReactionStateData.h"
 
 #include "tests/support/GameStateTest.h"
 
@@ -155,7 +155,7 @@ TEST_F(GameLineTest, CopyKeepsTheTaskAndStartsTheRunAfresh) {
     const StateData& original = *catalogue->gameLines[0]->levels[0]->state;
     ASSERT_EQ(original.obstacle, RailroadTriggerPositionD);
     std::unique_ptr<StateData> copy = original.DeepCopy();
-    EXPECT_EQ(copy->type, 2);
+    EXPECT_EQ(copy->type, StateType::Reaction);
     EXPECT_EQ(copy->typeName, "driveReaction");
     EXPECT_EQ(copy->intervall, 6);
     EXPECT_FLOAT_EQ(copy->precision, 0.25f);

@@ -1,7 +1,7 @@
 #include "content/StateDataProvider.h"
 #include "content/StoryDataProvider.h"
-#include "content/states/DrivingBagStateData.h"
-#include "content/states/DrivingShellGameStateData.h"
+#include "games/detective/bag/DrivingBagStateData.h"
+#include "games/detective/shell/DrivingShellGameStateData.h"
 
 #include "tests/support/GameStateTest.h"
 
@@ -18,6 +18,7 @@ struct FactoryCase {
     const char* typeText;
     int type;
     const char* className;
+    StateType Type() const { return static_cast<StateType>(type); }
 };
 
 class StateFactoryTest : public testing::TestWithParam<FactoryCase> {};
@@ -29,7 +30,7 @@ TEST_P(StateFactoryTest, TypeTextChoosesTheRecord) {
         return;
     }
     ASSERT_NE(state, nullptr);
-    EXPECT_EQ(state->type, GetParam().type);
+    EXPECT_EQ(state->type, GetParam().Type());
     EXPECT_EQ(state->typeName, GetParam().typeText);
     EXPECT_NE(std::string(typeid(*state).name()).find(GetParam().className), std::string::npos);
 }

@@ -30,7 +30,7 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"kExplanations", 2, Role::KeyTable},
     {"valuationWithoutBackground", 1, Role::KeyTable},
     {"valuationWithoutBackground", 2, Role::KeyTable},
-    {"captions", -1, Role::KeyTable}, // the games' captions by state type
+    {"captionKey", 0, Role::KeyField}, // the games' captions in their state-type rows
     {"sheets", 1, Role::KeyTable},    // the crafting sheets' names
     // The menus' button rows: caption first.
     {"kHomeButtons", 0, Role::KeyTable},
@@ -64,7 +64,7 @@ const IndirectLookup kIndirectLookups[] = {
     {"driving/flow/TaskScene.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
-    {"content/StateData.cpp", "Localize(captions[state->type])"},
+    {"content/StateData.cpp", "Localize(row->captionKey)"},
     {"content/explanations/ExplanationDataProvider.cpp", "Localize(row.caption)"},
     {"content/explanations/ExplanationDataProvider.cpp", "Localize(row.text)"},
     {"content/explanations/TutorialDataProvider.cpp", "Localize(page.caption)"},

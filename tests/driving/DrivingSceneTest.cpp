@@ -5,15 +5,15 @@
 #include "content/PropObjectData.h"
 #include "content/SceneRouter.h"
 #include "content/StoryData.h"
-#include "content/states/DrivingPracticeStateData.h"
-#include "driving/GameDrivingScenes.h"
+#include "driving/practice/DrivingPracticeStateData.h"
+#include "content/StateTypeRegistry.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/conditions/ReachPositionCondition.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
-#include "driving/cab/DrivingFreeScene.h"
-#include "driving/cab/DrivingScene.h"
+#include "driving/free/DrivingFreeScene.h"
+#include "driving/practice/DrivingScene.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
 #include "driving/widgets/SpeedViewController.h"
@@ -398,16 +398,21 @@ TEST_F(DrivingSceneTest, FreeDrivingHasTheLeverAtOnceAndNoTimeOrEnd) {
     EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "\xE2\x88\x9E");
 }
 
-TEST_F(DrivingSceneTest, RouterBuildsTheFreeDriveOnlyForFreeDrivingStates) {
-    RegisterGameDrivingScenes();
+TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
     struct Case {
-        StateTypes type;
-        bool built;
+        StateType type;
+        const char* layer;
     };
-    for (const Case& c : {Case{9, true}, Case{0, false}, Case{3, false}, Case{-1, false}}) {
+    for (const Case& c : {Case{StateType::Free, "DrivingFreeScene"}, Case{StateType::Practice, "DrivingScene"},
+                          Case{StateType::None, nullptr}}) {
         m_state.type = c.type;
-        engine::Scene* scene = SceneRouter::Instance()->CreateGameDrivingScene(&m_state, &m_level);
-        EXPECT_EQ(scene != nullptr, c.built) << "type " << c.type;
+        engine::Scene* scene = StateTypeRegistry::Instance()->CreateDrivingScene(&m_state, &m_level);
+        if (c.layer == nullptr) {
+            EXPECT_EQ(scene, nullptr);
+            continue;
+        }
+        ASSERT_NE(scene, nullptr) << c.layer;
+        EXPECT_NE(scene->getChildByName(c.layer), nullptr) << c.layer;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "app/state/GOD.h"
 #include "content/ActionPoint.h"
 #include "content/StoryData.h"
-#include "content/states/DrivingPracticeStateData.h"
+#include "driving/practice/DrivingPracticeStateData.h"
 #include "driving/conditions/BaseCondition.h"
 #include "driving/conditions/DrivingConditionHost.h"
 #include "driving/widgets/NextGoalViewController.h"

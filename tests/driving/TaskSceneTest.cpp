@@ -2,7 +2,7 @@
 
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "menus/frame/PopupController.h"
-#include "driving/cab/DrivingScene.h"
+#include "driving/practice/DrivingScene.h"
 #include "driving/flow/TaskScene.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"

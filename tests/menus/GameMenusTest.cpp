@@ -38,7 +38,7 @@ protected:
     }
 
     // A game line of the world, unlocked for the player unless said otherwise.
-    StoryData* AddGame(StoryPackage world, int storyId, bool unlocked = true, int stateType = 0) {
+    StoryData* AddGame(StoryPackage world, int storyId, bool unlocked = true, StateType stateType = StateType::Practice) {
         StoryData* game = AddLine(catalogue().gameLines, world, storyId, 1, stateType);
         game->levels.front()->story = game;
         if (unlocked) {
@@ -106,7 +106,7 @@ class GamePress : public GameMenusTest, public testing::WithParamInterface<GameP
 
 TEST_P(GamePress, ChoosesTheGameAndOpensTheModesOrTheMessageBox) {
     const GamePressCase& c = GetParam();
-    StoryData* game = AddGame(0, c.reaction ? 2 : 4, c.unlocked, c.reaction ? 2 : 0);
+    StoryData* game = AddGame(0, c.reaction ? 2 : 4, c.unlocked, c.reaction ? StateType::Reaction : StateType::Practice);
     Run(Menu_GameSelectionScene::createScene());
     const std::size_t levelsBefore = game->levels.size();
     ASSERT_TRUE(tap(c.unlocked ? game->storyButtonNameLoca : "locked"));

@@ -6,7 +6,7 @@
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
-#include "content/states/DrivingReactionStateData.h"
+#include "games/park/reaction/DrivingReactionStateData.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -52,7 +52,7 @@ protected:
 
     // A line of the world with levels 1..levels, each a practice drive unless stateType says otherwise.
     static StoryData* AddLine(std::vector<std::unique_ptr<StoryData>>& list, StoryPackage world, int storyId,
-                              int levels, int stateType = 0) {
+                              int levels, StateType stateType = StateType::Practice) {
         auto line = std::make_unique<StoryData>("no_such_line.xml");
         line->package = world;
         line->storyid = storyId;

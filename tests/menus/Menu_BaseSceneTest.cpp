@@ -6,7 +6,7 @@
 #include "content/explanations/TutorialData.h"
 #include "content/explanations/TutorialDataProvider.h"
 #include "content/explanations/TutorialDataSet.h"
-#include "content/states/DrivingPracticeStateData.h"
+#include "driving/practice/DrivingPracticeStateData.h"
 #include "menus/frame/PopupController.h"
 #include "menus/frame/TriggerButton.h"
 #include "engine/base/Value.h"
@@ -319,8 +319,8 @@ TEST_F(MenuBaseSceneTest, RulesButtonShowsOnlyOnceALevelIsGiven) {
 TEST_F(MenuBaseSceneTest, RulesButtonShowsTheTutorialOfTheLevelsGame) {
     LevelData level;
     level.state = std::make_unique<DrivingPracticeStateData>();
-    level.state->type = 0;
-    const TutorialData* tutorial = TutorialDataProvider::Instance()->GetTutorialDataForStoryData(0);
+    level.state->type = StateType::Practice;
+    const TutorialData* tutorial = TutorialDataProvider::Instance()->GetTutorialDataForStoryData(StateType::Practice);
     ASSERT_NE(tutorial, nullptr) << "the practice drive has a tutorial";
     FrameScene* frame = showFrame();
     frame->CreateRulesButton(&level);

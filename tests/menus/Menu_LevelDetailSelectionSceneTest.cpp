@@ -94,7 +94,7 @@ TEST_F(LevelListTest, LevelsBeyondTheSavePointAreDimmedAndDoNotReact) {
 
 TEST_F(LevelListTest, LevelsWithAMiniGameAreTinted) {
     StoryData* line = AddLine(catalogue().storyLines, 0, 0, 2);
-    line->levels[1]->state->type = 5;
+    line->levels[1]->state->type = StateType::Memory;
     Menu_LevelDetailSelectionScene* scene = Show(line);
     const engine::Color3B practice =
         ItemsFor(scene->GetLevelMenu(), line->levels[0].get()).front()->getColor();

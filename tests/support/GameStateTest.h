@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/GOD.h"
+#include "tests/support/RegisteredGames.h"
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "engine/services/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "driving/cab/DrivingFreeScene.h"
+#include "driving/free/DrivingFreeScene.h"
 
 #include "driving/conditions/IdleCondition.h"
 #include "driving/widgets/LifeViewController.h"

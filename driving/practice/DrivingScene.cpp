@@ -1,4 +1,4 @@
-#include "driving/cab/DrivingScene.h"
+#include "driving/practice/DrivingScene.h"
 
 #include "app/state/GOD.h"
 #include "content/StateData.h"

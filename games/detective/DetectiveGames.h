@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the detective world's games: bags, labyrinth, deduction and the shell game.
+void RegisterDetectiveGames();

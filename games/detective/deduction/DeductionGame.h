@@ -1,0 +1,4 @@
+#pragma once
+
+// The deduction game: witnesses questioned at the stations, the culprit accused, with notes.
+void RegisterDeductionGame();

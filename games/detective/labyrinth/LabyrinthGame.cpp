@@ -1,0 +1,17 @@
+#include "games/detective/labyrinth/LabyrinthGame.h"
+
+#include "content/LevelData.h"
+#include "content/StateTypeRegistry.h"
+#include "games/detective/labyrinth/DrivingLabyrinthStateData.h"
+#include "games/detective/labyrinth/DrivingLabyrinthRuntimeData.h"
+
+void RegisterLabyrinthGame() {
+    StateTypeRow row;
+    row.type = StateType::Labyrinth;
+    row.xmlName = "driveLabyrinth";
+    row.captionKey = "chase_story_caption";
+    row.createStateData = [] { return std::make_unique<DrivingLabyrinthStateData>(); };
+    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingLabyrinthRuntimeData>(level); };
+    row.nextRandomLevel = [](const LevelData* level) { return level->state->GetNextRandomLevel(level); };
+    StateTypeRegistry::Instance()->Register(std::move(row));
+}

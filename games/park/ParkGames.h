@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the park world's games: reaction, memory and passengers.
+void RegisterParkGames();
