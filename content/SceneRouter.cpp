@@ -147,16 +147,6 @@ void SceneRouter::OpenDrivingLostScene(LevelData* level, const std::string& reas
     Trace("DrivingLostScene \"" + reason + "\"", level);
 }
 
-void SceneRouter::OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime,
-                                                     float timeLeft) const {
-    if (openDrivingPracticeValuationScreen) {
-        openDrivingPracticeValuationScreen(level, stoppingTime, timeLeft);
-        return;
-    }
-    Trace("DrivingPractice_ValuationScreen " + std::to_string(stoppingTime) + " " + std::to_string(timeLeft),
-          level);
-}
-
 void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const {
     if (openDrivingPracticeTryItAgain) {
         openDrivingPracticeTryItAgain(level, reason);
@@ -250,7 +240,6 @@ void SceneRouter::Clear() {
     pushAnimationScene = nullptr;
     openDrivingWinScene = nullptr;
     openDrivingLostScene = nullptr;
-    openDrivingPracticeValuationScreen = nullptr;
     openDrivingPracticeTryItAgain = nullptr;
     openDrivingPracticeEndValuationScreen = nullptr;
     recordSinglePlayerHighscore = nullptr;

@@ -64,8 +64,6 @@ public:
     // and lost screens, or a game's valuation (stopping time, time left) and try-again screens.
     std::function<void(LevelData* level)> openDrivingWinScene;
     std::function<void(LevelData* level, const std::string& reason)> openDrivingLostScene;
-    std::function<void(LevelData* level, float stoppingTime, float timeLeft)>
-        openDrivingPracticeValuationScreen;
     std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
     // Replace the running scene by a game's end screen with the players' final scores.
     std::function<void(LevelData* level)> openDrivingPracticeEndValuationScreen;
@@ -90,7 +88,6 @@ public:
     void PushAnimationScene(LevelData* level, AnimationData* animation) const;
     void OpenDrivingWinScene(LevelData* level) const;
     void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
-    void OpenDrivingPracticeValuationScreen(LevelData* level, float stoppingTime, float timeLeft) const;
     void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
     void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
     // False, with the level named on stdout, when no high-score keeper is installed.

@@ -6,7 +6,6 @@
 #include "driving/results/DrivingLostScene.h"
 #include "driving/results/DrivingPractice_EndValuationScreen.h"
 #include "driving/results/DrivingPractice_TryItAgain.h"
-#include "driving/results/DrivingPractice_ValuationScreen.h"
 #include "driving/results/DrivingWinScene.h"
 #include "driving/flow/ExplanationScene.h"
 #include "driving/flow/LoadingScene.h"
@@ -59,9 +58,6 @@ void RegisterFlowScenes() {
     router->openDrivingWinScene = [](LevelData* level) { Replace(DrivingWinScene::createScene(level)); };
     router->openDrivingLostScene = [](LevelData* level, const std::string& reason) {
         Replace(DrivingLostScene::createScene(level, reason));
-    };
-    router->openDrivingPracticeValuationScreen = [](LevelData* level, float stoppingTime, float timeLeft) {
-        Replace(DrivingPractice_ValuationScreen::createScene(level, stoppingTime, timeLeft));
     };
     router->openDrivingPracticeTryItAgain = [](LevelData* level, const std::string& reason) {
         Replace(DrivingPractice_TryItAgain::createScene(level, reason));

@@ -6,6 +6,7 @@
 #include "content/Localization.h"
 #include "content/RailroadTrigger.h"
 #include "content/SceneRouter.h"
+#include "content/StateTypeRegistry.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -339,8 +341,21 @@ void DrivingBaseScene::WonGame() {
     if (GOD::Instance()->IsStory()) {
         SceneRouter::Instance()->OpenDrivingWinScene(m_level);
     } else {
-        SceneRouter::Instance()->OpenDrivingPracticeValuationScreen(m_level, m_totalStoppingTime, m_timer);
+        OpenValuationScreen();
     }
+}
+
+void DrivingBaseScene::OpenValuationScreen() {
+    const StateTypeRow* row = m_state != nullptr ? StateTypeRegistry::Instance()->Find(m_state->type) : nullptr;
+    engine::Scene* valuation = row != nullptr && row->createValuationScreen
+                                   ? row->createValuationScreen(m_level, RoundResult{m_totalStoppingTime, m_timer})
+                                   : nullptr;
+    if (valuation == nullptr) {
+        std::cout << "scene: valuation of state type " << (m_state != nullptr ? static_cast<int>(m_state->type) : -1)
+                  << std::endl;
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(valuation);
 }
 
 void DrivingBaseScene::LostGame(std::string reason) {

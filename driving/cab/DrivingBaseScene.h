@@ -59,6 +59,8 @@ public:
     virtual void updateTimer(float dt);
     virtual void updateSpeedViewControllersTime();
     virtual void WonGame();
+    // A won round outside the stories: the valuation screen of the state's game.
+    void OpenValuationScreen();
     void LostGame(std::string reason) override;
 
     void RailroadTriggerAChanged(engine::Ref* occupied) override;
