@@ -2,6 +2,7 @@
 
 #include "animation/AnimationHandler.h"
 #include "animation/AnimationHandlerGenerator.h"
+#include "content/SceneRouter.h"
 #include "content/AnimationData.h"
 #include "content/LevelData.h"
 #include "content/Localization.h"
@@ -50,20 +51,7 @@ AnimationScene* AnimationScene::GetAnimationLayer(engine::Scene* scene) {
 }
 
 void AnimationScene::Present(engine::Scene* scene, float transitionDuration, bool push) {
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene() == nullptr) {
-        director->runWithScene(scene);
-        return;
-    }
-    engine::Scene* shown = scene;
-    if (transitionDuration > 0.0f) {
-        shown = engine::TransitionFade::create(transitionDuration, scene);
-    }
-    if (push) {
-        director->pushScene(shown);
-    } else {
-        director->replaceScene(shown);
-    }
+    SceneRouter::Present(scene, transitionDuration, push);
 }
 
 AnimationScene::~AnimationScene() {

@@ -5,29 +5,21 @@
 #include "content/SceneRouter.h"
 #include "engine/scene/Scene.h"
 
-namespace {
-
-void Open(LevelData* level, AnimationData* animation, bool push) {
-    engine::Scene* scene = AnimationScene::createScene();
-    AnimationScene* layer = AnimationScene::GetAnimationLayer(scene);
-    if (layer == nullptr || animation == nullptr) {
-        return;
-    }
-    if (push) {
-        layer->CreateMenu(true, false, false);
-    }
-    layer->SetLevelData(level, animation);
-    AnimationScene::Present(scene, animation->transitionDuration, push);
-}
-
-} // namespace
-
 void RegisterAnimationScenes() {
-    SceneRouter* router = SceneRouter::Instance();
-    router->openAnimationScene = [](LevelData* level, AnimationData* animation) {
-        Open(level, animation, false);
-    };
-    router->pushAnimationScene = [](LevelData* level, AnimationData* animation) {
-        Open(level, animation, true);
-    };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::Animation, [](const SceneRequest& request) -> engine::Scene* {
+        if (request.animation == nullptr) {
+            return nullptr;
+        }
+        engine::Scene* scene = AnimationScene::createScene();
+        AnimationScene* layer = AnimationScene::GetAnimationLayer(scene);
+        if (layer == nullptr) {
+            return nullptr;
+        }
+        if (request.pushed) {
+            // A sequence of its own: its menu without the level flow's buttons.
+            layer->CreateMenu(true, false, false);
+        }
+        layer->SetLevelData(request.level, request.animation);
+        return scene;
+    });
 }

@@ -36,10 +36,10 @@ void ButtonAnimationHandler::HandleAnimation() {
 void ButtonAnimationHandler::ButtonClicked(engine::Ref*) {
     switch (m_action->buttonLinkTo) {
     case 0:
-        SceneRouter::Instance()->OpenSelectionMenuOverStoryHome(SceneRouter::SelectionMenu::LevelSelection);
+        SceneRouter::Instance()->OpenSelectionMenuOverStoryHome(SceneRouter::SceneKey::LevelSelection);
         break;
     case 1:
-        SceneRouter::Instance()->OpenSelectionMenuOverStoryHome(SceneRouter::SelectionMenu::GameSelection);
+        SceneRouter::Instance()->OpenSelectionMenuOverStoryHome(SceneRouter::SceneKey::GameSelection);
         break;
     default:
         break;

@@ -3,21 +3,23 @@
 #include "content/AnimationData.h"
 #include "content/LevelData.h"
 #include "content/StoryData.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionFade.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
 
+constexpr float kTaskFadeSeconds = 0.5f;
+constexpr float kMenuFadeSeconds = 0.5f;
+
 std::string DescribeLevel(const LevelData* level) {
     if (level == nullptr) {
-        return "no level";
+        return std::string();
     }
     std::string line = level->story != nullptr ? level->story->storyname : std::string();
-    return "level " + std::to_string(level->id) + " of \"" + line + "\"";
-}
-
-void Trace(const std::string& scene, const LevelData* level) {
-    std::cout << "scene: " << scene << " (" << DescribeLevel(level) << ")" << std::endl;
+    return " (level " + std::to_string(level->id) + " of \"" + line + "\")";
 }
 
 } // namespace
@@ -27,221 +29,201 @@ SceneRouter* SceneRouter::Instance() {
     return &instance;
 }
 
+void SceneRouter::Register(SceneKey key, SceneFactory factory) {
+    if (IsRegistered(key)) {
+        std::cerr << "scene router: " << SceneName(key) << " is registered twice" << std::endl;
+        std::abort();
+    }
+    m_factories.emplace(key, std::move(factory));
+}
+
+void SceneRouter::SetHighscoreRecorder(HighscoreRecorder recorder) {
+    if (m_highscoreRecorder) {
+        std::cerr << "scene router: the high-score recorder is set twice" << std::endl;
+        std::abort();
+    }
+    m_highscoreRecorder = std::move(recorder);
+}
+
+engine::Scene* SceneRouter::CreateScene(SceneKey key, const SceneRequest& request) const {
+    auto found = m_factories.find(key);
+    if (found == m_factories.end()) {
+        std::cout << "scene: " << SceneName(key) << DescribeLevel(request.level) << std::endl;
+        return nullptr;
+    }
+    return found->second(request);
+}
+
+void SceneRouter::Present(engine::Scene* scene, float fadeSeconds, bool push) {
+    if (scene == nullptr) {
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(scene);
+        return;
+    }
+    engine::Scene* shown = fadeSeconds > 0.0f ? engine::TransitionFade::create(fadeSeconds, scene) : scene;
+    if (push) {
+        director->pushScene(shown);
+    } else {
+        director->replaceScene(shown);
+    }
+}
+
+void SceneRouter::Replace(SceneKey key, const SceneRequest& request, float fadeSeconds) const {
+    Present(CreateScene(key, request), fadeSeconds, false);
+}
+
 void SceneRouter::OpenAnimationScene(LevelData* level, AnimationData* animation) const {
-    if (openAnimationScene) {
-        openAnimationScene(level, animation);
-        return;
-    }
-    Trace(std::string("AnimationScene ") +
-              (animation != nullptr && animation->IsEndAnimation() ? "end" : "start"),
-          level);
-}
-
-void SceneRouter::OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const {
-    if (openExplanationScene) {
-        openExplanationScene(finished, level, type);
-        return;
-    }
-    Trace("ExplanationScene " + std::to_string(type), level);
-}
-
-void SceneRouter::OpenLocoSelectionScene(XMLObject* finished, LevelData* level) const {
-    if (openLocoSelectionScene) {
-        openLocoSelectionScene(finished, level);
-        return;
-    }
-    Trace("LocoSelectionScene", level);
-}
-
-void SceneRouter::OpenTaskScene(LevelData* level) const {
-    if (openTaskScene) {
-        openTaskScene(level);
-        return;
-    }
-    Trace("TaskScene", level);
-}
-
-void SceneRouter::OpenBalancingExplanation(LevelData* level) const {
-    if (openBalancingExplanation) {
-        openBalancingExplanation(level);
-        return;
-    }
-    Trace("BalancingExplanation", level);
-}
-
-void SceneRouter::PopToRootScene() const {
-    if (popToRootScene) {
-        popToRootScene();
-        return;
-    }
-    std::cout << "scene: root menu" << std::endl;
-}
-
-const std::function<engine::Scene*()>& SceneRouter::StartSceneEntry(StartScene scene) const {
-    switch (scene) {
-    case StartScene::Download:
-        return createDownloadScene;
-    case StartScene::Intro:
-        return createIntroScene;
-    case StartScene::StoryHome:
-        return createStoryHomeScene;
-    case StartScene::StorySelection:
-        break;
-    }
-    return createStorySelectionScene;
-}
-
-engine::Scene* SceneRouter::CreateStartScene(StartScene scene) const {
-    const std::function<engine::Scene*()>& entry = StartSceneEntry(scene);
-    engine::Scene* built = nullptr;
-    if (entry) {
-        built = entry();
-    } else if (createStartScene) {
-        built = createStartScene(scene);
-    }
-    if (built == nullptr) {
-        std::cout << "scene: " << StartSceneName(scene) << std::endl;
-    }
-    return built;
-}
-
-engine::Scene* SceneRouter::CreateMenuScene(MenuScene scene) const {
-    engine::Scene* built = createMenuScene ? createMenuScene(scene) : nullptr;
-    if (built == nullptr) {
-        std::cout << "scene: " << MenuSceneName(scene) << std::endl;
-    }
-    return built;
-}
-
-engine::Scene* SceneRouter::CreateLoadingScene(LevelData* level) const {
-    if (createLoadingScene) {
-        if (engine::Scene* scene = createLoadingScene(level)) {
-            return scene;
-        }
-    }
-    Trace("LoadingScene", level);
-    return nullptr;
+    SceneRequest request;
+    request.level = level;
+    request.animation = animation;
+    Present(CreateScene(SceneKey::Animation, request), animation != nullptr ? animation->transitionDuration : 0.0f,
+            false);
 }
 
 void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation) const {
-    if (pushAnimationScene) {
-        pushAnimationScene(level, animation);
-        return;
-    }
-    Trace("AnimationScene pushed", level);
+    SceneRequest request;
+    request.level = level;
+    request.animation = animation;
+    request.pushed = true;
+    Present(CreateScene(SceneKey::Animation, request), animation != nullptr ? animation->transitionDuration : 0.0f,
+            true);
+}
+
+void SceneRouter::OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const {
+    SceneRequest request;
+    request.level = level;
+    request.finished = finished;
+    request.explanation = type;
+    Replace(SceneKey::Explanation, request);
+}
+
+void SceneRouter::OpenLocoSelectionScene(XMLObject* finished, LevelData* level) const {
+    SceneRequest request;
+    request.level = level;
+    request.finished = finished;
+    Replace(SceneKey::LevelLocoSelection, request);
+}
+
+void SceneRouter::OpenTaskScene(LevelData* level) const {
+    SceneRequest request;
+    request.level = level;
+    Replace(SceneKey::Task, request, kTaskFadeSeconds);
+}
+
+void SceneRouter::OpenBalancingExplanation(LevelData* level) const {
+    SceneRequest request;
+    request.level = level;
+    Replace(SceneKey::BalancingExplanation, request, kTaskFadeSeconds);
 }
 
 void SceneRouter::OpenDrivingWinScene(LevelData* level) const {
-    if (openDrivingWinScene) {
-        openDrivingWinScene(level);
-        return;
-    }
-    Trace("DrivingWinScene", level);
+    SceneRequest request;
+    request.level = level;
+    Replace(SceneKey::DrivingWin, request);
 }
 
 void SceneRouter::OpenDrivingLostScene(LevelData* level, const std::string& reason) const {
-    if (openDrivingLostScene) {
-        openDrivingLostScene(level, reason);
-        return;
-    }
-    Trace("DrivingLostScene \"" + reason + "\"", level);
+    SceneRequest request;
+    request.level = level;
+    request.reason = reason;
+    Replace(SceneKey::DrivingLost, request);
 }
 
 void SceneRouter::OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const {
-    if (openDrivingPracticeTryItAgain) {
-        openDrivingPracticeTryItAgain(level, reason);
-        return;
-    }
-    Trace("DrivingPractice_TryItAgain \"" + reason + "\"", level);
+    SceneRequest request;
+    request.level = level;
+    request.reason = reason;
+    Replace(SceneKey::TryItAgain, request);
 }
 
 void SceneRouter::OpenDrivingPracticeEndValuationScreen(LevelData* level) const {
-    if (openDrivingPracticeEndValuationScreen) {
-        openDrivingPracticeEndValuationScreen(level);
+    SceneRequest request;
+    request.level = level;
+    Replace(SceneKey::EndValuation, request);
+}
+
+void SceneRouter::PopToRootScene() const {
+    if (m_rootReturn) {
+        m_rootReturn();
         return;
     }
-    Trace("DrivingPractice_EndValuationScreen", level);
+    engine::Director::getInstance()->popToRootScene();
+}
+
+void SceneRouter::OpenSelectionMenuOverStoryHome(SceneKey menu) const {
+    PopToRootScene();
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* home = CreateScene(SceneKey::StoryHome)) {
+        director->replaceScene(home);
+    }
+    Present(CreateScene(menu), kMenuFadeSeconds, true);
 }
 
 bool SceneRouter::RecordSinglePlayerHighscore(LevelData* level) const {
-    if (recordSinglePlayerHighscore) {
-        return recordSinglePlayerHighscore(level);
+    if (m_highscoreRecorder) {
+        return m_highscoreRecorder(level);
     }
-    Trace("high score", level);
+    std::cout << "scene: high score" << DescribeLevel(level) << std::endl;
     return false;
 }
 
-void SceneRouter::OpenSelectionMenuOverStoryHome(SelectionMenu menu) const {
-    if (openSelectionMenuOverStoryHome) {
-        openSelectionMenuOverStoryHome(menu);
-        return;
-    }
-    std::cout << "scene: Menu_StoryHomeScene, then " << SelectionMenuName(menu) << std::endl;
-}
-
-const char* SceneRouter::SelectionMenuName(SelectionMenu menu) {
-    switch (menu) {
-    case SelectionMenu::LevelSelection:
-        return "Menu_LevelSelectionScene";
-    case SelectionMenu::GameSelection:
-        return "Menu_GameSelectionScene";
-    }
-    return "";
-}
-
-const char* SceneRouter::MenuSceneName(MenuScene scene) {
-    switch (scene) {
-    case MenuScene::SelectProfile:
-        return "Menu_SelectProfile";
-    case MenuScene::About:
-        return "Menu_AboutScene";
-    case MenuScene::NewProfile:
-        return "Menu_CreateNewProfile";
-    case MenuScene::MultiplayerPlayerSelection:
-        return "Menu_MultiplayerPlayerSelectionScene";
-    case MenuScene::LocoSelection:
-        return "Menu_LocoSelectionScene";
-    case MenuScene::BalancingTaskSelection:
-        return "Menu_BalancingTaskSelection";
-    case MenuScene::HighscoreChooseDifficulty:
-        return "Highscore_ChooseDifficultyScene";
-    }
-    return "";
-}
-
-const char* SceneRouter::StartSceneName(StartScene scene) {
-    switch (scene) {
-    case StartScene::Download:
+const char* SceneRouter::SceneName(SceneKey key) {
+    switch (key) {
+    case SceneKey::Download:
         return "DownloadCommonScene";
-    case StartScene::Intro:
+    case SceneKey::Intro:
         return "IntroScene";
-    case StartScene::StoryHome:
+    case SceneKey::StoryHome:
         return "Menu_StoryHomeScene";
-    case StartScene::StorySelection:
+    case SceneKey::StorySelection:
         return "Menu_StorySelectionScene";
+    case SceneKey::SelectProfile:
+        return "Menu_SelectProfile";
+    case SceneKey::About:
+        return "Menu_AboutScene";
+    case SceneKey::NewProfile:
+        return "Menu_CreateNewProfile";
+    case SceneKey::MultiplayerPlayerSelection:
+        return "Menu_MultiplayerPlayerSelectionScene";
+    case SceneKey::LocoSelection:
+        return "Menu_LocoSelectionScene";
+    case SceneKey::BalancingTaskSelection:
+        return "Menu_BalancingTaskSelection";
+    case SceneKey::HighscoreChooseDifficulty:
+        return "Highscore_ChooseDifficultyScene";
+    case SceneKey::LevelSelection:
+        return "Menu_LevelSelectionScene";
+    case SceneKey::GameSelection:
+        return "Menu_GameSelectionScene";
+    case SceneKey::Animation:
+        return "AnimationScene";
+    case SceneKey::Explanation:
+        return "ExplanationScene";
+    case SceneKey::LevelLocoSelection:
+        return "LocoSelectionScene";
+    case SceneKey::Task:
+        return "TaskScene";
+    case SceneKey::BalancingExplanation:
+        return "BalancingExplanation";
+    case SceneKey::Loading:
+        return "LoadingScene";
+    case SceneKey::DrivingWin:
+        return "DrivingWinScene";
+    case SceneKey::DrivingLost:
+        return "DrivingLostScene";
+    case SceneKey::TryItAgain:
+        return "DrivingPractice_TryItAgain";
+    case SceneKey::EndValuation:
+        return "DrivingPractice_EndValuationScreen";
     }
     return "";
 }
 
 void SceneRouter::Clear() {
-    openAnimationScene = nullptr;
-    openExplanationScene = nullptr;
-    openLocoSelectionScene = nullptr;
-    openTaskScene = nullptr;
-    openBalancingExplanation = nullptr;
-    popToRootScene = nullptr;
-    createStartScene = nullptr;
-    createDownloadScene = nullptr;
-    createIntroScene = nullptr;
-    createStoryHomeScene = nullptr;
-    createStorySelectionScene = nullptr;
-    createMenuScene = nullptr;
-    createLoadingScene = nullptr;
-    pushAnimationScene = nullptr;
-    openDrivingWinScene = nullptr;
-    openDrivingLostScene = nullptr;
-    openDrivingPracticeTryItAgain = nullptr;
-    openDrivingPracticeEndValuationScreen = nullptr;
-    recordSinglePlayerHighscore = nullptr;
-    openSelectionMenuOverStoryHome = nullptr;
+    m_factories.clear();
+    m_highscoreRecorder = nullptr;
+    m_rootReturn = nullptr;
 }

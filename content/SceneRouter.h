@@ -3,6 +3,7 @@
 #include "content/records/ContentTypes.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -10,97 +11,110 @@ class Scene;
 }
 class AnimationData;
 class LevelData;
-class StateData;
 class XMLObject;
 
-// The one place where the game state and the level flow open the scenes that other folders build.
-// Each scene installs its entry when it exists; an entry that is not installed writes the scene it
-// would open to stdout and opens nothing, so the flow stays traceable before every scene is there.
+// What a scene factory may need to build its scene; each scene reads the fields it takes.
+struct SceneRequest {
+    LevelData* level = nullptr;
+    AnimationData* animation = nullptr;
+    bool pushed = false;           // an animation as a sequence of its own (the trade-fair demo)
+    XMLObject* finished = nullptr; // the step the explanation or loco choice follows
+    ExplanationType explanation = -1;
+    std::string reason; // the localisation key of a lost drive's reason
+};
+
+// The one place where the game state, the level flow and the menus open the scenes that other
+// folders build. Each folder registers a factory per scene it builds, once, under the scene's key;
+// the router decides how a scene is shown (replaced, pushed, faded). A scene that nobody registered
+// is named on stdout and nothing opens, so the flow stays traceable in a partial build.
 class SceneRouter {
 public:
-    enum class StartScene { Download, Intro, StoryHome, StorySelection };
-    // Menus the header buttons and the menus of other folders open.
-    enum class MenuScene {
+    enum class SceneKey {
+        // The scenes the game can start with.
+        Download,
+        Intro,
+        StoryHome,
+        StorySelection,
+        // Menus the header buttons and the menus of other folders open.
         SelectProfile,
         About,
         NewProfile,
         MultiplayerPlayerSelection,
-        LocoSelection,
+        LocoSelection, // the single games' loco choice
         BalancingTaskSelection,
-        HighscoreChooseDifficulty
+        HighscoreChooseDifficulty,
+        // The choices a story sequence's buttons lead to.
+        LevelSelection,
+        GameSelection,
+        // The steps of a level.
+        Animation,
+        Explanation,
+        LevelLocoSelection, // the story's loco choice before a level's state
+        Task,
+        BalancingExplanation,
+        Loading,
+        // The result screens of a drive.
+        DrivingWin,
+        DrivingLost,
+        TryItAgain,
+        EndValuation
     };
-    // Choices a story sequence's buttons lead to.
-    enum class SelectionMenu { LevelSelection, GameSelection };
+
+    using SceneFactory = std::function<engine::Scene*(const SceneRequest& request)>;
+    // Records the single player's result of the game just ended in its ranking table; true when it
+    // was a new high score and the ranking has been opened.
+    using HighscoreRecorder = std::function<bool(LevelData* level)>;
 
     static SceneRouter* Instance();
 
-    // Replace the running scene by the animation (fade of its transition duration when above 0).
-    std::function<void(LevelData* level, AnimationData* animation)> openAnimationScene;
-    // Show the explanation or the loco selection; when it closes the level flow continues after
-    // the step that had finished (finished is handed back to LevelData::GoToNextState).
-    std::function<void(XMLObject* finished, LevelData* level, ExplanationType type)> openExplanationScene;
-    std::function<void(XMLObject* finished, LevelData* level)> openLocoSelectionScene;
-    // Replace the running scene, fading 0.5 s, by the task scene or the balancing explanation.
-    std::function<void(LevelData* level)> openTaskScene;
-    std::function<void(LevelData* level)> openBalancingExplanation;
-    // Pop every scene above the root menu.
-    std::function<void()> popToRootScene;
-    // Build (not run) the scenes the game can start with: the scene's own entry when it has one,
-    // else the catch-all entry, which may answer none.
-    std::function<engine::Scene*(StartScene scene)> createStartScene;
-    std::function<engine::Scene*()> createDownloadScene;
-    std::function<engine::Scene*()> createIntroScene;
-    std::function<engine::Scene*()> createStoryHomeScene;
-    std::function<engine::Scene*()> createStorySelectionScene;
-    // Build (not run) one of those menus (the profile editor for a new profile, the player choice
-    // of a multiplayer game, the loco choice of a single game).
-    std::function<engine::Scene*(MenuScene scene)> createMenuScene;
-    // Build (not run) the loading scene of a level; the menus push it to start a story or a game.
-    std::function<engine::Scene*(LevelData* level)> createLoadingScene;
-    // Push the animation as a sequence of its own (the trade-fair demo): its menu without the level
-    // flow's buttons, a fade of its transition duration when above 0.
-    std::function<void(LevelData* level, AnimationData* animation)> pushAnimationScene;
-    // Replace the running driving scene, without transition, by its result screen: the story's win
-    // and lost screens, or a game's valuation (stopping time, time left) and try-again screens.
-    std::function<void(LevelData* level)> openDrivingWinScene;
-    std::function<void(LevelData* level, const std::string& reason)> openDrivingLostScene;
-    std::function<void(LevelData* level, const std::string& reason)> openDrivingPracticeTryItAgain;
-    // Replace the running scene by a game's end screen with the players' final scores.
-    std::function<void(LevelData* level)> openDrivingPracticeEndValuationScreen;
-    // Records the single player's result of the game just ended in the story's high-score file;
-    // true when it was a new high score and the high-score menu has been opened.
-    std::function<bool(LevelData* level)> recordSinglePlayerHighscore;
-    // Back to the root scene, the root replaced by the story home, the selection menu pushed on top.
-    std::function<void(SelectionMenu menu)> openSelectionMenuOverStoryHome;
+    // A second factory for a key is a programming error: it stops the program at start-up with a
+    // message, rather than one silently replacing the other.
+    void Register(SceneKey key, SceneFactory factory);
+    bool IsRegistered(SceneKey key) const { return m_factories.count(key) != 0; }
+    void SetHighscoreRecorder(HighscoreRecorder recorder);
+    // How the flow goes back to the first scene of the stack: the director's pop to root, unless a
+    // test watches it.
+    void SetRootReturn(std::function<void()> rootReturn) { m_rootReturn = std::move(rootReturn); }
 
+    // The scene built (not run) by its factory; none, with the scene named on stdout, when no
+    // factory is registered.
+    engine::Scene* CreateScene(SceneKey key, const SceneRequest& request = {}) const;
+
+    // The level flow: replace the running scene by the animation (fade of its transition duration
+    // when above 0), or push it as a sequence of its own.
     void OpenAnimationScene(LevelData* level, AnimationData* animation) const;
+    void PushAnimationScene(LevelData* level, AnimationData* animation) const;
+    // The explanation or the story's loco choice; when it closes, the level goes on after finished.
     void OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const;
     void OpenLocoSelectionScene(XMLObject* finished, LevelData* level) const;
+    // Replace the running scene, fading 0.5 s, by the task scene or the balancing explanation.
     void OpenTaskScene(LevelData* level) const;
     void OpenBalancingExplanation(LevelData* level) const;
-    void PopToRootScene() const;
-    bool HasStartScene(StartScene scene) const { return static_cast<bool>(StartSceneEntry(scene)); }
-    // The scene built by its entry; none, with the scene named on stdout, when nothing built it.
-    engine::Scene* CreateStartScene(StartScene scene) const;
-    engine::Scene* CreateMenuScene(MenuScene scene) const;
-    // The loading scene built by its entry; none, with the level named on stdout, when nothing built it.
-    engine::Scene* CreateLoadingScene(LevelData* level) const;
-    void PushAnimationScene(LevelData* level, AnimationData* animation) const;
+    // Replace the running driving scene, without transition, by its result screen.
     void OpenDrivingWinScene(LevelData* level) const;
     void OpenDrivingLostScene(LevelData* level, const std::string& reason) const;
     void OpenDrivingPracticeTryItAgain(LevelData* level, const std::string& reason) const;
+    // A game's end screen with the players' final scores.
     void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
-    // False, with the level named on stdout, when no high-score keeper is installed.
+    // Back to the first scene of the stack, the home the line was started from.
+    void PopToRootScene() const;
+    // Back to the root, the root replaced by the story home, the selection menu pushed on top.
+    void OpenSelectionMenuOverStoryHome(SceneKey menu) const;
+    // False, with the level named on stdout, when no recorder is set.
     bool RecordSinglePlayerHighscore(LevelData* level) const;
-    void OpenSelectionMenuOverStoryHome(SelectionMenu menu) const;
 
-    static const char* StartSceneName(StartScene scene);
-    static const char* MenuSceneName(MenuScene scene);
-    static const char* SelectionMenuName(SelectionMenu menu);
-    // Removes every installed entry.
+    // Shows a scene as the first one, or in place of the running one or above it, fading when the
+    // duration is above 0.
+    static void Present(engine::Scene* scene, float fadeSeconds, bool push);
+    static const char* SceneName(SceneKey key);
+    // Removes every factory and the recorder (tests).
     void Clear();
 
 private:
     SceneRouter() = default;
-    const std::function<engine::Scene*()>& StartSceneEntry(StartScene scene) const;
+    void Replace(SceneKey key, const SceneRequest& request, float fadeSeconds = 0.0f) const;
+
+    std::map<SceneKey, SceneFactory> m_factories;
+    HighscoreRecorder m_highscoreRecorder;
+    std::function<void()> m_rootReturn;
 };

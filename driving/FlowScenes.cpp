@@ -11,58 +11,46 @@
 #include "driving/flow/LoadingScene.h"
 #include "driving/flow/LocoSelectionScene.h"
 #include "driving/flow/TaskScene.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 
 #include <iostream>
 
 namespace {
 
-constexpr float kTaskFadeSeconds = 0.5f;
+using Key = SceneRouter::SceneKey;
 
-void Replace(engine::Scene* scene) {
-    if (scene != nullptr) {
-        engine::Director::getInstance()->replaceScene(scene);
-    }
-}
-
-void OpenExplanation(XMLObject* finished, LevelData* level, ExplanationType type) {
-    const ExplanationData* explanation = ExplanationDataProvider::Instance()->GetDataForExplanationType(type);
+engine::Scene* BuildExplanation(const SceneRequest& request) {
+    const ExplanationData* explanation =
+        ExplanationDataProvider::Instance()->GetDataForExplanationType(request.explanation);
     if (explanation == nullptr) {
         // Without its text the explanation has nothing to show: the level goes on as after it.
-        std::cerr << "explanations: no explanation of type " << type << "; the level goes on without it"
-                  << std::endl;
-        level->GoToNextState(finished);
-        return;
+        std::cerr << "explanations: no explanation of type " << request.explanation
+                  << "; the level goes on without it" << std::endl;
+        request.level->GoToNextState(request.finished);
+        return nullptr;
     }
-    Replace(ExplanationScene::createScene(finished, level, explanation));
-}
-
-void OpenTask(LevelData* level) {
-    if (engine::Scene* scene = TaskScene::createScene(level->story, level)) {
-        engine::Director::getInstance()->replaceScene(
-            engine::TransitionFade::create(kTaskFadeSeconds, scene));
-    }
+    return ExplanationScene::createScene(request.finished, request.level, explanation);
 }
 
 } // namespace
 
 void RegisterFlowScenes() {
     SceneRouter* router = SceneRouter::Instance();
-    router->openExplanationScene = OpenExplanation;
-    router->openLocoSelectionScene = [](XMLObject* finished, LevelData* level) {
-        Replace(LocoSelectionScene::createScene(finished, level));
-    };
-    router->openTaskScene = OpenTask;
-    router->createLoadingScene = LoadingScene::createScene;
-    router->openDrivingWinScene = [](LevelData* level) { Replace(DrivingWinScene::createScene(level)); };
-    router->openDrivingLostScene = [](LevelData* level, const std::string& reason) {
-        Replace(DrivingLostScene::createScene(level, reason));
-    };
-    router->openDrivingPracticeTryItAgain = [](LevelData* level, const std::string& reason) {
-        Replace(DrivingPractice_TryItAgain::createScene(level, reason));
-    };
-    router->openDrivingPracticeEndValuationScreen = [](LevelData* level) {
-        Replace(DrivingPractice_EndValuationScreen::createScene(level));
-    };
+    router->Register(Key::Explanation, BuildExplanation);
+    router->Register(Key::LevelLocoSelection, [](const SceneRequest& request) {
+        return LocoSelectionScene::createScene(request.finished, request.level);
+    });
+    router->Register(Key::Task, [](const SceneRequest& request) {
+        return TaskScene::createScene(request.level->story, request.level);
+    });
+    router->Register(Key::Loading, [](const SceneRequest& request) { return LoadingScene::createScene(request.level); });
+    router->Register(Key::DrivingWin, [](const SceneRequest& request) { return DrivingWinScene::createScene(request.level); });
+    router->Register(Key::DrivingLost, [](const SceneRequest& request) {
+        return DrivingLostScene::createScene(request.level, request.reason);
+    });
+    router->Register(Key::TryItAgain, [](const SceneRequest& request) {
+        return DrivingPractice_TryItAgain::createScene(request.level, request.reason);
+    });
+    router->Register(Key::EndValuation, [](const SceneRequest& request) {
+        return DrivingPractice_EndValuationScreen::createScene(request.level);
+    });
 }

@@ -4,12 +4,6 @@
 #include "driving/IntroScene.h"
 
 void RegisterScaffoldingScenes() {
-    SceneRouter* router = SceneRouter::Instance();
-    std::function<engine::Scene*(SceneRouter::StartScene)> previous = router->createStartScene;
-    router->createStartScene = [previous](SceneRouter::StartScene scene) -> engine::Scene* {
-        if (scene == SceneRouter::StartScene::Intro) {
-            return IntroScene::createScene();
-        }
-        return previous ? previous(scene) : nullptr;
-    };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::Intro,
+                                      [](const SceneRequest&) { return IntroScene::createScene(); });
 }

@@ -13,28 +13,12 @@
 #include <functional>
 
 void RegisterMenuScenes() {
+    using Key = SceneRouter::SceneKey;
     SceneRouter* router = SceneRouter::Instance();
-    router->createStorySelectionScene = [] { return Menu_StorySelectionScene::createScene(); };
-    router->createStoryHomeScene = [] { return Menu_StoryHomeScene::createScene(); };
-    std::function<engine::Scene*(SceneRouter::MenuScene)> previous = router->createMenuScene;
-    router->createMenuScene = [previous](SceneRouter::MenuScene scene) -> engine::Scene* {
-        switch (scene) {
-        case SceneRouter::MenuScene::About:
-            return Menu_AboutScene::createScene();
-        case SceneRouter::MenuScene::LocoSelection:
-            return Menu_LocoSelectionScene::createScene();
-        default:
-            return previous ? previous(scene) : nullptr;
-        }
-    };
-    // A finished line goes back to the first scene of the stack, the home it was started from.
-    router->popToRootScene = [] { engine::Director::getInstance()->popToRootScene(); };
-    router->openSelectionMenuOverStoryHome = [](SceneRouter::SelectionMenu menu) {
-        engine::Director* director = engine::Director::getInstance();
-        director->popToRootScene();
-        director->replaceScene(Menu_StoryHomeScene::createScene());
-        MenuFlowSupport::PushScene(menu == SceneRouter::SelectionMenu::LevelSelection
-                                       ? Menu_LevelSelectionScene::createScene()
-                                       : Menu_GameSelectionScene::createScene());
-    };
+    router->Register(Key::StorySelection, [](const SceneRequest&) { return Menu_StorySelectionScene::createScene(); });
+    router->Register(Key::StoryHome, [](const SceneRequest&) { return Menu_StoryHomeScene::createScene(); });
+    router->Register(Key::About, [](const SceneRequest&) { return Menu_AboutScene::createScene(); });
+    router->Register(Key::LocoSelection, [](const SceneRequest&) { return Menu_LocoSelectionScene::createScene(); });
+    router->Register(Key::LevelSelection, [](const SceneRequest&) { return Menu_LevelSelectionScene::createScene(); });
+    router->Register(Key::GameSelection, [](const SceneRequest&) { return Menu_GameSelectionScene::createScene(); });
 }

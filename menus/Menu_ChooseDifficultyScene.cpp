@@ -71,7 +71,7 @@ void Menu_ChooseDifficultyScene::DificultyButtonPressed(engine::Ref* sender) {
     StoryData* game = god->GetGameSetup()->game;
     if (IsParkGame(game, 1)) {
         MenuFlowSupport::PushScene(
-            SceneRouter::Instance()->CreateMenuScene(SceneRouter::MenuScene::BalancingTaskSelection));
+            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::BalancingTaskSelection));
     } else if (IsParkGame(game, 3)) {
         MenuFlowSupport::PushScene(Menu_ChooseLengthScene::createScene());
     } else if (game != nullptr && !game->levels.empty()) {

@@ -47,6 +47,6 @@ void Menu_FreePlayingScene::CustomCallbackCall() {
     god->InitStartSPLevel();
     god->GetGameSetup()->story = line;
     if (!line->levels.empty()) {
-        MenuFlowSupport::PushScene(SceneRouter::Instance()->CreateLoadingScene(line->levels.front().get()));
+        MenuFlowSupport::PushScene(SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Loading, {line->levels.front().get()}));
     }
 }

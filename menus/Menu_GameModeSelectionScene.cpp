@@ -74,10 +74,10 @@ void Menu_GameModeSelectionScene::SoloButtonPressed(engine::Ref* sender) {
 void Menu_GameModeSelectionScene::MultiplayerButtonPressed(engine::Ref* sender) {
     SetMode(2);
     MenuFlowSupport::PushScene(
-        SceneRouter::Instance()->CreateMenuScene(SceneRouter::MenuScene::MultiplayerPlayerSelection));
+        SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::MultiplayerPlayerSelection));
 }
 
 void Menu_GameModeSelectionScene::RankingButtonPressed(engine::Ref* sender) {
     MenuFlowSupport::PushScene(
-        SceneRouter::Instance()->CreateMenuScene(SceneRouter::MenuScene::HighscoreChooseDifficulty));
+        SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::HighscoreChooseDifficulty));
 }

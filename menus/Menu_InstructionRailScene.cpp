@@ -40,6 +40,6 @@ void Menu_InstructionRailScene::CustomCallbackCall() {
         MenuFlowSupport::ReplaceScene(Menu_StoryHomeScene::createScene());
     } else {
         MenuFlowSupport::ReplaceScene(
-            SceneRouter::Instance()->CreateMenuScene(SceneRouter::MenuScene::NewProfile));
+            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::NewProfile));
     }
 }

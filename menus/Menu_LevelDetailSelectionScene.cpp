@@ -75,5 +75,5 @@ void Menu_LevelDetailSelectionScene::StoryButtonPressed(engine::Ref* sender) {
         return;
     }
     GOD::Instance()->InitStartSPLevel();
-    MenuFlowSupport::PushScene(SceneRouter::Instance()->CreateLoadingScene(level));
+    MenuFlowSupport::PushScene(SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Loading, {level}));
 }

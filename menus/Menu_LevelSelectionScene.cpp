@@ -140,7 +140,7 @@ void Menu_LevelSelectionScene::StoryButtonPressed(engine::Ref* sender) {
     if (level == nullptr) {
         level = first;
     }
-    MenuFlowSupport::PushScene(SceneRouter::Instance()->CreateLoadingScene(level));
+    MenuFlowSupport::PushScene(SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Loading, {level}));
 }
 
 void Menu_LevelSelectionScene::LevelButtonPressed(engine::Ref* sender) {

@@ -155,7 +155,7 @@ void Menu_CreateNewProfile::save(engine::Ref* sender) {
     StoryDataProvider::Instance()->UnlockDefaultStoryDataForAllPlayers();
     GOD::Instance()->SignInPlayer(m_profile);
     m_profile->SetAsLastSignedInPlayer();
-    if (engine::Scene* home = SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StoryHome)) {
+    if (engine::Scene* home = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StoryHome)) {
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, home));
     }
 }

@@ -26,7 +26,7 @@ constexpr float kProfileScale = 0.7f;
 constexpr float kNewProfileScale = 0.6f;
 
 void ReplaceWithStoryHome() {
-    if (engine::Scene* home = SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StoryHome)) {
+    if (engine::Scene* home = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StoryHome)) {
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, home));
     }
 }

@@ -8,18 +8,10 @@
 #include <functional>
 
 void RegisterPlayerScenes() {
+    using Key = SceneRouter::SceneKey;
     SceneRouter* router = SceneRouter::Instance();
-    std::function<engine::Scene*(SceneRouter::MenuScene)> previous = router->createMenuScene;
-    router->createMenuScene = [previous](SceneRouter::MenuScene scene) -> engine::Scene* {
-        switch (scene) {
-        case SceneRouter::MenuScene::SelectProfile:
-            return Menu_SelectProfile::createScene();
-        case SceneRouter::MenuScene::NewProfile:
-            return Menu_CreateNewProfile::createScene(nullptr);
-        case SceneRouter::MenuScene::MultiplayerPlayerSelection:
-            return Menu_MultiplayerPlayerSelectionScene::createScene();
-        default:
-            return previous ? previous(scene) : nullptr;
-        }
-    };
+    router->Register(Key::SelectProfile, [](const SceneRequest&) { return Menu_SelectProfile::createScene(); });
+    router->Register(Key::NewProfile, [](const SceneRequest&) { return Menu_CreateNewProfile::createScene(nullptr); });
+    router->Register(Key::MultiplayerPlayerSelection,
+                     [](const SceneRequest&) { return Menu_MultiplayerPlayerSelectionScene::createScene(); });
 }

@@ -72,7 +72,7 @@ void AddAnimationScenarioCommands(scenario::ScenarioRunner& runner, engine::Harn
             return problem;
         }
         // The level flow that follows the sequence needs the story as the current one.
-        if (!SceneRouter::Instance()->openAnimationScene) {
+        if (!SceneRouter::Instance()->IsRegistered(SceneRouter::SceneKey::Animation)) {
             RegisterAnimationScenes();
         }
         GOD::Instance()->InitStoryData(sequence.line);

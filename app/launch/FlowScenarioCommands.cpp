@@ -33,7 +33,9 @@ TaskScene* runningTaskScene() {
 
 void AddFlowScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness,
                              const std::string& scriptFolder) {
-    RegisterFlowScenes();
+    if (!SceneRouter::Instance()->IsRegistered(SceneRouter::SceneKey::Task)) {
+        RegisterFlowScenes();
+    }
     runner.addCommand("start-level", 2, 2,
                       [&harness, scriptFolder](const ScenarioLine& line) -> CommandResult {
                           long levelId = 0;
@@ -45,7 +47,7 @@ void AddFlowScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
                           if (level == nullptr) {
                               return error;
                           }
-                          engine::Scene* loading = SceneRouter::Instance()->CreateLoadingScene(level);
+                          engine::Scene* loading = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Loading, {level});
                           if (loading == nullptr) {
                               return "the loading screen could not be built";
                           }

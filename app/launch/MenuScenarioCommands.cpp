@@ -45,7 +45,7 @@ CommandResult ExpectLock(const ScenarioLine& line, bool unlocked) {
 void AddMenuScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
     runner.addCommand("open-world-choice", 0, 0, [&harness](const ScenarioLine&) -> CommandResult {
         engine::Scene* scene =
-            SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StorySelection);
+            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StorySelection);
         if (scene == nullptr) {
             return "the world choice is not part of this build";
         }

@@ -20,9 +20,9 @@ namespace {
 using scenario::CommandResult;
 using scenario::ScenarioLine;
 
-constexpr SceneRouter::MenuScene kMenus[] = {
-    SceneRouter::MenuScene::SelectProfile, SceneRouter::MenuScene::About, SceneRouter::MenuScene::NewProfile,
-    SceneRouter::MenuScene::MultiplayerPlayerSelection, SceneRouter::MenuScene::LocoSelection};
+constexpr SceneRouter::SceneKey kMenus[] = {
+    SceneRouter::SceneKey::SelectProfile, SceneRouter::SceneKey::About, SceneRouter::SceneKey::NewProfile,
+    SceneRouter::SceneKey::MultiplayerPlayerSelection, SceneRouter::SceneKey::LocoSelection};
 
 // A one-colour PNG; the folders on the way are created.
 CommandResult writePicture(const std::string& path, long width, long height) {
@@ -44,11 +44,11 @@ CommandResult writePicture(const std::string& path, long width, long height) {
 
 void AddPlayerScenarioCommands(scenario::ScenarioRunner& runner) {
     runner.addCommand("open-menu", 1, 1, [](const ScenarioLine& line) -> CommandResult {
-        for (SceneRouter::MenuScene menu : kMenus) {
-            if (line.words[1] != SceneRouter::MenuSceneName(menu)) {
+        for (SceneRouter::SceneKey menu : kMenus) {
+            if (line.words[1] != SceneRouter::SceneName(menu)) {
                 continue;
             }
-            engine::Scene* scene = SceneRouter::Instance()->CreateMenuScene(menu);
+            engine::Scene* scene = SceneRouter::Instance()->CreateScene(menu);
             if (scene == nullptr) {
                 return line.words[1] + " is not part of this build";
             }

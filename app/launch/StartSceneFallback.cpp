@@ -5,18 +5,19 @@
 
 #include <iostream>
 
-// The router tries a scene's own entry first and this catch-all after it, so the fallback only
-// answers for start scenes that nothing else builds.
+// Start scenes that this build has no screen for show the connection status instead, so the game
+// always opens something; registered after every folder, it fills only the keys nobody took.
 void InstallStartSceneFallback() {
+    using Key = SceneRouter::SceneKey;
     SceneRouter& router = *SceneRouter::Instance();
-    auto installed = router.createStartScene;
-    router.createStartScene = [installed](SceneRouter::StartScene wanted) -> engine::Scene* {
-        if (installed) {
-            if (engine::Scene* scene = installed(wanted))
-                return scene;
+    for (Key wanted : {Key::Download, Key::Intro, Key::StoryHome, Key::StorySelection}) {
+        if (router.IsRegistered(wanted)) {
+            continue;
         }
-        std::cout << "scene: " << SceneRouter::StartSceneName(wanted)
-                  << " is not part of this build; showing the connection status" << std::endl;
-        return ConnectionStatusLayer::createScene();
-    };
+        router.Register(wanted, [wanted](const SceneRequest&) -> engine::Scene* {
+            std::cout << "scene: " << SceneRouter::SceneName(wanted)
+                      << " is not part of this build; showing the connection status" << std::endl;
+            return ConnectionStatusLayer::createScene();
+        });
+    }
 }

@@ -278,27 +278,27 @@ bool GOD::CheckIfLoadFilesFromWeb() const {
     return !files.isAbsoluteFileExist(files.getAssetRoot() + kProbeFile);
 }
 
-SceneRouter::StartScene GOD::GetSceneKindAccordingToPlayerSignedIn() const {
-    return m_signedInPlayer != nullptr && m_gameSetup ? SceneRouter::StartScene::StoryHome
-                                                      : SceneRouter::StartScene::StorySelection;
+SceneRouter::SceneKey GOD::GetSceneKindAccordingToPlayerSignedIn() const {
+    return m_signedInPlayer != nullptr && m_gameSetup ? SceneRouter::SceneKey::StoryHome
+                                                      : SceneRouter::SceneKey::StorySelection;
 }
 
 engine::Scene* GOD::GetSceneAccordingToPlayerSignedIn() const {
-    return SceneRouter::Instance()->CreateStartScene(GetSceneKindAccordingToPlayerSignedIn());
+    return SceneRouter::Instance()->CreateScene(GetSceneKindAccordingToPlayerSignedIn());
 }
 
-SceneRouter::StartScene GOD::GetStartSceneKind(bool checkDownload) const {
+SceneRouter::SceneKey GOD::GetStartSceneKind(bool checkDownload) const {
     if (checkDownload && CheckIfLoadFilesFromWeb()) {
-        return SceneRouter::StartScene::Download;
+        return SceneRouter::SceneKey::Download;
     }
     if (Network::Instance().isConnectedWithLoco()) {
         return GetSceneKindAccordingToPlayerSignedIn();
     }
-    return SceneRouter::StartScene::Intro;
+    return SceneRouter::SceneKey::Intro;
 }
 
 engine::Scene* GOD::StartSceneAccordingToPlayerState(bool checkDownload) const {
-    return SceneRouter::Instance()->CreateStartScene(GetStartSceneKind(checkDownload));
+    return SceneRouter::Instance()->CreateScene(GetStartSceneKind(checkDownload));
 }
 
 void GOD::UnloadAllLoadedAudioFiles() {

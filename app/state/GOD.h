@@ -79,9 +79,9 @@ public:
     // Scenes and files.
     bool CheckIfLoadFilesFromWeb() const;
     // Which scene the game starts with.
-    SceneRouter::StartScene GetStartSceneKind(bool checkDownload) const;
+    SceneRouter::SceneKey GetStartSceneKind(bool checkDownload) const;
     engine::Scene* StartSceneAccordingToPlayerState(bool checkDownload) const;
-    SceneRouter::StartScene GetSceneKindAccordingToPlayerSignedIn() const;
+    SceneRouter::SceneKey GetSceneKindAccordingToPlayerSignedIn() const;
     engine::Scene* GetSceneAccordingToPlayerSignedIn() const;
     void UnloadAllLoadedAudioFiles();
     void DetectorNotification(DetectorData* report);

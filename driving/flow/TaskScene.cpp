@@ -322,7 +322,7 @@ void TaskScene::CustomCallbackCallButtonPressed(int button) {
     }
     SceneRouter* router = SceneRouter::Instance();
     router->PopToRootScene();
-    if (engine::Scene* selection = router->CreateStartScene(SceneRouter::StartScene::StorySelection)) {
+    if (engine::Scene* selection = router->CreateScene(SceneRouter::SceneKey::StorySelection)) {
         engine::Director::getInstance()->pushScene(selection);
     }
 }

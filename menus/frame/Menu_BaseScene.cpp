@@ -520,7 +520,7 @@ void Menu_BaseScene::LevelButtonPressed(engine::Ref* sender) {
     engine::Director* director = engine::Director::getInstance();
     director->popToRootScene();
     if (engine::Scene* scene =
-            SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StorySelection)) {
+            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StorySelection)) {
         director->replaceScene(scene);
     }
 }
@@ -533,13 +533,13 @@ void Menu_BaseScene::ChangeProfileButtonPressed(engine::Ref* sender) {
     engine::Director* director = engine::Director::getInstance();
     director->popToRootScene();
     if (engine::Scene* scene =
-            SceneRouter::Instance()->CreateMenuScene(SceneRouter::MenuScene::SelectProfile)) {
+            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::SelectProfile)) {
         director->replaceScene(scene);
     }
 }
 
 void Menu_BaseScene::AboutButtonPressed(engine::Ref* sender) {
-    if (engine::Scene* scene = SceneRouter::Instance()->CreateMenuScene(SceneRouter::MenuScene::About)) {
+    if (engine::Scene* scene = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::About)) {
         engine::Director::getInstance()->pushScene(engine::TransitionFade::create(0.5f, scene));
     }
 }

@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ButtonCase{"toTheLevelSelection",
                                R"(buttonLinkTo="0" startPosition="21" yOffset="10")",
                                {50, 25},
-                               {"Menu_LevelSelectionScene"}},
+                               {"root", "Menu_LevelSelectionScene"}},
                     ButtonCase{"toTheGameSelection",
                                R"(buttonLinkTo="1" startPosition="21")",
                                {50, 15},
-                               {"Menu_GameSelectionScene"}},
+                               {"root", "Menu_GameSelectionScene"}},
                     ButtonCase{"withoutPositionAtTheOrigin", R"(yOffset="10")", {0, 10}, {}},
                     ButtonCase{"otherLinksDoNothing", R"(buttonLinkTo="7")", {0, 0}, {}}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });

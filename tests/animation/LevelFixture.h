@@ -22,13 +22,17 @@ protected:
         GOD::Instance()->InitStoryData(m_line.get());
         GOD::Instance()->GetGameSetup()->mode = 0;
         SceneRouter* router = SceneRouter::Instance();
-        router->openAnimationScene = [this](LevelData* level, AnimationData* animation) {
-            Log(level, animation == level->startAnimation.get() ? "start animation" : "end animation");
-        };
-        router->popToRootScene = [this]() { m_log.push_back("root"); };
-        router->openSelectionMenuOverStoryHome = [this](SceneRouter::SelectionMenu menu) {
-            m_log.push_back(SceneRouter::SelectionMenuName(menu));
-        };
+        router->Register(SceneRouter::SceneKey::Animation, [this](const SceneRequest& r) -> engine::Scene* {
+            Log(r.level, r.animation == r.level->startAnimation.get() ? "start animation" : "end animation");
+            return nullptr;
+        });
+        router->SetRootReturn([this]() { m_log.push_back("root"); });
+        for (SceneRouter::SceneKey menu : {SceneRouter::SceneKey::LevelSelection, SceneRouter::SceneKey::GameSelection}) {
+            router->Register(menu, [this, menu](const SceneRequest&) -> engine::Scene* {
+                m_log.push_back(SceneRouter::SceneName(menu));
+                return nullptr;
+            });
+        }
     }
 
     // A level with the animations given as "animation" elements (empty: none) and no state.

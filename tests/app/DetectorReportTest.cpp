@@ -87,17 +87,17 @@ TEST_F(DetectorReportTest, TagsAreMatchedAgainstTheStationsOfTheChosenStory) {
 TEST_F(DetectorReportTest, StartSceneFollowsPackageLinkAndPlayer) {
     GOD* god = GOD::Instance();
     engine::FileUtils::getInstance().setAssetRoot(std::string(RAILPLAY_TEST_DATA) + "/web");
-    EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::StartScene::Download);
-    EXPECT_EQ(god->GetStartSceneKind(false), SceneRouter::StartScene::Intro);
+    EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Download);
+    EXPECT_EQ(god->GetStartSceneKind(false), SceneRouter::SceneKey::Intro);
     engine::FileUtils::getInstance().setAssetRoot(std::string(RAILPLAY_TEST_DATA) + "/packaged");
-    EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::StartScene::Intro);
+    EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Intro);
 
     SignInNewPlayer("Ada");
-    EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::StartScene::StorySelection);
+    EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::SceneKey::StorySelection);
     god->InitStoryData(nullptr);
-    EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::StartScene::StoryHome);
+    EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::SceneKey::StoryHome);
     god->SignInPlayer(nullptr);
-    EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::StartScene::StorySelection);
+    EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::SceneKey::StorySelection);
 }
 
 TEST_F(DetectorReportTest, UninstalledSceneIsNamedOnStandardOutput) {
@@ -110,25 +110,30 @@ TEST_F(DetectorReportTest, UninstalledSceneIsNamedOnStandardOutput) {
 
 namespace {
 
-TEST_F(DetectorReportTest, StartSceneComesFromItsOwnEntryElseFromTheCatchAll) {
+TEST_F(DetectorReportTest, StartSceneComesFromItsOwnFactoryAndAMissingOneIsNamed) {
     SceneRouter* router = SceneRouter::Instance();
-    std::vector<SceneRouter::StartScene> asked;
-    router->createStartScene = [&asked](SceneRouter::StartScene scene) -> engine::Scene* {
-        asked.push_back(scene);
-        return nullptr;
-    };
     int introBuilt = 0;
-    router->createIntroScene = [&introBuilt]() -> engine::Scene* {
+    router->Register(SceneRouter::SceneKey::Intro, [&introBuilt](const SceneRequest&) -> engine::Scene* {
         ++introBuilt;
         return nullptr;
-    };
+    });
     testing::internal::CaptureStdout();
-    router->CreateStartScene(SceneRouter::StartScene::Intro);
-    router->CreateStartScene(SceneRouter::StartScene::Download);
+    router->CreateScene(SceneRouter::SceneKey::Intro);
+    router->CreateScene(SceneRouter::SceneKey::Download);
     const std::string trace = testing::internal::GetCapturedStdout();
     EXPECT_EQ(introBuilt, 1);
-    EXPECT_EQ(asked, std::vector<SceneRouter::StartScene>{SceneRouter::StartScene::Download});
-    EXPECT_EQ(trace, "scene: IntroScene\nscene: DownloadCommonScene\n");
+    EXPECT_EQ(trace, "scene: DownloadCommonScene\n");
+}
+
+TEST(SceneRouterDeathTest, ASecondFactoryForAKeyStopsTheStart) {
+    SceneRouter* router = SceneRouter::Instance();
+    EXPECT_DEATH(
+        {
+            router->Clear();
+            router->Register(SceneRouter::SceneKey::Task, [](const SceneRequest&) { return nullptr; });
+            router->Register(SceneRouter::SceneKey::Task, [](const SceneRequest&) { return nullptr; });
+        },
+        "TaskScene is registered twice");
 }
 
 } // namespace

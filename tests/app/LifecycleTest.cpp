@@ -26,10 +26,10 @@ protected:
         link.terminateNetworkConnection();
         ASSERT_TRUE(link.Configure(settings));
         link.SetWaitFunction([](std::chrono::milliseconds) {});
-        SceneRouter::Instance()->createIntroScene = [this]() -> engine::Scene* {
-            m_startScenes.push_back(SceneRouter::StartScene::Intro);
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Intro, [this](const SceneRequest&) -> engine::Scene* {
+            m_startScenes.push_back(SceneRouter::SceneKey::Intro);
             return nullptr;
-        };
+        });
     }
 
     void TearDown() override {
@@ -38,7 +38,7 @@ protected:
         GameStateTest::TearDown();
     }
 
-    std::vector<SceneRouter::StartScene> m_startScenes;
+    std::vector<SceneRouter::SceneKey> m_startScenes;
 };
 
 TEST_F(LifecycleTest, LaunchSetsUpTheGameAndAsksForTheFirstScene) {
@@ -64,7 +64,7 @@ TEST_F(LifecycleTest, LaunchSetsUpTheGameAndAsksForTheFirstScene) {
     ASSERT_TRUE(god->HasGameSetup());
     EXPECT_EQ(god->GetGameSetup()->story->storyname, "Case");
     EXPECT_TRUE(Network::Instance().IsOpen());
-    EXPECT_EQ(m_startScenes, std::vector<SceneRouter::StartScene>{SceneRouter::StartScene::Intro});
+    EXPECT_EQ(m_startScenes, std::vector<SceneRouter::SceneKey>{SceneRouter::SceneKey::Intro});
 
     // The fixtures draw nothing at launch, so the next draw is the seed's first.
     const long drawn = lrand48();

@@ -19,20 +19,18 @@ protected:
         GOD::Instance()->InitStoryData(m_line.get());
         GOD::Instance()->GetGameSetup()->mode = 0;
         SceneRouter* router = SceneRouter::Instance();
-        router->openAnimationScene = [this](LevelData* level, AnimationData* animation) {
-            Record(level, animation->IsEndAnimation() ? "end animation" : "start animation");
-        };
-        router->openExplanationScene = [this](XMLObject*, LevelData* level, ExplanationType type) {
-            Record(level, "explanation " + std::to_string(type));
-        };
-        router->openLocoSelectionScene = [this](XMLObject*, LevelData* level) {
-            Record(level, "loco selection");
-        };
-        router->openTaskScene = [this](LevelData* level) { Record(level, "task"); };
-        router->openBalancingExplanation = [this](LevelData* level) {
-            Record(level, "balancing explanation");
-        };
-        router->popToRootScene = [this]() { m_scenes.push_back("root"); };
+        using Key = SceneRouter::SceneKey;
+        router->Register(Key::Animation, [this](const SceneRequest& r) {
+            return Record(r.level, r.animation->IsEndAnimation() ? "end animation" : "start animation");
+        });
+        router->Register(Key::Explanation, [this](const SceneRequest& r) {
+            return Record(r.level, "explanation " + std::to_string(r.explanation));
+        });
+        router->Register(Key::LevelLocoSelection, [this](const SceneRequest& r) { return Record(r.level, "loco selection"); });
+        router->Register(Key::Task, [this](const SceneRequest& r) { return Record(r.level, "task"); });
+        router->Register(Key::BalancingExplanation,
+                         [this](const SceneRequest& r) { return Record(r.level, "balancing explanation"); });
+        router->SetRootReturn([this]() { m_scenes.push_back("root"); });
     }
 
     struct LevelShape {
@@ -59,8 +57,10 @@ protected:
         return m_line->AppendLevel(std::move(level));
     }
 
-    void Record(LevelData* level, const std::string& scene) {
+    // Notes the scene the flow asked for; nothing is built.
+    engine::Scene* Record(LevelData* level, const std::string& scene) {
         m_scenes.push_back(std::to_string(level->id) + ": " + scene);
+        return nullptr;
     }
 
     // The story mode asks for a loco; choosing one is what the loco selection does.

@@ -25,12 +25,12 @@ TEST_P(EndScreen, TheFirstTouchRecordsASinglePlayersHighscoreOrReturnsToTheMenu)
     int recorded = 0;
     int popped = 0;
     SceneRouter* router = SceneRouter::Instance();
-    router->recordSinglePlayerHighscore = [&](LevelData* played) {
+    router->SetHighscoreRecorder([&](LevelData* played) {
         EXPECT_EQ(played, level);
         ++recorded;
         return c.newHighscore;
-    };
-    router->popToRootScene = [&popped] { ++popped; };
+    });
+    router->SetRootReturn([&popped] { ++popped; });
     director()->runWithScene(DrivingPractice_EndValuationScreen::createScene(level));
     step();
     // Rows from the lowest score up: the best on top.

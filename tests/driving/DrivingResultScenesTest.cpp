@@ -26,9 +26,11 @@ protected:
         m_level = addLevel(1);
         m_next = addLevel(2);
         recordTaskScenes();
-        SceneRouter::Instance()->openLocoSelectionScene = [this](XMLObject* finished, LevelData* level) {
-            m_locoSelections.emplace_back(finished, level);
-        };
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::LevelLocoSelection,
+                                          [this](const SceneRequest& r) -> engine::Scene* {
+                                              m_locoSelections.emplace_back(r.finished, r.level);
+                                              return nullptr;
+                                          });
     }
 
     void show(bool won, const std::string& reason = {}) {

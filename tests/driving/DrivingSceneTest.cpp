@@ -206,7 +206,10 @@ TEST_F(DrivingSceneTest, PlainDriveRunsCountdownThenTargetsThenWins) {
 
 TEST_F(DrivingSceneTest, NoTargetsWinsRightAfterTheCountdown) {
     int wins = 0;
-    SceneRouter::Instance()->openDrivingWinScene = [&wins](LevelData*) { ++wins; };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingWin, [&wins](const SceneRequest&) -> engine::Scene* {
+        ++wins;
+        return nullptr;
+    });
     open();
     step(30 + 185);
     EXPECT_EQ(wins, 1);
@@ -214,9 +217,10 @@ TEST_F(DrivingSceneTest, NoTargetsWinsRightAfterTheCountdown) {
 
 TEST_F(DrivingSceneTest, TimeRunsOutOnlyWhileTheChildDrives) {
     std::vector<std::string> reasons;
-    SceneRouter::Instance()->openDrivingLostScene = [&reasons](LevelData*, const std::string& reason) {
-        reasons.push_back(reason);
-    };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingLost, [&reasons](const SceneRequest& r) -> engine::Scene* {
+        reasons.push_back(r.reason);
+        return nullptr;
+    });
     m_state.drivingTime = 2.0f;
     addTarget(RailroadTriggerPositionB);
     DrivingScene* driving = open();

@@ -82,7 +82,10 @@ protected:
 
     // Records the levels the level flow hands to the task screen.
     void recordTaskScenes() {
-        SceneRouter::Instance()->openTaskScene = [this](LevelData* level) { m_taskOpened.push_back(level); };
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Task, [this](const SceneRequest& r) -> engine::Scene* {
+            m_taskOpened.push_back(r.level);
+            return nullptr;
+        });
     }
 
     static void reportTrigger(const char* notification, bool occupied) {

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "LocoSelectionScene"},
         EntryCase{"loading", 0,
                   [](LevelData* l) {
-                      engine::Director::getInstance()->replaceScene(Router()->CreateLoadingScene(l));
+                      engine::Director::getInstance()->replaceScene(Router()->CreateScene(SceneRouter::SceneKey::Loading, {l}));
                   },
                   "LoadingScene"},
         EntryCase{"won", 0, [](LevelData* l) { Router()->OpenDrivingWinScene(l); }, "DrivingWinScene"},
@@ -64,10 +64,10 @@ TEST_F(FlowScenes, AMissingExplanationLetsTheLevelGoOn) {
     play(1);
     LevelData* level = addLevel(1);
     RegisterFlowScenes();
-    recordTaskScenes();
+    director()->runWithScene(engine::Scene::create());
     Router()->OpenExplanationScene(nullptr, level, 4711);
-    ASSERT_EQ(m_taskOpened.size(), 1u);
-    EXPECT_EQ(m_taskOpened.front(), level);
+    step(60);
+    EXPECT_NE(find("TaskScene"), nullptr) << "the level went on to its task";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/RouterStubs.h"
 #include "tests/support/SceneTest.h"
 
 #include "content/Localization.h"
@@ -26,9 +27,9 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         writeFramePictures();
-        SceneRouter::Instance()->createStartScene = [](SceneRouter::StartScene scene) -> engine::Scene* {
-            return MarkedScene(SceneRouter::StartSceneName(scene));
-        };
+        using Key = SceneRouter::SceneKey;
+        RegisterEach(std::initializer_list<Key>{Key::Download, Key::StoryHome, Key::StorySelection},
+                     [](Key scene, const SceneRequest&) { return MarkedScene(SceneRouter::SceneName(scene)); });
     }
 
     IntroScene* showIntro() {
@@ -134,17 +135,17 @@ TEST_F(IntroSceneTest, OkOfALostConnectionDoesNothing) {
 
 TEST_F(IntroSceneTest, RegistrationInstallsTheIntroAndKeepsTheOtherStartScenes) {
     RegisterScaffoldingScenes();
-    engine::Scene* intro = SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::Intro);
+    engine::Scene* intro = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Intro);
     ASSERT_NE(intro, nullptr);
     ASSERT_EQ(intro->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<IntroScene*>(intro->getChildren().front()), nullptr);
-    engine::Scene* home = SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::StoryHome);
+    engine::Scene* home = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StoryHome);
     ASSERT_NE(home, nullptr);
     EXPECT_NE(findBelow(home, "Menu_StoryHomeScene"), nullptr);
 
     SceneRouter::Instance()->Clear();
     RegisterScaffoldingScenes();
-    EXPECT_EQ(SceneRouter::Instance()->CreateStartScene(SceneRouter::StartScene::Download), nullptr);
+    EXPECT_EQ(SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Download), nullptr);
 }
 
 } // namespace

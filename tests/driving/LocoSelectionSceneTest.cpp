@@ -14,7 +14,10 @@ protected:
         FlowSceneTest::SetUp();
         play(0);
         m_level = addLevel(1);
-        SceneRouter::Instance()->openTaskScene = [this](LevelData* level) { m_taskOpened.push_back(level); };
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Task, [this](const SceneRequest& r) -> engine::Scene* {
+            m_taskOpened.push_back(r.level);
+            return nullptr;
+        });
     }
 
     void showSelection() {

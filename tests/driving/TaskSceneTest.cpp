@@ -220,14 +220,14 @@ TEST_P(WrongActionPoint, AsksWhetherToChooseAnotherStory) {
     const bool yes = GetParam();
     SceneRouter* router = SceneRouter::Instance();
     int poppedToRoot = 0;
-    router->popToRootScene = [&poppedToRoot] { ++poppedToRoot; };
-    router->createStartScene = [](SceneRouter::StartScene scene) -> engine::Scene* {
+    router->SetRootReturn([&poppedToRoot] { ++poppedToRoot; });
+    router->Register(SceneRouter::SceneKey::StorySelection, [](const SceneRequest&) {
         engine::Scene* marked = engine::Scene::create();
         engine::Node* marker = engine::Node::create();
-        marker->setName(SceneRouter::StartSceneName(scene));
+        marker->setName("Menu_StorySelectionScene");
         marked->addChild(marker);
         return marked;
-    };
+    });
     play(0);
     showTask(levelFromA());
     engine::NotificationCenter::getInstance().postNotification(

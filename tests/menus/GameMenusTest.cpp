@@ -1,3 +1,4 @@
+#include "tests/support/RouterStubs.h"
 #include "tests/menus/MainFlowMenuTest.h"
 
 #include "app/state/RuntimeData.h"
@@ -27,14 +28,14 @@ protected:
         MainFlowMenuTest::SetUp();
         m_world = AddLine(catalogue().storyLines, 0, 0, 3);
         ChooseWorld(m_world);
-        SceneRouter* router = SceneRouter::Instance();
-        router->createMenuScene = [](SceneRouter::MenuScene scene) {
-            return MarkedScene(SceneRouter::MenuSceneName(scene));
-        };
-        router->openTaskScene = [this](LevelData* level) { m_started.push_back(level); };
-        router->openExplanationScene = [this](XMLObject*, LevelData* level, ExplanationType) {
-            m_started.push_back(level);
-        };
+        RegisterEach(kMenuKeys, [](SceneRouter::SceneKey scene, const SceneRequest&) {
+            return MarkedScene(SceneRouter::SceneName(scene));
+        });
+        RegisterEach(std::initializer_list<SceneRouter::SceneKey>{SceneRouter::SceneKey::Task, SceneRouter::SceneKey::Explanation},
+                     [this](SceneRouter::SceneKey, const SceneRequest& r) -> engine::Scene* {
+                         m_started.push_back(r.level);
+                         return nullptr;
+                     });
     }
 
     // A game line of the world, unlocked for the player unless said otherwise.

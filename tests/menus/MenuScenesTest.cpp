@@ -22,10 +22,6 @@ protected:
     void SetUp() override {
         MainFlowMenuTest::SetUp();
         ChooseWorld(AddLine(catalogue().storyLines, 0, 0, 1));
-        SceneRouter::Instance()->createMenuScene = [this](SceneRouter::MenuScene scene) -> engine::Scene* {
-            m_passedOn.push_back(scene);
-            return nullptr;
-        };
         RegisterMenuScenes();
     }
 
@@ -38,21 +34,18 @@ protected:
         scene->release();
         return built;
     }
-
-    std::vector<SceneRouter::MenuScene> m_passedOn;
 };
 
-TEST_F(MenuScenesTest, TheRouterBuildsTheMenusAndPassesOthersOn) {
+TEST_F(MenuScenesTest, TheRouterBuildsTheMenusAndLeavesOthersToTheirFolders) {
     SceneRouter* router = SceneRouter::Instance();
     EXPECT_TRUE(
-        Builds<Menu_StorySelectionScene>(router->CreateStartScene(SceneRouter::StartScene::StorySelection)));
-    EXPECT_TRUE(Builds<Menu_StoryHomeScene>(router->CreateStartScene(SceneRouter::StartScene::StoryHome)));
-    EXPECT_TRUE(Builds<Menu_AboutScene>(router->CreateMenuScene(SceneRouter::MenuScene::About)));
+        Builds<Menu_StorySelectionScene>(router->CreateScene(SceneRouter::SceneKey::StorySelection)));
+    EXPECT_TRUE(Builds<Menu_StoryHomeScene>(router->CreateScene(SceneRouter::SceneKey::StoryHome)));
+    EXPECT_TRUE(Builds<Menu_AboutScene>(router->CreateScene(SceneRouter::SceneKey::About)));
     EXPECT_TRUE(
-        Builds<Menu_LocoSelectionScene>(router->CreateMenuScene(SceneRouter::MenuScene::LocoSelection)));
-    EXPECT_TRUE(m_passedOn.empty());
-    EXPECT_EQ(router->CreateMenuScene(SceneRouter::MenuScene::NewProfile), nullptr);
-    EXPECT_EQ(m_passedOn, std::vector<SceneRouter::MenuScene>{SceneRouter::MenuScene::NewProfile});
+        Builds<Menu_LocoSelectionScene>(router->CreateScene(SceneRouter::SceneKey::LocoSelection)));
+    EXPECT_FALSE(router->IsRegistered(SceneRouter::SceneKey::NewProfile)) << "the profiles build it";
+    EXPECT_EQ(router->CreateScene(SceneRouter::SceneKey::NewProfile), nullptr);
 }
 
 // A line played to its end leaves every scene of its levels and shows the home it was started from.
@@ -69,7 +62,7 @@ TEST_F(MenuScenesTest, AFinishedLineLandsOnTheSceneAtTheBottom) {
 
 struct SelectionCase {
     const char* name;
-    SceneRouter::SelectionMenu menu;
+    SceneRouter::SceneKey menu;
     bool levels;
 };
 
@@ -91,8 +84,8 @@ TEST_P(SelectionOverHome, LeavesTheHomeAtTheBottomAndTheListOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, SelectionOverHome,
-    testing::Values(SelectionCase{"stories", SceneRouter::SelectionMenu::LevelSelection, true},
-                    SelectionCase{"games", SceneRouter::SelectionMenu::GameSelection, false}),
+    testing::Values(SelectionCase{"stories", SceneRouter::SceneKey::LevelSelection, true},
+                    SelectionCase{"games", SceneRouter::SceneKey::GameSelection, false}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 } // namespace

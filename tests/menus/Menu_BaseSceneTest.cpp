@@ -218,9 +218,8 @@ TEST_F(MenuBaseSceneTest, MenuStopsTheLocoBeforeLeaving) {
 }
 
 TEST_F(MenuBaseSceneTest, WorldButtonMakesTheStorySelectionTheOnlyScene) {
-    SceneRouter::Instance()->createStartScene = [](SceneRouter::StartScene scene) -> engine::Scene* {
-        return scene == SceneRouter::StartScene::StorySelection ? MarkedScene("story_selection") : nullptr;
-    };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::StorySelection,
+                                      [](const SceneRequest&) { return MarkedScene("story_selection"); });
     showFrame({false, false, false, true, false, false}, 2);
     ASSERT_TRUE(tap("select_level"));
     step();
@@ -229,9 +228,8 @@ TEST_F(MenuBaseSceneTest, WorldButtonMakesTheStorySelectionTheOnlyScene) {
 }
 
 TEST_F(MenuBaseSceneTest, ProfileButtonMakesTheProfileSelectionTheOnlyScene) {
-    SceneRouter::Instance()->createMenuScene = [](SceneRouter::MenuScene scene) -> engine::Scene* {
-        return scene == SceneRouter::MenuScene::SelectProfile ? MarkedScene("select_profile") : nullptr;
-    };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::SelectProfile,
+                                      [](const SceneRequest&) { return MarkedScene("select_profile"); });
     StoryData story("no_such_line.xml");
     GOD::Instance()->InitStoryData(&story);
     GOD::Instance()->GetGameSetup()->mode = 0;
@@ -278,9 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ProfileButton,
                          [](const testing::TestParamInfo<ProfileCase>& info) { return info.param.name; });
 
 TEST_F(MenuBaseSceneTest, AboutIsPushedWithAFade) {
-    SceneRouter::Instance()->createMenuScene = [](SceneRouter::MenuScene scene) -> engine::Scene* {
-        return scene == SceneRouter::MenuScene::About ? MarkedScene("about_scene") : nullptr;
-    };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::About,
+                                      [](const SceneRequest&) { return MarkedScene("about_scene"); });
     showFrame({false, false, true, false, false, false}, 1);
     ASSERT_TRUE(tap("about"));
     step();
@@ -540,10 +537,11 @@ protected:
     void SetUp() override {
         MenuBaseSceneTest::SetUp();
         engine::UserDefault::getInstance().setBoolForKey(Menu_BaseScene::kMesseSetting, true);
-        SceneRouter::Instance()->pushAnimationScene = [this](LevelData* level, AnimationData* animation) {
-            m_pushed.push_back(level);
-            director()->pushScene(MarkedScene("animation"));
-        };
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Animation, [this](const SceneRequest& r) {
+            EXPECT_TRUE(r.pushed);
+            m_pushed.push_back(r.level);
+            return MarkedScene("animation");
+        });
         m_story = std::make_unique<StoryData>("no_such_story.xml");
         m_story->AppendLevel(std::make_unique<LevelData>());
         m_moreInfo = std::make_unique<StoryData>("no_such_more_info.xml");

@@ -8,10 +8,10 @@ class LevelListTest : public MainFlowMenuTest {
 protected:
     void SetUp() override {
         MainFlowMenuTest::SetUp();
-        SceneRouter::Instance()->createLoadingScene = [this](LevelData* level) {
-            m_loaded.push_back(level);
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Loading, [this](const SceneRequest& r) {
+            m_loaded.push_back(r.level);
             return engine::Scene::create();
-        };
+        });
     }
 
     Menu_LevelDetailSelectionScene* Show(StoryData* line) {

@@ -15,10 +15,10 @@ protected:
         AddLine(catalogue().storyLines, 1, 0, 4);
         m_open->UnlockStoryID(false);
         ChooseWorld(m_open);
-        SceneRouter::Instance()->createLoadingScene = [this](LevelData* level) {
-            m_loaded.push_back(level);
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Loading, [this](const SceneRequest& r) {
+            m_loaded.push_back(r.level);
             return engine::Scene::create();
-        };
+        });
     }
 
     Menu_LevelSelectionScene* Show() {

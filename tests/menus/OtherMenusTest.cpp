@@ -1,3 +1,4 @@
+#include "tests/support/RouterStubs.h"
 #include "tests/menus/MainFlowMenuTest.h"
 
 #include "menus/frame/PopupController.h"
@@ -33,13 +34,13 @@ struct RailCase {
 class RailInstructions : public OtherMenusTest, public testing::WithParamInterface<RailCase> {};
 
 TEST_P(RailInstructions, ShowTheWorldsLayoutAndOnOKReplaceThemByTheHomeOrTheProfileEditor) {
-    SceneRouter::Instance()->createMenuScene = [](SceneRouter::MenuScene scene) {
+    RegisterEach(kMenuKeys, [](SceneRouter::SceneKey scene, const SceneRequest&) {
         engine::Scene* marked = engine::Scene::create();
         engine::Node* marker = engine::Node::create();
-        marker->setName(SceneRouter::MenuSceneName(scene));
+        marker->setName(SceneRouter::SceneName(scene));
         marked->addChild(marker);
         return marked;
-    };
+    });
     if (!GetParam().withProfile) {
         GOD::Instance()->SignInPlayer(nullptr);
         PlayerProfileDataProvider::GetInstance()->profiles.clear();
@@ -108,10 +109,10 @@ TEST_F(OtherMenusTest, FreeDrivingStartsTheWorldsLastFreeDrivingLineAndKeepsItsE
     AddLine(catalogue().freeDrivingLines, 1, 0, 1);
     StoryData* last = AddLine(catalogue().freeDrivingLines, 0, 1, 1);
     std::vector<LevelData*> loaded;
-    SceneRouter::Instance()->createLoadingScene = [&loaded](LevelData* level) {
-        loaded.push_back(level);
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::Loading, [&loaded](const SceneRequest& r) {
+        loaded.push_back(r.level);
         return engine::Scene::create();
-    };
+    });
     Run(Menu_FreePlayingScene::createScene());
     auto* scene = Running<Menu_FreePlayingScene>();
     ASSERT_NE(scene, nullptr);

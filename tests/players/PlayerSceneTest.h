@@ -24,10 +24,9 @@ protected:
         writeImage("icon_profil_lightGray.png", 64, 64);
         writeImage("edit_button_orange.png", 30, 30);
         SceneRouter* router = SceneRouter::Instance();
-        router->createStoryHomeScene = [] { return MarkedScene("story_home"); };
-        router->createMenuScene = [](SceneRouter::MenuScene scene) -> engine::Scene* {
-            return scene == SceneRouter::MenuScene::LocoSelection ? MarkedScene("loco_selection") : nullptr;
-        };
+        router->Register(SceneRouter::SceneKey::StoryHome, [](const SceneRequest&) { return MarkedScene("story_home"); });
+        router->Register(SceneRouter::SceneKey::LocoSelection,
+                         [](const SceneRequest&) { return MarkedScene("loco_selection"); });
     }
 
     // A plain scene with one named child, to recognise where a button led.

@@ -11,19 +11,19 @@
 namespace {
 
 struct RouteCase {
-    SceneRouter::MenuScene menu;
+    SceneRouter::SceneKey menu;
     const std::type_info* layer;
 };
 
 void PrintTo(const RouteCase& value, std::ostream* out) {
-    *out << SceneRouter::MenuSceneName(value.menu);
+    *out << SceneRouter::SceneName(value.menu);
 }
 
 class PlayerScenesTest : public PlayerSceneTest, public testing::WithParamInterface<RouteCase> {};
 
 TEST_P(PlayerScenesTest, RouterBuildsThePlayerMenusAndLeavesTheOthersToEarlierEntries) {
     RegisterPlayerScenes();
-    engine::Scene* scene = SceneRouter::Instance()->CreateMenuScene(GetParam().menu);
+    engine::Scene* scene = SceneRouter::Instance()->CreateScene(GetParam().menu);
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->getChildren().size(), 1u);
     engine::Node* layer = scene->getChildren().front();
@@ -32,11 +32,11 @@ TEST_P(PlayerScenesTest, RouterBuildsThePlayerMenusAndLeavesTheOthersToEarlierEn
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, PlayerScenesTest,
-    testing::Values(RouteCase{SceneRouter::MenuScene::SelectProfile, &typeid(Menu_SelectProfile)},
-                    RouteCase{SceneRouter::MenuScene::NewProfile, &typeid(Menu_CreateNewProfile)},
-                    RouteCase{SceneRouter::MenuScene::MultiplayerPlayerSelection,
+    testing::Values(RouteCase{SceneRouter::SceneKey::SelectProfile, &typeid(Menu_SelectProfile)},
+                    RouteCase{SceneRouter::SceneKey::NewProfile, &typeid(Menu_CreateNewProfile)},
+                    RouteCase{SceneRouter::SceneKey::MultiplayerPlayerSelection,
                               &typeid(Menu_MultiplayerPlayerSelectionScene)},
                     // The fixture's own entry answers the loco choice; registering keeps it.
-                    RouteCase{SceneRouter::MenuScene::LocoSelection, &typeid(engine::Node)}));
+                    RouteCase{SceneRouter::SceneKey::LocoSelection, &typeid(engine::Node)}));
 
 } // namespace
