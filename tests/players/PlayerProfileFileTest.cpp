@@ -1,5 +1,7 @@
 #include "players/profiles/PlayerProfileDataProvider.h"
 
+#include "engine/services/DamagedFileKeeper.h"
+
 #include "tests/support/GameStateTest.h"
 
 #include <tinyxml2.h>
@@ -73,7 +75,7 @@ protected:
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(path()).parent_path())) {
             const std::string name = entry.path().filename().string();
-            if (name.find(PlayerProfileDataProvider::kDamagedSuffix) != std::string::npos) {
+            if (name.find(engine::DamagedFileKeeper::kSuffix) != std::string::npos) {
                 names.push_back(name);
             }
         }
