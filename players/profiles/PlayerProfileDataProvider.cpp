@@ -34,7 +34,7 @@ void PlayerProfileDataProvider::ParseXML() {
     // aside, and when it cannot be moved no save replaces it.
     const std::string path = GetFilePath();
     const engine::XmlDataFile::Status status =
-        engine::XmlDataFile::read(path, document, {"players", "", "starting without profiles"});
+        engine::XmlDataFile::read(path, document, {"players", "PlayerProfiles", "starting without profiles"});
     if (status == engine::XmlDataFile::Status::Loaded) {
         ParseXMLElement(document.RootElement());
     } else if (!engine::DamagedFileKeeper::isLeftInPlace(path)) {
