@@ -11,7 +11,8 @@ namespace {
 
 // A line file of about `bytes`: levels with a state and a few elements each, umlauts included.
 std::string lineText(std::size_t bytes) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<storyline><storyname>Zürich</storyname>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<storyline><storyname>Zürich</storyname>\n";
     for (int id = 1; text.size() < bytes; ++id) {
         text += "<level id=\"" + std::to_string(id) +
                 "\" name=\"Fahrt über die Brücke\"><state type=\"driveState\"><startPosition position=\"0\"/>"

@@ -51,25 +51,26 @@ void CheckState(const Reporter& reporter, const std::string& where, StateData& s
                gameLine ? "-1 for none, 0 to 4, 99 or 100" : "-1 for none or 0 to 4",
                RailroadTriggerPositionNone, "-1, no start station");
     auto& targets = state.targets;
-    targets.erase(std::remove_if(targets.begin(), targets.end(),
-                                 [&](const std::shared_ptr<RailroadTrigger>& target) {
-                                     const int position = static_cast<int>(target->position);
-                                     if (IsStation(position) ||
-                                         (gameLine && (position == 99 || (position >= 101 && position <= 103))))
-                                         return false;
-                                     reporter.Report(where, "targetPosition position", position,
-                                                     gameLine ? "0 to 4, 99 or 101 to 103" : "0 to 4",
-                                                     "the target is left out");
-                                     return true;
-                                 }),
-                  targets.end());
+    targets.erase(
+        std::remove_if(targets.begin(), targets.end(),
+                       [&](const std::shared_ptr<RailroadTrigger>& target) {
+                           const int position = static_cast<int>(target->position);
+                           if (IsStation(position) ||
+                               (gameLine && (position == 99 || (position >= 101 && position <= 103))))
+                               return false;
+                           reporter.Report(where, "targetPosition position", position,
+                                           gameLine ? "0 to 4, 99 or 101 to 103" : "0 to 4",
+                                           "the target is left out");
+                           return true;
+                       }),
+        targets.end());
     const int obstacle = static_cast<int>(state.obstacle);
     KeepWithin(reporter, where, "obstacle", state.obstacle, obstacle == -1 || IsStation(obstacle),
                "-1 for none or 0 to 4", RailroadTriggerPositionNone, "-1, no obstacle");
     const int loco = static_cast<int>(state.locoType);
     KeepWithin(reporter, where, "locoType", state.locoType,
-               (loco >= LocoTypeNorma && loco <= LocoTypeAI) || loco == LocoTypeNone, "0 to 3, or 99 for a choice",
-               LocoTypeNone, "99, the player chooses");
+               (loco >= LocoTypeNorma && loco <= LocoTypeAI) || loco == LocoTypeNone,
+               "0 to 3, or 99 for a choice", LocoTypeNone, "99, the player chooses");
     // A driving time of 0 already means no time limit.
     if (state.drivingTime < 0.0f) {
         reporter.Report(where, "drivingTime", state.drivingTime, "0 for no limit or more",
@@ -91,8 +92,9 @@ void CheckLevel(const Reporter& reporter, LevelData& level, bool gameLine) {
                                   [&](RailroadTriggerPosition position) {
                                       if (IsStation(static_cast<int>(position)))
                                           return false;
-                                      reporter.Report(where, "onlyTriggerInTrigger", static_cast<int>(position),
-                                                      "0 to 4", "the station is left out");
+                                      reporter.Report(where, "onlyTriggerInTrigger",
+                                                      static_cast<int>(position), "0 to 4",
+                                                      "the station is left out");
                                       return true;
                                   }),
                    triggers.end());
@@ -106,7 +108,8 @@ void CheckLevel(const Reporter& reporter, LevelData& level, bool gameLine) {
 void LineValueCheck::Apply(StoryData& line, Kind kind) {
     const Reporter reporter(line);
     KeepWithin(reporter, "", "storyRailroalLayoutID", line.storyRailroalLayoutID,
-               line.storyRailroalLayoutID >= 0 && line.storyRailroalLayoutID <= kLastLayout, "0 to 3", 0, "0");
+               line.storyRailroalLayoutID >= 0 && line.storyRailroalLayoutID <= kLastLayout, "0 to 3", 0,
+               "0");
     KeepWithin(reporter, "", "storyPackage", line.package, line.package == 0 || line.package == 1,
                "0 for the park or 1 for the detective world", 0, "0, the park");
     auto& points = line.actionPoints;

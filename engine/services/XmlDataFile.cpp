@@ -9,7 +9,8 @@ namespace engine {
 
 XmlDataFile::Status XmlDataFile::read(const std::string& path, tinyxml2::XMLDocument& document,
                                       const Description& file) {
-    const XmlDocumentLoader::Result result = XmlDocumentLoader::loadFile(path, document, file.maxBytes, XmlDocumentLoader::Check::ParserOnly);
+    const XmlDocumentLoader::Result result =
+        XmlDocumentLoader::loadFile(path, document, file.maxBytes, XmlDocumentLoader::Check::ParserOnly);
     std::string reason = result.reason;
     switch (result.status) {
     case XmlDocumentLoader::Status::Missing:

@@ -60,8 +60,9 @@ XmlDocumentLoader::Result failure(XmlDocumentLoader::Status status, std::string 
 
 } // namespace
 
-XmlDocumentLoader::Result XmlDocumentLoader::loadFile(const std::string& path, tinyxml2::XMLDocument& document,
-                                                      std::size_t maxBytes, Check check) {
+XmlDocumentLoader::Result XmlDocumentLoader::loadFile(const std::string& path,
+                                                      tinyxml2::XMLDocument& document, std::size_t maxBytes,
+                                                      Check check) {
     document.Clear();
     std::error_code error;
     if (!fs::exists(path, error)) {

@@ -84,15 +84,15 @@ TEST_P(BadLineTest, GivesOnlyTheBuiltInValuesAndOneMessage) {
     EXPECT_EQ(line.storyBackground, "Fun Park - BG - Eingang.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadLineTest,
-                         testing::Values(BadLineCase{"stories/missing.xml", "file not found"},
-                                         BadLineCase{"bad/empty.xml", "file is empty"},
-                                         BadLineCase{"bad/malformed.xml", "not well-formed XML at line 5: "},
-                                         BadLineCase{"bad/bad_utf8.xml", "not well-formed XML at line 3: "},
-                                         BadLineCase{"bad/unknown_entity.xml",
-                                                     "not well-formed XML at line 3: undefined entity"},
-                                         BadLineCase{"bad/two_roots.xml",
-                                                     "not well-formed XML at line 5: junk after document element"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLineTest,
+    testing::Values(BadLineCase{"stories/missing.xml", "file not found"},
+                    BadLineCase{"bad/empty.xml", "file is empty"},
+                    BadLineCase{"bad/malformed.xml", "not well-formed XML at line 5: "},
+                    BadLineCase{"bad/bad_utf8.xml", "not well-formed XML at line 3: "},
+                    BadLineCase{"bad/unknown_entity.xml", "not well-formed XML at line 3: undefined entity"},
+                    BadLineCase{"bad/two_roots.xml",
+                                "not well-formed XML at line 5: junk after document element"}));
 
 TEST_F(StoryDataTest, LineFileAboveTheSizeCapIsRefusedBeforeItIsParsed) {
     // Valid, but far larger than any line: reading it would take seconds and hundreds of megabytes.

@@ -26,11 +26,16 @@ TEST(AtomicFileNameTest, OnlyTheNamesSavesCreateCountAsTemporary) {
     const struct {
         const char* name;
         bool temporary;
-    } cases[] = {{"UserDefault.xml.tmp-a1B2c3", true},  {"PlayerProfiles.xml.tmp-XXXXXX", true},
-                 {"QTX_17.jpg.tmp-000000", true},       {"UserDefault.xml", false},
-                 {"UserDefault.xml.tmp-a1B2c", false},  {"UserDefault.xml.tmp-a1B2c34", false},
-                 {"UserDefault.xml.tmp-a1B2c!", false}, {"UserDefault.xml.tmp-a1B2c3.bak", false},
-                 {".tmp-abcdef", false},                {"notes.tmp_abcdef", false}};
+    } cases[] = {{"UserDefault.xml.tmp-a1B2c3", true},
+                 {"PlayerProfiles.xml.tmp-XXXXXX", true},
+                 {"QTX_17.jpg.tmp-000000", true},
+                 {"UserDefault.xml", false},
+                 {"UserDefault.xml.tmp-a1B2c", false},
+                 {"UserDefault.xml.tmp-a1B2c34", false},
+                 {"UserDefault.xml.tmp-a1B2c!", false},
+                 {"UserDefault.xml.tmp-a1B2c3.bak", false},
+                 {".tmp-abcdef", false},
+                 {"notes.tmp_abcdef", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(AtomicFile::isTemporaryName(c.name), c.temporary) << c.name;
     }
@@ -43,8 +48,8 @@ TEST(AtomicFileTest, UncommittedSaveLeavesTheTargetAndNoTemporaryFile) {
         AtomicFile file(target);
         ASSERT_TRUE(file.isOpen()) << file.getError();
         EXPECT_TRUE(file.write("new, but never committed"));
-        EXPECT_TRUE(AtomicFile::isTemporaryName(
-            std::filesystem::path(file.getTemporaryPath()).filename().string()));
+        EXPECT_TRUE(
+            AtomicFile::isTemporaryName(std::filesystem::path(file.getTemporaryPath()).filename().string()));
     }
     EXPECT_EQ(TemporaryFolder::read(target), "old");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"save.xml"});
@@ -71,7 +76,8 @@ TEST(AtomicFileTest, SweepRemovesLeftoversButNotALiveSaveNorOtherFiles) {
     const std::string liveName = std::filesystem::path(live.getTemporaryPath()).filename().string();
 
     EXPECT_EQ(AtomicFile::removeStaleTemporaryFiles(folder.path()), 2);
-    std::vector<std::string> expected = {"UserDefault.xml", "folder.tmp-abcdef", "notes.tmp-abc", "sub", liveName};
+    std::vector<std::string> expected = {"UserDefault.xml", "folder.tmp-abcdef", "notes.tmp-abc", "sub",
+                                         liveName};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(folder.path()), expected);
 

@@ -179,7 +179,8 @@ TEST_P(UserDefaultCorruptTest, GivesDefaultsWithOneMessageNamingTheFile) {
         EXPECT_FALSE(std::filesystem::exists(keptAs));
     } else {
         EXPECT_EQ(TemporaryFolder::read(keptAs), damaged);
-        EXPECT_NE(message.find("kept as " + keptAs + "; using default settings"), std::string::npos) << message;
+        EXPECT_NE(message.find("kept as " + keptAs + "; using default settings"), std::string::npos)
+            << message;
     }
 
     // Saving afterwards writes a good file beside the kept copy.

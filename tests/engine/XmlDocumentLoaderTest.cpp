@@ -44,8 +44,10 @@ TEST_P(XmlDocumentLoaderTextTest, ContentIsReadOnlyWhenWellFormed) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, XmlDocumentLoaderTextTest,
     testing::Values(
-        Text{"plain", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<line><a x=\"1\">Zürich &amp; 公园</a></line>", ""},
-        Text{"bom_comment_and_references", "\xEF\xBB\xBF<!-- c --><line>&#x263A;&#65;&lt;&gt;&quot;&apos;</line>", ""},
+        Text{"plain",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<line><a x=\"1\">Zürich &amp; 公园</a></line>", ""},
+        Text{"bom_comment_and_references",
+             "\xEF\xBB\xBF<!-- c --><line>&#x263A;&#65;&lt;&gt;&quot;&apos;</line>", ""},
         Text{"bad_utf8", "<line>Z\xFCrich</line>", "not well-formed"},
         Text{"overlong_utf8", "<line>\xC0\xAF</line>", "not well-formed"},
         Text{"latin1_declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><line>Z\xFCrich</line>",
@@ -66,7 +68,8 @@ TEST(XmlDocumentLoaderTest, BlankTextIsEmptyAndDataFilesKeepWhatTinyxmlWrites) {
     tinyxml2::XMLDocument document;
     EXPECT_EQ(XmlDocumentLoader::parse(" \n\t", document).status, Status::Empty);
     // A name typed with a control character is written as it is and must read back.
-    const std::string written = std::string("<userDefault><entry key=\"name\">A\x01") + "</entry></userDefault>";
+    const std::string written =
+        std::string("<userDefault><entry key=\"name\">A\x01") + "</entry></userDefault>";
     EXPECT_EQ(XmlDocumentLoader::parse(written, document).status, Status::Malformed);
     EXPECT_EQ(XmlDocumentLoader::parse(written, document, XmlDocumentLoader::Check::ParserOnly).status,
               Status::Loaded);

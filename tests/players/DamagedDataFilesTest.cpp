@@ -41,7 +41,8 @@ const std::vector<DataFile>& dataFiles() {
          [](const std::string&) {
              auto profile = std::make_unique<PlayerProfileData>();
              profile->name = "Ada";
-             return PlayerProfileDataProvider::GetInstance()->saveNewPlayerProfile(std::move(profile)) != nullptr;
+             return PlayerProfileDataProvider::GetInstance()->saveNewPlayerProfile(std::move(profile)) !=
+                    nullptr;
          }},
         {"balancing_tasks", "UserDefault.xmlBalancingPathsplayer0.xml", "using an empty list",
          [](const std::string& path) { engine::DictionaryFile::read(path); },
