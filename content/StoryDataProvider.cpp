@@ -25,11 +25,11 @@ StoryDataProvider::FileLists StoryDataProvider::DefaultFileLists() {
 }
 
 StoryDataProvider::StoryDataProvider(FileLists files) : m_files(std::move(files)) {
-    ReadLines(m_files.storyLines, storyLines);
+    ReadLines(m_files.storyLines, storyLines, LineValueCheck::Kind::AsWritten);
     UnlockDefaultStoryDataForAllPlayers();
-    ReadLines(m_files.moreInfoLines, moreInfoLines);
-    ReadLines(m_files.freeDrivingLines, freeDrivingLines);
-    ReadLines(m_files.gameLines, gameLines);
+    ReadLines(m_files.moreInfoLines, moreInfoLines, LineValueCheck::Kind::AsWritten);
+    ReadLines(m_files.freeDrivingLines, freeDrivingLines, LineValueCheck::Kind::AsWritten);
+    ReadLines(m_files.gameLines, gameLines, LineValueCheck::Kind::GameLine);
     for (const auto& line : gameLines) {
         RejectLevelsWithoutState(*line);
         GenerateRandomNumbers(line.get());
@@ -37,9 +37,10 @@ StoryDataProvider::StoryDataProvider(FileLists files) : m_files(std::move(files)
 }
 
 void StoryDataProvider::ReadLines(const std::vector<std::string>& files,
-                                  std::vector<std::unique_ptr<StoryData>>& into) {
+                                  std::vector<std::unique_ptr<StoryData>>& into, LineValueCheck::Kind kind) {
     for (const std::string& file : files) {
         into.push_back(std::make_unique<StoryData>(file));
+        LineValueCheck::Apply(*into.back(), kind);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/LineValueCheck.h"
 #include "content/StoryData.h"
 
 #include <memory>
@@ -36,8 +37,9 @@ public:
     std::vector<std::unique_ptr<StoryData>> freeDrivingLines;
 
 private:
+    // Reads each file into a line, its numbers checked (LineValueCheck).
     static void ReadLines(const std::vector<std::string>& files,
-                          std::vector<std::unique_ptr<StoryData>>& into);
+                          std::vector<std::unique_ptr<StoryData>>& into, LineValueCheck::Kind kind);
     // Every level of a game line needs a state: the game walks the states of all levels.
     static void RejectLevelsWithoutState(StoryData& line);
 

@@ -1,6 +1,7 @@
 #include "content/XMLFileReader.h"
 
 #include "engine/services/FileUtils.h"
+#include "engine/services/XmlDocumentLoader.h"
 
 #include <tinyxml2.h>
 
@@ -8,24 +9,14 @@
 
 bool XMLFileReader::Read(const std::string& fileName, tinyxml2::XMLDocument& document) {
     document.Clear();
-    std::optional<std::string> text = engine::FileUtils::getInstance().getStringFromFile(fileName);
-    if (!text) {
+    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(fileName);
+    if (path.empty()) {
         std::cerr << "content: " << fileName << ": file not found" << std::endl;
         return false;
     }
-    if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
-        std::cerr << "content: " << fileName << ": file is empty" << std::endl;
-        return false;
+    const engine::XmlDocumentLoader::Result result = engine::XmlDocumentLoader::loadFile(path, document);
+    if (!result.loaded()) {
+        std::cerr << "content: " << fileName << ": " << result.reason << std::endl;
     }
-    if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
-        std::cerr << "content: " << fileName << ": not well-formed XML at line " << document.ErrorLineNum()
-                  << ": " << document.ErrorStr() << std::endl;
-        document.Clear();
-        return false;
-    }
-    if (document.RootElement() == nullptr) {
-        std::cerr << "content: " << fileName << ": no root element" << std::endl;
-        return false;
-    }
-    return true;
+    return result.loaded();
 }

@@ -7,6 +7,7 @@
 #include "app/launch/StationHost.h"
 #include "driving/FlowScenes.h"
 #include "driving/ScaffoldingScenes.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
@@ -19,6 +20,18 @@
 #include <iostream>
 #include <utility>
 
+namespace {
+
+// A save killed halfway leaves its temporary file beside the file it was for; the file itself is whole.
+void RemoveUnfinishedSaves(const std::string& folder) {
+    const int removed = engine::AtomicFile::removeStaleTemporaryFiles(folder);
+    if (removed > 0)
+        std::cerr << "railplay: removed " << removed << " unfinished save" << (removed == 1 ? "" : "s")
+                  << " left in " << folder << " by an earlier run\n";
+}
+
+} // namespace
+
 RailplayApplication::RailplayApplication(LaunchOptions options) : m_options(std::move(options)) {}
 
 RailplayApplication::~RailplayApplication() {
@@ -30,10 +43,11 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!m_options.assetsDir.empty())
         files.setAssetRoot(m_options.assetsDir);
-    if (!m_options.dataDir.empty()) {
+    if (!m_options.dataDir.empty())
         files.setWritablePath(m_options.dataDir);
+    RemoveUnfinishedSaves(files.getWritablePath());
+    if (!m_options.dataDir.empty())
         engine::UserDefault::getInstance().setFilePath(files.getWritablePath() + "UserDefault.xml");
-    }
     engine::DeviceLanguage::setOption(m_options.language);
     createView("My Game");
     if (!ConfigureLink())

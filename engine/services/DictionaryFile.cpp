@@ -14,8 +14,7 @@ constexpr const char* kRootElement = "dictionary";
 
 DictionaryFile DictionaryFile::read(const std::string& path) {
     DictionaryFile dictionary;
-    for (auto& [key, value] :
-         KeyValueXml::read(path, kRootElement, "dictionary file", "using an empty list")) {
+    for (auto& [key, value] : KeyValueXml::read(path, kRootElement, "dictionary", "using an empty list")) {
         dictionary.setValue(key, value);
     }
     return dictionary;

@@ -14,7 +14,8 @@ class DictionaryFile {
 public:
     using Entry = std::pair<std::string, std::string>;
 
-    // Missing file: empty, silently. Unreadable or malformed file: empty, with one message naming it.
+    // Missing file: empty, silently. Empty file: empty, with one message naming it. Unreadable or
+    // malformed file: empty, kept aside as "<path>.damaged" (XmlDataFile), with one message.
     static DictionaryFile read(const std::string& path);
 
     const std::vector<Entry>& getEntries() const { return m_entries; }

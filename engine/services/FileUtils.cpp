@@ -1,17 +1,13 @@
 #include "engine/services/FileUtils.h"
 
+#include "engine/services/AtomicFile.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -63,23 +59,6 @@ bool climbsOut(const std::string& name) {
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-bool writeAll(int descriptor, const std::string& content) {
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, data, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 } // namespace
@@ -190,35 +169,12 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& filen
 }
 
 bool FileUtils::writeStringToFileAtomically(const std::string& content, const std::string& path) const {
-    const fs::path target(path);
-    if (target.has_parent_path() && !createDirectory(target.parent_path().string())) {
-        std::cerr << "FileUtils: cannot save \"" << path << "\": its folder cannot be created\n";
-        return false;
+    AtomicFile file(path);
+    if (file.write(content) && file.commit()) {
+        return true;
     }
-    // A unique temporary name beside the target keeps the rename on one file system; mkstemp
-    // replaces the six trailing X.
-    std::string temporary = path + ".tmp-" + std::string(6, 'X');
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        std::cerr << "FileUtils: cannot save \"" << path << "\": " << std::strerror(errno) << "\n";
-        return false;
-    }
-    const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed) {
-        std::cerr << "FileUtils: cannot save \"" << path << "\": " << std::strerror(writeError) << "\n";
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // mkstemp creates the file private to the user; settings and saves are ordinary files.
-    ::chmod(temporary.c_str(), 0644);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::cerr << "FileUtils: cannot save \"" << path << "\": " << std::strerror(errno) << "\n";
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    std::cerr << "FileUtils: " << file.getError() << "\n";
+    return false;
 }
 
 } // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/services/KeyValueXml.h"
 
-#include "engine/services/FileUtils.h"
+#include "engine/services/XmlDataFile.h"
 
 #include <tinyxml2.h>
 
 #include <iostream>
-#include <optional>
 
 namespace engine::KeyValueXml {
 
@@ -19,22 +18,16 @@ constexpr const char* kKeyAttribute = "key";
 Entries read(const std::string& path, const char* rootElement, const std::string& what,
              const std::string& fallback) {
     Entries entries;
-    FileUtils& files = FileUtils::getInstance();
-    if (!files.isAbsoluteFileExist(path)) {
-        return entries;
-    }
-    const std::optional<std::string> content = files.getStringFromFile(path);
     tinyxml2::XMLDocument document;
-    if (!content || document.Parse(content->data(), content->size()) != tinyxml2::XML_SUCCESS) {
-        std::cerr << what << " \"" << path << "\" is unreadable or not valid XML ("
-                  << (content ? document.ErrorStr() : "cannot read") << "); " << fallback << "\n";
+    const XmlDataFile::Status status = XmlDataFile::read(path, document, {what, rootElement, fallback});
+    if (status == XmlDataFile::Status::Empty) {
+        // Nothing to keep aside, but a store that should hold values and holds none is worth a word.
+        std::cerr << what << ": " << path << ": file is empty; " << fallback << "\n";
+    }
+    if (status != XmlDataFile::Status::Loaded) {
         return entries;
     }
     const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root || std::string(root->Name()) != rootElement) {
-        std::cerr << what << " \"" << path << "\" has no <" << rootElement << "> root; " << fallback << "\n";
-        return entries;
-    }
     int skipped = 0;
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntryElement); entry;
          entry = entry->NextSiblingElement(kEntryElement)) {
@@ -47,7 +40,7 @@ Entries read(const std::string& path, const char* rootElement, const std::string
         entries.emplace_back(key, text ? text : "");
     }
     if (skipped > 0) {
-        std::cerr << what << " \"" << path << "\": " << skipped << " entries without a key were ignored\n";
+        std::cerr << what << ": " << path << ": " << skipped << " entries without a key were ignored\n";
     }
     return entries;
 }
@@ -63,11 +56,7 @@ bool write(const std::string& path, const char* rootElement, const Entries& entr
         element->SetText(value.c_str());
         root->InsertEndChild(element);
     }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    // CStrSize counts the terminating zero.
-    const std::string content(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
-    return FileUtils::getInstance().writeStringToFileAtomically(content, path);
+    return XmlDataFile::write(document, path);
 }
 
 } // namespace engine::KeyValueXml

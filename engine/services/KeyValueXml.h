@@ -12,14 +12,16 @@ namespace KeyValueXml {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// A missing file gives no entries and no message. An unreadable or malformed one gives no entries
-// and one message on stderr, starting with `what` ("settings file", "dictionary file") and the path
-// and ending with `fallback` (what the caller does instead). Entries without a key are skipped, and
-// counted in one message.
+// A missing file gives no entries and no message. An empty one gives no entries and one message;
+// one that is too large, unreadable, malformed or has another root is kept aside (XmlDataFile) with
+// one message. Messages start with `what` ("settings", "dictionary") and the path and end with
+// `fallback` (what the caller does instead). Entries without a key are skipped, and counted in one
+// message.
 Entries read(const std::string& path, const char* rootElement, const std::string& what,
              const std::string& fallback);
 
-// Writes the whole file atomically; false, with a message on stderr, when it cannot.
+// Writes the whole file atomically; false, with a message on stderr, when it cannot (also while a
+// damaged file there could not be kept aside).
 bool write(const std::string& path, const char* rootElement, const Entries& entries);
 
 } // namespace KeyValueXml

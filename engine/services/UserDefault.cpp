@@ -32,13 +32,25 @@ UserDefault& UserDefault::getInstance() {
     return instance;
 }
 
-UserDefault::UserDefault() : m_filePath(FileUtils::getInstance().getWritablePath() + kFileName) {
-    load();
+// Read on first use: a game started with another data folder points the store there first and
+// never touches (or keeps aside) the default folder's file.
+UserDefault::UserDefault() : m_filePath(FileUtils::getInstance().getWritablePath() + kFileName) {}
+
+const std::map<std::string, std::string>& UserDefault::values() const {
+    if (!m_loaded) {
+        load();
+    }
+    return m_values;
+}
+
+std::map<std::string, std::string>& UserDefault::editableValues() {
+    values();
+    return m_values;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
+    const auto found = values().find(key);
+    if (found == values().end()) {
         return defaultValue;
     }
     if (found->second == "true") {
@@ -51,48 +63,48 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
-    const auto found = m_values.find(key);
+    const auto found = values().find(key);
     int value = 0;
-    return found != m_values.end() && parseNumber(found->second, value) ? value : defaultValue;
+    return found != values().end() && parseNumber(found->second, value) ? value : defaultValue;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
-    const auto found = m_values.find(key);
+    const auto found = values().find(key);
     float value = 0.0f;
-    return found != m_values.end() && parseNumber(found->second, value) ? value : defaultValue;
+    return found != values().end() && parseNumber(found->second, value) ? value : defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
-    const auto found = m_values.find(key);
-    return found != m_values.end() ? found->second : defaultValue;
+    const auto found = values().find(key);
+    return found != values().end() ? found->second : defaultValue;
 }
 
 bool UserDefault::hasKey(const std::string& key) const {
-    return m_values.count(key) > 0;
+    return values().count(key) > 0;
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    m_values[key] = value ? "true" : "false";
+    editableValues()[key] = value ? "true" : "false";
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    m_values[key] = formatNumber(value);
+    editableValues()[key] = formatNumber(value);
 }
 
 void UserDefault::setFloatForKey(const std::string& key, float value) {
-    m_values[key] = formatNumber(value);
+    editableValues()[key] = formatNumber(value);
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    m_values[key] = value;
+    editableValues()[key] = value;
 }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
-    m_values.erase(key);
+    editableValues().erase(key);
 }
 
 bool UserDefault::flush() {
-    const KeyValueXml::Entries entries(m_values.begin(), m_values.end());
+    const KeyValueXml::Entries entries(values().begin(), values().end());
     return KeyValueXml::write(m_filePath, kRootElement, entries);
 }
 
@@ -101,10 +113,11 @@ void UserDefault::setFilePath(const std::string& path) {
     load();
 }
 
-void UserDefault::load() {
+void UserDefault::load() const {
+    m_loaded = true;
     m_values.clear();
     for (auto& [key, value] :
-         KeyValueXml::read(m_filePath, kRootElement, "settings file", "using default settings")) {
+         KeyValueXml::read(m_filePath, kRootElement, "settings", "using default settings")) {
         m_values[key] = std::move(value);
     }
 }

@@ -8,6 +8,8 @@ namespace engine {
 // The key-value settings store: bool, int, float and string values under arbitrary keys (spaces,
 // "/" and ":" included), kept in one XML file in the writable folder. flush() writes it atomically:
 // a temporary file beside it, then a rename, so an interrupted save leaves the previous file intact.
+// A damaged file is kept aside as "UserDefault.xml.damaged" (then -2, -3 ...) with one message, and
+// the store starts from defaults; it is never written over.
 class UserDefault {
 public:
     static UserDefault& getInstance();
@@ -34,10 +36,14 @@ public:
 
 private:
     UserDefault();
-    void load();
+    // The values, read from the file on first use.
+    const std::map<std::string, std::string>& values() const;
+    std::map<std::string, std::string>& editableValues();
+    void load() const;
 
     std::string m_filePath;
-    std::map<std::string, std::string> m_values;
+    mutable std::map<std::string, std::string> m_values;
+    mutable bool m_loaded = false;
 };
 
 } // namespace engine

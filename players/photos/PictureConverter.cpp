@@ -1,17 +1,13 @@
 #include "players/photos/PictureConverter.h"
 
+#include "engine/services/AtomicFile.h"
 #include "players/photos/PicturesFolder.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -96,25 +92,18 @@ std::string PictureConverter::Convert(const std::string& source, const std::stri
     if (!picture) {
         return error;
     }
-    // mkstemp replaces the six trailing placeholder letters with a unique suffix.
-    std::string temporary = target + ".tmp-" + std::string(6, 'X');
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return "cannot save \"" + target + "\": no temporary file beside it";
+    engine::AtomicFile file(target);
+    if (!file.isOpen()) {
+        return file.getError();
     }
-    ::close(descriptor);
-    // mkstemp makes the file private; a photo is an ordinary file.
-    ::chmod(temporary.c_str(), 0644);
+    const std::string& temporary = file.getTemporaryPath();
     const bool written = (IsJpegName(target) ? IMG_SaveJPG(picture.get(), temporary.c_str(), kJpegQuality)
                                              : IMG_SavePNG(picture.get(), temporary.c_str())) == 0;
     if (!written) {
-        error = "cannot save \"" + target + "\" (" + IMG_GetError() + ")";
-        std::remove(temporary.c_str());
-        return error;
+        return "cannot save \"" + target + "\" (" + IMG_GetError() + ")";
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return "cannot save \"" + target + "\": the finished file could not take its name";
+    if (!file.commit()) {
+        return file.getError();
     }
     return std::string();
 }

@@ -1,7 +1,9 @@
 #include "players/profiles/PlayerProfileDataProvider.h"
 
+#include "engine/services/DamagedFileKeeper.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "engine/services/XmlDataFile.h"
 
 #include <tinyxml2.h>
 
@@ -23,59 +25,21 @@ std::string PlayerProfileDataProvider::GetFilePath() const {
 
 void PlayerProfileDataProvider::Reload() {
     profiles.clear();
-    m_fileKeptAsItIs = false;
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = GetFilePath();
-    if (!files.isAbsoluteFileExist(path)) {
-        createNew();
-        return;
-    }
-    std::optional<std::string> text = files.getStringFromFile(path);
-    if (!text) {
-        SetDamagedFileAside("cannot be read");
-        return;
-    }
-    ParseXML(*text);
+    ParseXML();
 }
 
-void PlayerProfileDataProvider::ParseXML(const std::string& text) {
-    // An empty file counts as missing: it holds no profile that could be lost.
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        createNew();
-        return;
-    }
+void PlayerProfileDataProvider::ParseXML() {
     tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
-        document.RootElement() == nullptr) {
-        SetDamagedFileAside("not readable (line " + std::to_string(document.ErrorLineNum()) + ": " +
-                            (document.ErrorStr() != nullptr ? document.ErrorStr() : "") + ")");
-        return;
-    }
-    ParseXMLElement(document.RootElement());
-}
-
-void PlayerProfileDataProvider::SetDamagedFileAside(const std::string& reason) {
+    // A blank file counts as missing: it holds no profile that could be lost. A damaged one is kept
+    // aside, and when it cannot be moved no save replaces it.
     const std::string path = GetFilePath();
-    const std::string keptAs = KeepDamagedFile();
-    m_fileKeptAsItIs = keptAs.empty();
-    std::cerr << "players: " << path << ": " << reason << "; "
-              << (m_fileKeptAsItIs ? std::string("it cannot be moved aside and is left untouched")
-                                   : "kept as " + keptAs)
-              << "; starting without profiles" << std::endl;
-    if (!m_fileKeptAsItIs) {
+    const engine::XmlDataFile::Status status =
+        engine::XmlDataFile::read(path, document, {"players", "PlayerProfiles", "starting without profiles"});
+    if (status == engine::XmlDataFile::Status::Loaded) {
+        ParseXMLElement(document.RootElement());
+    } else if (!engine::DamagedFileKeeper::isLeftInPlace(path)) {
         createNew();
     }
-}
-
-std::string PlayerProfileDataProvider::KeepDamagedFile() const {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = GetFilePath();
-    // Earlier damaged copies stay too: each one may hold profiles someone wants to recover.
-    std::string keptAs = path + kDamagedSuffix;
-    for (int number = 2; files.isAbsoluteFileExist(keptAs); ++number) {
-        keptAs = path + kDamagedSuffix + "-" + std::to_string(number);
-    }
-    return files.renameFile(path, keptAs) ? keptAs : std::string();
 }
 
 void PlayerProfileDataProvider::SerializeChildNode(std::string name, tinyxml2::XMLElement* child) {
@@ -95,11 +59,6 @@ void PlayerProfileDataProvider::createNew() {
 }
 
 bool PlayerProfileDataProvider::Save() const {
-    if (m_fileKeptAsItIs) {
-        std::cerr << "players: " << GetFilePath()
-                  << " is damaged and was not moved aside; the profiles are not saved over it" << std::endl;
-        return false;
-    }
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* root = document.NewElement("PlayerProfiles");
     document.InsertEndChild(root);
@@ -111,9 +70,7 @@ bool PlayerProfileDataProvider::Save() const {
         }
         element->InsertNewChildElement("player_id")->SetText(profile->playerId.c_str());
     }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    return engine::FileUtils::getInstance().writeStringToFileAtomically(printer.CStr(), GetFilePath());
+    return engine::XmlDataFile::write(document, GetFilePath());
 }
 
 PlayerProfileData* PlayerProfileDataProvider::GetLastSignedInPlayer() const {

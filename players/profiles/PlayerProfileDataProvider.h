@@ -10,9 +10,6 @@
 // Every profile of the device, kept in "PlayerProfiles.xml" in the writable folder.
 class PlayerProfileDataProvider : public XMLObject {
 public:
-    // A file that is not well-formed is renamed to its name with this ending (then "-2", "-3" ...).
-    static constexpr const char* kDamagedSuffix = ".damaged";
-
     static PlayerProfileDataProvider* GetInstance();
 
     void Print() override;
@@ -26,7 +23,8 @@ public:
     // Moves a listed profile to the front, drops others with its id and rewrites the file.
     void updatePlayerProfile(PlayerProfileData* profile);
 
-    // Reads the file again (the writable folder changed); creates it when it is missing.
+    // Reads the file again (the writable folder changed); creates it when it is missing or blank.
+    // A damaged file is kept aside as "PlayerProfiles.xml.damaged" (-2, -3 ...) with one message.
     void Reload();
     std::string GetFilePath() const;
 
@@ -34,15 +32,9 @@ public:
 
 private:
     PlayerProfileDataProvider();
-    void ParseXML(const std::string& text);
-    // Moves the unreadable file aside; the name it got, or empty when it could not be moved.
-    std::string KeepDamagedFile() const;
-    // Keeps the damaged file aside, says so once on stderr and starts an empty file.
-    void SetDamagedFileAside(const std::string& reason);
+    // Each child of the file's root element becomes a profile, in document order.
+    void ParseXML();
     bool HasPlayerId(const std::string& id) const;
     void createNew();
     bool Save() const;
-
-    // A damaged file that could not be moved aside is never written over.
-    bool m_fileKeptAsItIs = false;
 };

@@ -1,6 +1,7 @@
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
 
+#include "engine/services/XmlDocumentLoader.h"
 #include "tests/support/GameStateTest.h"
 
 #include <algorithm>
@@ -83,11 +84,32 @@ TEST_P(BadLineTest, GivesOnlyTheBuiltInValuesAndOneMessage) {
     EXPECT_EQ(line.storyBackground, "Fun Park - BG - Eingang.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadLineTest,
-                         testing::Values(BadLineCase{"stories/missing.xml", "file not found"},
-                                         BadLineCase{"bad/empty.xml", "file is empty"},
-                                         BadLineCase{"bad/malformed.xml",
-                                                     "not well-formed XML at line 5: "}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLineTest,
+    testing::Values(BadLineCase{"stories/missing.xml", "file not found"},
+                    BadLineCase{"bad/empty.xml", "file is empty"},
+                    BadLineCase{"bad/malformed.xml", "not well-formed XML at line 5: "},
+                    BadLineCase{"bad/bad_utf8.xml", "not well-formed XML at line 3: "},
+                    BadLineCase{"bad/unknown_entity.xml", "not well-formed XML at line 3: undefined entity"},
+                    BadLineCase{"bad/two_roots.xml",
+                                "not well-formed XML at line 5: junk after document element"}));
+
+TEST_F(StoryDataTest, LineFileAboveTheSizeCapIsRefusedBeforeItIsParsed) {
+    // Valid, but far larger than any line: reading it would take seconds and hundreds of megabytes.
+    std::string text = "<storyline><storyname>Huge</storyname>";
+    while (text.size() <= engine::XmlDocumentLoader::kDefaultMaxBytes) {
+        text += "<level id=\"1\"><state type=\"driveState\"/></level>\n";
+    }
+    const std::string file = folder().write("huge.xml", text + "</storyline>");
+    testing::internal::CaptureStderr();
+    StoryData line(file);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages.rfind("content: " + file + ": too large (", 0), 0u) << messages;
+    EXPECT_NE(messages.find("at most " + std::to_string(engine::XmlDocumentLoader::kDefaultMaxBytes)),
+              std::string::npos);
+    EXPECT_TRUE(line.levels.empty());
+    EXPECT_EQ(line.storyname, "");
+}
 
 TEST_F(StoryDataTest, ProgressKeysJoinTheirPartsWithoutSeparators) {
     StoryData park("stories/park_overrides.xml");

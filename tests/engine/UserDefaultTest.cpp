@@ -1,5 +1,6 @@
 #include "engine/services/UserDefault.h"
 
+#include "engine/services/DamagedFileKeeper.h"
 #include "engine/services/DictionaryFile.h"
 
 #include "TemporaryFolder.h"
@@ -171,12 +172,25 @@ TEST_P(UserDefaultCorruptTest, GivesDefaultsWithOneMessageNamingTheFile) {
     EXPECT_EQ(store.getStringForKey("LastSignedInPlayer", "none"), "none");
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    // Every player's progress lives in this file: a damaged one is kept aside, never written over.
+    const std::string damaged = GetParam().content;
+    const std::string keptAs = path + engine::DamagedFileKeeper::kSuffix;
+    if (damaged.empty()) {
+        EXPECT_FALSE(std::filesystem::exists(keptAs));
+    } else {
+        EXPECT_EQ(TemporaryFolder::read(keptAs), damaged);
+        EXPECT_NE(message.find("kept as " + keptAs + "; using default settings"), std::string::npos)
+            << message;
+    }
 
-    // Saving afterwards replaces the damaged file with a good one.
+    // Saving afterwards writes a good file beside the kept copy.
     store.setIntegerForKey("LastSelectedStoryPackage", 1);
     ASSERT_TRUE(store.flush());
     reload();
     EXPECT_EQ(store.getIntegerForKey("LastSelectedStoryPackage", -1), 1);
+    if (!damaged.empty()) {
+        EXPECT_EQ(TemporaryFolder::read(keptAs), damaged);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

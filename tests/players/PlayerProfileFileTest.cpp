@@ -1,10 +1,14 @@
 #include "players/profiles/PlayerProfileDataProvider.h"
 
+#include "engine/services/DamagedFileKeeper.h"
+
 #include "tests/support/GameStateTest.h"
 
 #include <tinyxml2.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -16,13 +20,19 @@ namespace {
 
 constexpr int kCrashedBeforeRename = 42;
 std::atomic<bool> g_crashBeforeRename{false};
+std::atomic<bool> g_refuseKeepingAside{false};
 
 } // namespace
 
 // Every atomic save ends in rename(); armed, the process dies just before it, as in a power cut.
+// Keeping a damaged file aside is a rename too, which a file system may refuse.
 extern "C" int rename(const char* from, const char* to) {
     if (g_crashBeforeRename) {
         _exit(kCrashedBeforeRename);
+    }
+    if (g_refuseKeepingAside && std::strstr(to, engine::DamagedFileKeeper::kSuffix) != nullptr) {
+        errno = EACCES;
+        return -1;
     }
     using Rename = int (*)(const char*, const char*);
     static const Rename real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
@@ -73,7 +83,7 @@ protected:
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(path()).parent_path())) {
             const std::string name = entry.path().filename().string();
-            if (name.find(PlayerProfileDataProvider::kDamagedSuffix) != std::string::npos) {
+            if (name.find(engine::DamagedFileKeeper::kSuffix) != std::string::npos) {
                 names.push_back(name);
             }
         }
@@ -199,6 +209,46 @@ TEST_F(PlayerProfileFileTest, EmptyFileStartsAFreshListWithoutComplaint) {
     EXPECT_TRUE(provider()->profiles.empty());
     EXPECT_TRUE(damagedCopies().empty());
     EXPECT_EQ(profilesInFile().size(), 0u);
+}
+
+TEST_F(PlayerProfileFileTest, DamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string damagedProfiles = "<PlayerProfiles><Profile><name>Ada";
+    const std::string damagedSettings = "<userDefault><entry key=\"LastSignedInPlayer\">player0";
+    const std::string settingsPath = folder().path() + "UserDefault.xml";
+    std::ofstream(path()) << damagedProfiles;
+    std::ofstream(settingsPath) << damagedSettings;
+    engine::UserDefault& settings = engine::UserDefault::getInstance();
+
+    g_refuseKeepingAside = true;
+    testing::internal::CaptureStderr();
+    provider()->Reload();
+    settings.setFilePath(settingsPath);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 2) << messages;
+    EXPECT_NE(messages.find(path() + ": not readable ("), std::string::npos) << messages;
+    EXPECT_NE(messages.find("it cannot be moved aside"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("left untouched; using default settings"), std::string::npos) << messages;
+
+    // The game plays on, but no save replaces either file.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save("Bo")->name, "Bo");
+    settings.setIntegerForKey("LastSelectedStoryPackage", 1);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is not written over"), std::string::npos);
+    EXPECT_EQ(fileText(), damagedProfiles);
+    EXPECT_EQ(TemporaryFolder::read(settingsPath), damagedSettings);
+    EXPECT_TRUE(damagedCopies().empty());
+
+    // Once the rename works, the next start keeps them aside and saves again.
+    g_refuseKeepingAside = false;
+    testing::internal::CaptureStderr();
+    provider()->Reload();
+    settings.setFilePath(settingsPath);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TemporaryFolder::read(path() + ".damaged"), damagedProfiles);
+    EXPECT_EQ(TemporaryFolder::read(settingsPath + ".damaged"), damagedSettings);
+    EXPECT_EQ(save("Bo")->playerId, "player0");
+    EXPECT_TRUE(settings.flush());
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+# Starts the game on a data folder with a damaged settings file, a damaged profile file and the
+# temporary file of a save that was killed: the game runs, keeps both files aside as "<name>.damaged",
+# says so once for each, and removes the leftover.
+file(REMOVE_RECURSE ${DATA_DIR})
+file(MAKE_DIRECTORY ${DATA_DIR})
+set(settings "<?xml version=\"1.0\"?>\n<userDefault><entry key=\"siplayer0Park One0\">true</entry><entry key=\"player0lsp")
+set(profiles "<PlayerProfiles><Profile><name>Mia</name><player_id>player0")
+file(WRITE ${DATA_DIR}/UserDefault.xml "${settings}")
+file(WRITE ${DATA_DIR}/PlayerProfiles.xml "${profiles}")
+file(WRITE ${DATA_DIR}/UserDefault.xml.tmp-a1b2c3 "<userDefault><entry key=\"half")
+execute_process(COMMAND ${RAILPLAY} --headless --simulate --seed 7 --lang en --data-dir ${DATA_DIR} --frames 30
+                WORKING_DIRECTORY ${DATA_DIR}
+                RESULT_VARIABLE result
+                OUTPUT_QUIET
+                ERROR_VARIABLE errors)
+macro(fail what)
+  message(FATAL_ERROR "${what}\nstderr of the game:\n${errors}")
+endmacro()
+if(NOT result EQUAL 0)
+  fail("the game did not run (exit ${result})")
+endif()
+foreach(name UserDefault.xml PlayerProfiles.xml)
+  string(REGEX MATCHALL "${name}: not readable" said "${errors}")
+  list(LENGTH said count)
+  if(NOT count EQUAL 1)
+    fail("not one message about the damaged ${name}")
+  endif()
+  string(FIND "${errors}" "kept as ${DATA_DIR}/${name}.damaged;" kept)
+  if(kept EQUAL -1)
+    fail("the message does not say where ${name} was kept")
+  endif()
+endforeach()
+file(READ ${DATA_DIR}/UserDefault.xml.damaged kept_settings)
+file(READ ${DATA_DIR}/PlayerProfiles.xml.damaged kept_profiles)
+if(NOT kept_settings STREQUAL settings OR NOT kept_profiles STREQUAL profiles)
+  fail("a kept copy does not hold the damaged file as it was")
+endif()
+string(FIND "${errors}" "removed 1 unfinished save" swept)
+if(swept EQUAL -1 OR EXISTS ${DATA_DIR}/UserDefault.xml.tmp-a1b2c3)
+  fail("the leftover of the killed save was not removed")
+endif()
+file(REMOVE_RECURSE ${DATA_DIR})
