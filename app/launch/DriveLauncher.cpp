@@ -9,18 +9,27 @@
 #include "engine/scene/Director.h"
 #include "engine/services/FileUtils.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// A catalogue line by its file or story name, else a line file, kept for the process.
+bool NamesLine(const StoryData& line, const std::string& name) {
+    const std::string& file = line.fileName;
+    const bool baseName = file.size() > name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0 &&
+                          file[file.size() - name.size() - 1] == '/';
+    return file == name || baseName || line.storyname == name;
+}
+
+// A catalogue line by its file (with or without its folder) or story name, else a line file, kept
+// for the process.
 StoryData* findLine(const std::string& name, const std::string& folder) {
     StoryDataProvider* catalogue = StoryDataProvider::Instance();
     for (auto* lines : {&catalogue->storyLines, &catalogue->gameLines, &catalogue->moreInfoLines,
                         &catalogue->freeDrivingLines}) {
         for (const auto& line : *lines) {
-            if (line->fileName == name || line->storyname == name) {
+            if (NamesLine(*line, name)) {
                 return line.get();
             }
         }
@@ -47,7 +56,10 @@ LevelData* PrepareStoryLevel(const std::string& line, long levelId, const std::s
         if (candidate->id == levelId) {
             GOD* god = GOD::Instance();
             god->InitStoryData(story);
-            god->GetGameSetup()->mode = 0;
+            // A free-driving line is played as free driving, as its menu plays it; the rest as a story.
+            const auto& free = StoryDataProvider::Instance()->freeDrivingLines;
+            const bool freeDriving = std::any_of(free.begin(), free.end(), [story](const auto& line) { return line.get() == story; });
+            god->GetGameSetup()->mode = freeDriving ? 3 : 0;
             return candidate.get();
         }
     }

@@ -1,4 +1,5 @@
 #include "app/ContentListing.h"
+#include "app/Games.h"
 #include "app/launch/AnimationScenarioCommands.h"
 #include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/FlowScenarioCommands.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
 
     if (options.listContent) {
         engine::FileUtils::getInstance().setAssetRoot(options.assetsDir);
+        RegisterGames();
         ContentListing::Print(std::cout, *StoryDataProvider::Instance());
         return 0;
     }

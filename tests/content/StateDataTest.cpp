@@ -1,4 +1,5 @@
 #include "content/StateDataProvider.h"
+#include "content/StateTypeRegistry.h"
 #include "content/StoryDataProvider.h"
 #include "games/detective/bag/DrivingBagStateData.h"
 #include "games/detective/shell/DrivingShellGameStateData.h"
@@ -167,6 +168,35 @@ TEST_F(StateDataTest, StateNameIsTheCaptionOfItsGame) {
     for (const auto& c : cases) {
         EXPECT_EQ(StateDataProvider::Instance()->CreateStateData(c.type)->GetLocacedStateName(), c.name)
             << c.type;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StateTypeRegistryDeathTest, ASecondRowForATypeOrANameStopsTheStart) {
+    struct Case {
+        StateType type;
+        const char* xmlName;
+    };
+    for (const Case& c : {Case{StateType::Reaction, "driveSomethingElse"}, Case{StateType::None, "driveReaction"},
+                          Case{StateType::Free, "driveReaction"}}) {
+        EXPECT_DEATH(
+            {
+                StateTypeRegistry registry;
+                StateTypeRow first;
+                first.type = StateType::Reaction;
+                first.xmlName = "driveReaction";
+                first.createStateData = [] { return std::make_unique<StateData>(); };
+                registry.Register(first);
+                StateTypeRow second = first;
+                second.type = c.type;
+                second.xmlName = c.xmlName;
+                registry.Register(second);
+            },
+            "state types: ")
+            << c.xmlName;
     }
 }
 

@@ -1,5 +1,9 @@
 #include "tests/driving/FlowSceneTest.h"
 
+#include "app/launch/DriveLauncher.h"
+#include "content/StateTypeRegistry.h"
+#include "driving/cab/DrivingBaseScene.h"
+
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "menus/frame/PopupController.h"
 #include "driving/practice/DrivingScene.h"
@@ -249,5 +253,45 @@ TEST_P(WrongActionPoint, AsksWhetherToChooseAnotherStory) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, WrongActionPoint, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "yes" : "no"; });
+
+} // namespace
+
+namespace {
+
+// The driving layer a scene shows, or "none".
+std::string DrivingLayerOf(const engine::Scene* scene) {
+    if (scene != nullptr) {
+        for (const engine::Node* child : scene->getChildren()) {
+            if (dynamic_cast<const DrivingBaseScene*>(child) != nullptr) {
+                return child->getName();
+            }
+        }
+    }
+    return "none";
+}
+
+TEST_F(TaskSceneTest, TaskScreenAndDriveCommandOpenTheSameSceneForEveryStateType) {
+    for (const StateTypeRow* row : StateTypeRegistry::Instance()->Rows()) {
+        const std::string file = "type_" + row->xmlName + ".xml";
+        folder().write(file, "<storyline><storyname>" + row->xmlName + "</storyname><level id=\"1\"><state type=\"" +
+                            row->xmlName + "\"><targetPosition position=\"1\"/></state></level></storyline>");
+        std::string error;
+        LevelData* level = PrepareStoryLevel(file, 1, folder().path(), error);
+        ASSERT_NE(level, nullptr) << error;
+        level->state->selectedLocoType = LocoTypeNorma;
+
+        showTask(level);
+        m_task->StartDrivingScene();
+        step(60);
+        const std::string viaTask = DrivingLayerOf(director()->getRunningScene());
+
+        director()->replaceScene(engine::Scene::create());
+        step(2);
+        // A type without a driving scene yet opens nothing either way, and the command says so.
+        EXPECT_EQ(OpenDrive(file, 1, folder().path()).empty(), viaTask != "none") << row->xmlName;
+        step(2);
+        EXPECT_EQ(DrivingLayerOf(director()->getRunningScene()), viaTask) << row->xmlName;
+    }
+}
 
 } // namespace
