@@ -6,6 +6,6 @@
 
 // A station a state drives to, as a line file names it.
 struct RailroadTrigger {
-    RailroadTriggerPosition position = static_cast<RailroadTriggerPosition>(-1);
+    RailroadTriggerPosition position = RailroadTriggerPositionNone;
     std::string name;
 };

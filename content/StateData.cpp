@@ -62,7 +62,7 @@ void StateData::SerializeChildNode(std::string name, tinyxml2::XMLElement* child
         const char* position = child->Attribute("position");
         const char* positionName = child->Attribute("name");
         startPosition = position != nullptr ? StringToRailroadTriggerPosition(position)
-                                            : static_cast<RailroadTriggerPosition>(-1);
+                                            : RailroadTriggerPositionNone;
         startName = positionName != nullptr ? positionName : "";
     } else if (name == "targetPosition") {
         auto target = std::make_shared<RailroadTrigger>();
@@ -118,7 +118,7 @@ RailroadTriggerPosition StateData::GetRandomPosition() const {
 RailroadTriggerPosition StateData::GetNextPosition(RailroadTriggerPosition position, bool reverse) {
     const int current = static_cast<int>(position);
     if (current < 0 || current > 2) {
-        return static_cast<RailroadTriggerPosition>(-1);
+        return RailroadTriggerPositionNone;
     }
     return static_cast<RailroadTriggerPosition>(reverse ? (current + 2) % 3 : (current + 1) % 3);
 }

@@ -34,7 +34,7 @@ public:
     static StateType StringToStateType(const std::string& text);
 
     LocoType GetSelectedLocoType() const;
-    void ResetSelectedLocoType() { selectedLocoType = static_cast<LocoType>(99); }
+    void ResetSelectedLocoType() { selectedLocoType = LocoTypeNone; }
     RailroadTriggerPosition GetRandomPosition() const;
     static RailroadTriggerPosition GetNextPosition(RailroadTriggerPosition position, bool reverse);
     std::string GetLocacedStateName() const;
@@ -45,12 +45,12 @@ public:
     std::string backgroundMusic = "background_music.mp3";
     bool showReverse = false;
     bool showTurbo = false;
-    LocoType locoType = static_cast<LocoType>(99);
-    LocoType selectedLocoType = static_cast<LocoType>(99);
+    LocoType locoType = LocoTypeNone;
+    LocoType selectedLocoType = LocoTypeNone;
     bool directionReverse = false;
     float precision = 3.0f;
     float drivingTime = 60.0f;
-    RailroadTriggerPosition startPosition = static_cast<RailroadTriggerPosition>(-1);
+    RailroadTriggerPosition startPosition = RailroadTriggerPositionNone;
     std::string startName;
     std::vector<std::shared_ptr<RailroadTrigger>> targets;
     std::string changeText;
@@ -66,5 +66,5 @@ public:
     bool showReactionButton0 = true;
     bool showReactionButton1 = true;
     bool showReactionButton2 = true;
-    RailroadTriggerPosition obstacle = static_cast<RailroadTriggerPosition>(-1);
+    RailroadTriggerPosition obstacle = RailroadTriggerPositionNone;
 };

@@ -97,7 +97,7 @@ void StoryDataProvider::GenerateRandomNumbers(StoryData* line) const {
             const StateData* previous = level->previousLevel->state.get();
             state->startPosition = previous != nullptr && !previous->targets.empty()
                                        ? previous->targets.back()->position
-                                       : static_cast<RailroadTriggerPosition>(-1);
+                                       : RailroadTriggerPositionNone;
         }
         const int s = static_cast<int>(state->startPosition);
         for (const auto& target : state->targets) {

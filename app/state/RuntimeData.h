@@ -28,7 +28,7 @@ public:
     static std::unique_ptr<RuntimeData> GetRuntimeDataAccordingToLevelData(LevelData* level);
 
     int points = 0;
-    LocoType selectedLocoType = static_cast<LocoType>(99);
+    LocoType selectedLocoType = LocoTypeNone;
     LevelData* level = nullptr;
     int attemptsLeft = -1;
 };
