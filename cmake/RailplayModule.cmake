@@ -31,7 +31,7 @@ endfunction()
 # test folder, labelled with the folder's name so `ctest -L engine` runs one subsystem.
 function(railplay_test name)
   cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  railplay_folder_sources(sources)
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,423 @@
+#include "tests/driving/DrivingFixture.h"
+
+#include "content/LevelData.h"
+#include "content/Localization.h"
+#include "content/PropObjectData.h"
+#include "content/SceneRouter.h"
+#include "content/StoryData.h"
+#include "driving/practice/DrivingPracticeStateData.h"
+#include "content/StateTypeRegistry.h"
+#include "driving/conditions/AIDriveToPositionCondition.h"
+#include "driving/conditions/CountdownCondition.h"
+#include "driving/conditions/ReachPositionCondition.h"
+#include "driving/controls/ReverseController.h"
+#include "driving/controls/SpeedController.h"
+#include "driving/free/DrivingFreeScene.h"
+#include "driving/practice/DrivingScene.h"
+#include "driving/widgets/DisplayTextImageViewController.h"
+#include "driving/widgets/LifeViewController.h"
+#include "driving/widgets/SpeedViewController.h"
+#include "menus/frame/TriggerButton.h"
+#include "engine/base/Value.h"
+#include "engine/render/Label.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/services/UserDefault.h"
+#include "engine/ui/Menu.h"
+#include "link/LocoDataProcessor.h"
+#include "menus/frame/CustomCallback.h"
+#include "tests/engine/TemporaryFolder.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A step that counts what the scene does with it.
+class CountingCondition : public BaseCondition {
+public:
+    CountingCondition(engine::Node* scene, DrivingConditionHost* host, std::vector<std::string>* log,
+                      std::string name)
+        : BaseCondition(scene, host), m_log(log), m_name(std::move(name)) {}
+    ~CountingCondition() override { m_log->push_back(m_name + ":destroyed"); }
+    void OnEnterCondition() override { m_log->push_back(m_name + ":enter"); }
+    void OnExitCondition() override { m_log->push_back(m_name + ":exit"); }
+
+private:
+    std::vector<std::string>* m_log;
+    std::string m_name;
+};
+
+class DrivingSceneTest : public DrivingFixture {
+protected:
+    void SetUp() override {
+        DrivingFixture::SetUp();
+        engine::UserDefault::getInstance().setFilePath(m_folder.path() + "UserDefault.xml");
+        // No station answers here; as on a desk with the test buttons, silence is not a lost loco.
+        engine::UserDefault::getInstance().setBoolForKey("USER_DEFAULTS_ACTIVATE_DEBUG_BUTTONS", true);
+        SceneRouter::Instance()->Clear();
+        m_story = std::make_unique<StoryData>("");
+        m_story->drivingBackground = "background.png";
+        m_story->railMainPart = "rail_main.png";
+        m_story->railTrackBackground = "rail_track.png";
+        m_story->railTrackOverlay = "rail_overlay.png";
+        m_story->drivingAmbienceSound = "";
+        m_story->locos[0].driverCabin = "cabin.png";
+        m_story->locos[0].slowSound = "slow.mp3";
+        m_story->locos[0].fastSound = "fast.mp3";
+        m_story->props.clear();
+        for (const char* image : {"prop_tree.png", "prop_stall.png"}) {
+            auto prop = std::make_unique<PropObjectData>();
+            prop->image = image;
+            m_story->props.push_back(std::move(prop));
+        }
+        m_story->CalculatePropSpawnPropabilities();
+        GOD::Instance()->InitStoryData(m_story.get());
+        GOD::Instance()->GetGameSetup()->mode = 0;
+        m_level.story = m_story.get();
+        m_state.selectedLocoType = static_cast<LocoType>(0);
+        m_state.precision = 3.0f;
+        m_state.drivingTime = 60.0f;
+        srand48(7);
+    }
+
+    void TearDown() override {
+        SceneRouter::Instance()->Clear();
+        DrivingFixture::TearDown();
+    }
+
+    void addTarget(RailroadTriggerPosition position) {
+        auto target = std::make_shared<RailroadTrigger>();
+        target->position = position;
+        m_state.targets.push_back(target);
+    }
+
+    template <typename SceneType = DrivingScene> SceneType* open() {
+        SceneType* driving = SceneType::create(&m_state, &m_level);
+        EXPECT_NE(driving, nullptr);
+        engine::Scene* holder = engine::Scene::create();
+        holder->addChild(driving);
+        engine::Director::getInstance()->replaceScene(holder);
+        step();
+        return driving;
+    }
+
+    static void report(const char* position, bool occupied) {
+        engine::NotificationCenter::getInstance().postNotification(
+            std::string("NotificationRailroadTrigger") + position + "Changed",
+            engine::BoolValue::create(occupied));
+    }
+
+    TemporaryFolder m_folder;
+    // Outlives the scene, whose steps write to it until the director lets the scene go.
+    std::vector<std::string> log;
+    std::unique_ptr<StoryData> m_story;
+    LevelData m_level;
+    DrivingPracticeStateData m_state;
+};
+
+TEST_F(DrivingSceneTest, SetUpPrefillsTheTrackAndLandscapeAndHidesTheControls) {
+    DrivingScene* driving = open();
+    EXPECT_FLOAT_EQ(driving->GetVanishingPoint().x, 20.0f + 512.0f - 3.0f);
+    EXPECT_FLOAT_EQ(driving->GetVanishingPoint().y, 420.0f);
+    EXPECT_FALSE(driving->GetActiveRails().empty());
+    EXPECT_FALSE(driving->GetActiveProps().empty());
+    EXPECT_GT(driving->GetRailPoolSize(), 0u) << "rails that left the screen wait for reuse";
+    for (const auto& rail : driving->GetActiveRails()) {
+        EXPECT_LE(rail->mainSprite->getPositionY(), driving->GetFarLine());
+        EXPECT_GE(rail->mainSprite->getPositionY(), -200.0f - 40.0f);
+    }
+    EXPECT_FALSE(driving->GetSpeedController()->isVisible());
+    EXPECT_FALSE(driving->IsSpeedControlActive());
+    EXPECT_EQ(driving->GetCurrentCondition(), nullptr);
+    EXPECT_FLOAT_EQ(driving->GetTimer(), 60.0f);
+    EXPECT_EQ(driving->GetSpeedController()->getName(), "SpeedController");
+}
+
+TEST_F(DrivingSceneTest, RailPoolIsReusedBeforeNewPartsAreMade) {
+    DrivingScene* driving = open();
+    const std::size_t total = driving->GetActiveRails().size() + driving->GetRailPoolSize();
+    for (int i = 0; i < 600; ++i) {
+        driving->UpdateRailRoad(0.2f, 50);
+    }
+    EXPECT_EQ(driving->GetActiveRails().size() + driving->GetRailPoolSize(), total);
+}
+
+TEST_F(DrivingSceneTest, ReversingMovesTheRailSpawnLine) {
+    DrivingScene* driving = open();
+    LocoDataProcessor* loco = driving->GetLocoDataProcessor();
+    loco->speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, false, false);
+    ASSERT_FALSE(loco->getDirection());
+    int lowest = 0;
+    for (const auto& rail : driving->GetActiveRails()) {
+        lowest = std::min(lowest, static_cast<int>(rail->mainSprite->getPositionY()));
+    }
+    const std::size_t before = driving->GetActiveRails().size();
+    driving->SpawnRailRoadPart();
+    EXPECT_EQ(driving->GetRailSpawnLine(), lowest);
+    EXPECT_EQ(driving->GetActiveRails().size(), before + 1) << "backward: a new part at the lowest rail";
+    const float placed = driving->GetActiveRails().back()->mainSprite->getPositionY();
+    driving->UpdateRailRoad(0.1f, 100);
+    EXPECT_GT(driving->GetActiveRails().back()->mainSprite->getPositionY(), placed) << "rails move up";
+
+    loco->StopLoco();
+    loco->speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true, false);
+    const std::size_t reversed = driving->GetActiveRails().size();
+    driving->SpawnRailRoadPart();
+    EXPECT_EQ(driving->GetActiveRails().size(), reversed) << "forward again: only the spawn line moves";
+    EXPECT_GE(driving->GetRailSpawnLine(), 0);
+}
+
+TEST_F(DrivingSceneTest, PropSpawnedBackwardStartsWhereItsPathCrossesTheBottom) {
+    DrivingScene* driving = open();
+    LocoDataProcessor* loco = driving->GetLocoDataProcessor();
+    loco->speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, false, false);
+    driving->SpawnRandomProp();
+    const RailRoadVisualObject& prop = *driving->GetActiveProps().back();
+    const engine::Vec2 p = prop.mainSprite->getPosition();
+    EXPECT_FLOAT_EQ(p.y, -100.0f);
+    EXPECT_NEAR(p.x, 512.0f + prop.direction.x * (-100.0f - 380.0f) / prop.direction.y, 1e-3);
+}
+
+TEST_F(DrivingSceneTest, PlainDriveRunsCountdownThenTargetsThenWins) {
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    step(30);
+    EXPECT_NE(dynamic_cast<CountdownCondition*>(driving->GetCurrentCondition()), nullptr);
+    EXPECT_EQ(GOD::Instance()->GetLastDetectorData(), nullptr)
+        << "no start position: the last report is cleared";
+    EXPECT_TRUE(driving->GetSpeedController()->isVisible());
+    step(60);
+    EXPECT_FLOAT_EQ(driving->GetTimer(), 60.0f) << "the timer waits for the countdown";
+    step(130);
+    EXPECT_NE(dynamic_cast<ReachPositionCondition*>(driving->GetCurrentCondition()), nullptr);
+    EXPECT_TRUE(driving->IsSpeedControlActive());
+    EXPECT_LT(driving->GetTimer(), 60.0f);
+
+    report("B", true);
+    step(2);
+    EXPECT_TRUE(DrivingBaseScene::GetLastResult().won);
+    EXPECT_EQ(driving->GetCurrentCondition(), nullptr);
+    report("D", true);
+    EXPECT_TRUE(driving->IsTriggerOccupied(RailroadTriggerPositionD)) << "occupancy is kept after the win";
+}
+
+TEST_F(DrivingSceneTest, NoTargetsWinsRightAfterTheCountdown) {
+    int wins = 0;
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingWin, [&wins](const SceneRequest&) -> engine::Scene* {
+        ++wins;
+        return nullptr;
+    });
+    open();
+    step(30 + 185);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(DrivingSceneTest, TimeRunsOutOnlyWhileTheChildDrives) {
+    std::vector<std::string> reasons;
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingLost, [&reasons](const SceneRequest& r) -> engine::Scene* {
+        reasons.push_back(r.reason);
+        return nullptr;
+    });
+    m_state.drivingTime = 2.0f;
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    step(30 + 185);
+    ASSERT_TRUE(driving->IsSpeedControlActive());
+    driving->PauseGame(true);
+    step(180);
+    EXPECT_TRUE(reasons.empty()) << "paused";
+    driving->PauseGame(false);
+    step(125);
+    ASSERT_EQ(reasons.size(), 1u) << "lost once, not every frame after";
+    EXPECT_EQ(reasons[0], Localization::Instance()->Localize("lost_due_driving_time"));
+    EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "00:00");
+}
+
+TEST_F(DrivingSceneTest, NoDrivingTimeMeansNoLimit) {
+    m_state.drivingTime = 0.0f;
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    step(30 + 185 + 600);
+    EXPECT_FALSE(DrivingBaseScene::GetLastResult().ended && !DrivingBaseScene::GetLastResult().won);
+    EXPECT_FLOAT_EQ(driving->GetTimer(), 0.0f);
+    EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "\xE2\x88\x9E");
+}
+
+TEST_F(DrivingSceneTest, LostLocoPausesAndShowsTheNoticeUntilTheStationAnswers) {
+    m_state.startPosition = RailroadTriggerPositionA;
+    DrivingScene* driving = open();
+    step(31);
+    auto* computer = dynamic_cast<AIDriveToPositionCondition*>(driving->GetCurrentCondition());
+    ASSERT_NE(computer, nullptr);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.postNotification("NotificationNoKeepAliveEchoReceived");
+    centre.postNotification("NotificationNoKeepAliveEchoReceived");
+    step();
+    ASSERT_NE(driving->GetLostLocoLabel(), nullptr);
+    EXPECT_EQ(driving->GetLostLocoLabel()->getString(), Localization::Instance()->Localize("loco_lost"));
+    EXPECT_TRUE(driving->isGamePaused());
+    EXPECT_FALSE(computer->GetLabel()->isVisible());
+    const float speed = driving->GetLocoDataProcessor()->getSpeed();
+    step(30);
+    EXPECT_FLOAT_EQ(driving->GetLocoDataProcessor()->getSpeed(), speed) << "no drive while paused";
+
+    centre.postNotification("NotificationLocoBackOnTrack");
+    EXPECT_EQ(driving->GetLostLocoLabel(), nullptr);
+    EXPECT_FALSE(driving->isGamePaused());
+    EXPECT_TRUE(computer->GetLabel()->isVisible());
+}
+
+TEST_F(DrivingSceneTest, LeavingExitsAndDestroysEveryQueuedStep) {
+    DrivingScene* driving = open();
+    step(31);
+    driving->QueueCondition(engine::createAutoreleased<CountingCondition>(driving, driving, &log, "queued"));
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"queued:exit", "queued:destroyed"}));
+}
+
+TEST_F(DrivingSceneTest, PopEntersTheNextBeforeItBecomesCurrent) {
+    DrivingScene* driving = open();
+    step(31);
+    driving->QueueCondition(engine::createAutoreleased<CountingCondition>(driving, driving, &log, "first"));
+    driving->QueueCondition(engine::createAutoreleased<CountingCondition>(driving, driving, &log, "second"));
+    step();
+    while (dynamic_cast<CountingCondition*>(driving->GetCurrentCondition()) == nullptr) {
+        driving->PopFromConditionQueue();
+    }
+    driving->PopFromConditionQueue();
+    step();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first:enter", "first:exit", "first:destroyed", "second:enter"}));
+}
+
+TEST_F(DrivingSceneTest, LoopSoundFollowsTheSpeed) {
+    addTarget(RailroadTriggerPositionB);
+    m_state.drivingTime = 0.0f;
+    DrivingScene* driving = open();
+    step(30 + 185);
+    EXPECT_EQ(driving->GetCurrentLoopSound(), "slow.mp3");
+    driving->GetSpeedController()->SetLeverValue(1.0f);
+    step(60);
+    EXPECT_GT(driving->GetLocoDataProcessor()->getKmh(false), 80);
+    EXPECT_EQ(driving->GetCurrentLoopSound(), "fast.mp3");
+    EXPECT_EQ(playCount("slow.mp3"), 1);
+    EXPECT_EQ(playCount("fast.mp3"), 1);
+}
+
+TEST_F(DrivingSceneTest, LeverOnlyDrivesWhileSpeedControlIsActive) {
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    driving->GetSpeedController()->SetLeverValue(1.0f);
+    step(60);
+    EXPECT_FLOAT_EQ(driving->GetLocoDataProcessor()->getSpeed(), 0.0f) << "the countdown runs";
+    step(160);
+    EXPECT_GT(driving->GetLocoDataProcessor()->getSpeed(), 0.0f);
+}
+
+// A listener for the text view's confirmations.
+struct Confirmations : CustomCallback {
+    void CustomCallbackCall() override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(DrivingSceneTest, TextViewPausesBlocksTheControlsAndCallsBackAfterTheLastText) {
+    DrivingScene* driving = open();
+    DisplayTextImageViewController* texts = driving->GetDisplayTextImageViewController();
+    Confirmations first;
+    Confirmations second;
+    texts->pushBackText("one", &first);
+    texts->pushBackText("two", &second);
+    EXPECT_TRUE(driving->isGamePaused());
+    EXPECT_TRUE(GOD::Instance()->inputBlocked);
+    EXPECT_EQ(texts->GetTextLabel()->getString(), "one");
+    texts->displayNext();
+    EXPECT_EQ(texts->GetTextLabel()->getString(), "two");
+    EXPECT_EQ(first.calls + second.calls, 0);
+    texts->displayNext();
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_FALSE(driving->isGamePaused());
+    EXPECT_FALSE(GOD::Instance()->inputBlocked);
+}
+
+TEST_F(DrivingSceneTest, DirectionSwitchShowsOnlyWhenTheStateAsks) {
+    for (bool showReverse : {false, true}) {
+        m_state.showReverse = showReverse;
+        DrivingScene* driving = open();
+        driving->SetSpeedControlsVisibile(true);
+        EXPECT_EQ(driving->GetReverseController()->isVisible(), showReverse);
+        EXPECT_GT(driving->GetSpeedController()->getPositionX(), 1024.0f) << "slides in from the right";
+        step(30);
+        EXPECT_LT(driving->GetSpeedController()->getPositionX(), 1024.0f);
+    }
+}
+
+TEST_F(DrivingSceneTest, LightKeyAndButtonToggleTheLightButtonsLook) {
+    DrivingScene* driving = open();
+    driving->addLightButton();
+    ASSERT_NE(driving->GetLightButton(), nullptr);
+    EXPECT_EQ(driving->GetLightButton()->getName(), "light");
+    EXPECT_FALSE(driving->GetLightButton()->isActive());
+    const std::vector<bool> looks = {true, false, true};
+    for (bool active : looks) {
+        dispatcher().dispatchKey(SDLK_l, true);
+        EXPECT_EQ(driving->GetLightButton()->isActive(), active);
+    }
+}
+
+TEST_F(DrivingSceneTest, DisablingTheInterfaceHidesAndStopsEverythingUntilEnabled) {
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    step(30 + 185);
+    driving->disableAllUIElements();
+    EXPECT_FALSE(driving->GetSpeedController()->isVisible());
+    EXPECT_FALSE(driving->IsSpeedControlActive());
+    EXPECT_TRUE(driving->isGamePaused());
+    EXPECT_EQ(driving->GetLeftMenu(), nullptr);
+    driving->enableAllUIElements();
+    EXPECT_TRUE(driving->GetSpeedController()->isVisible());
+    EXPECT_TRUE(driving->IsSpeedControlActive());
+    EXPECT_FALSE(driving->isGamePaused());
+    ASSERT_NE(driving->GetLeftMenu(), nullptr);
+    EXPECT_NE(driving->GetLeftMenu()->getChildByName("menu"), nullptr);
+}
+
+// Free driving: the lever at once, no countdown, no time, the light button, and it never ends by itself.
+TEST_F(DrivingSceneTest, FreeDrivingHasTheLeverAtOnceAndNoTimeOrEnd) {
+    m_state.startPosition = RailroadTriggerPositionA;
+    m_state.drivingTime = 5.0f;
+    addTarget(RailroadTriggerPositionB);
+    DrivingFreeScene* driving = open<DrivingFreeScene>();
+    step(32);
+    EXPECT_TRUE(driving->IsSpeedControlActive()) << "no computer drive and no countdown after the set-up";
+    EXPECT_NE(driving->GetLightButton(), nullptr);
+    EXPECT_FALSE(driving->GetLifeViewController()->isVisible());
+    report("B", true);
+    step(600);
+    EXPECT_FALSE(DrivingBaseScene::GetLastResult().ended) << "no target and no time limit";
+    EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "\xE2\x88\x9E");
+}
+
+TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
+    struct Case {
+        StateType type;
+        const char* layer;
+    };
+    for (const Case& c : {Case{StateType::Free, "DrivingFreeScene"}, Case{StateType::Practice, "DrivingScene"},
+                          Case{StateType::None, nullptr}}) {
+        m_state.type = c.type;
+        engine::Scene* scene = StateTypeRegistry::Instance()->CreateDrivingScene(&m_state, &m_level);
+        if (c.layer == nullptr) {
+            EXPECT_EQ(scene, nullptr);
+            continue;
+        }
+        ASSERT_NE(scene, nullptr) << c.layer;
+        EXPECT_NE(scene->getChildByName(c.layer), nullptr) << c.layer;
+    }
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "engine/platform/Application.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Value.h"
+#include "engine/platform/Reachability.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/NotificationCenter.h"
+
+#include "tests/engine/LoopbackPort.h"
+#include "tests/engine/PlatformTestSupport.h"
+#include "tests/engine/TemporaryFolder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+using engine::Director;
+using engine::PlatformOptions;
+using platformtest::TestApplication;
+using platformtest::Ticker;
+
+namespace {
+
+PlatformOptions headless(long frames = 0) {
+    PlatformOptions options;
+    options.headless = true;
+    options.frameLimit = frames;
+    return options;
+}
+
+class ApplicationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app.buildScene = [this](engine::Scene* scene) {
+            ticker = engine::createAutoreleased<Ticker>();
+            scene->addChild(ticker);
+        };
+    }
+
+    TestApplication app;
+    Ticker* ticker = nullptr;
+};
+
+TEST_F(ApplicationTest, HeadlessRunStepsExactFramesUpToTheLimit) {
+    std::vector<float> steps;
+    app.buildScene = [&](engine::Scene* scene) {
+        ticker = engine::createAutoreleased<Ticker>();
+        ticker->onUpdate = [&](std::size_t) { steps = ticker->steps; };
+        scene->addChild(ticker);
+    };
+    EXPECT_EQ(app.run(headless(30)), 0);
+    EXPECT_EQ(app.launches, 1);
+    // Every frame, the first included, advances exactly 1/60 s.
+    ASSERT_EQ(steps.size(), 30u);
+    for (float dt : steps) {
+        EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr) << "shutdown releases the scenes";
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording())
+        << "a later windowed run plays sounds again";
+}
+
+TEST_F(ApplicationTest, WindowedRunPacesMeasuredFramesThroughTheSameFrameCode) {
+    // SDL's dummy drivers stand in for a display: a window with a software renderer.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<float> steps;
+    bool windowed = false;
+    app.buildScene = [&](engine::Scene* scene) {
+        windowed = app.getView() && !app.getView()->isHeadless();
+        ticker = engine::createAutoreleased<Ticker>();
+        ticker->onUpdate = [&](std::size_t) { steps = ticker->steps; };
+        scene->addChild(ticker);
+    };
+    PlatformOptions options;
+    options.frameLimit = 4;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(options), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(windowed);
+    ASSERT_EQ(steps.size(), 4u);
+    for (float dt : steps) {
+        EXPECT_GT(dt, 0.0f);
+        EXPECT_LE(dt, 0.25f);
+    }
+}
+
+TEST_F(ApplicationTest, RunEndsWhenTheDirectorEnds) {
+    std::size_t frames = 0;
+    app.buildScene = [&](engine::Scene* scene) {
+        ticker = engine::createAutoreleased<Ticker>();
+        ticker->onUpdate = [&](std::size_t frame) {
+            frames = frame;
+            if (frame == 5) {
+                Director::getInstance()->end();
+            }
+        };
+        scene->addChild(ticker);
+    };
+    EXPECT_EQ(app.run(headless()), 0);
+    EXPECT_EQ(frames, 5u);
+}
+
+TEST_F(ApplicationTest, FailedLaunchEndsTheRunWithAnError) {
+    app.failLaunch = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(headless(10)), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isRecording()) << "a failed start is undone too";
+}
+
+TEST_F(ApplicationTest, ViewHasTheOptionSizeAndTheDirectorItsFrame) {
+    PlatformOptions options = headless();
+    ASSERT_TRUE(options.setWindowSize("2048x1536"));
+    ASSERT_TRUE(app.start(options));
+    ASSERT_NE(app.getView(), nullptr);
+    EXPECT_EQ(app.getView()->getTitle(), "Railplay test");
+    EXPECT_TRUE(app.getView()->isHeadless());
+    EXPECT_EQ(app.getView()->getFrameWidth(), 2048);
+    EXPECT_EQ(app.getView()->getFrameHeight(), 1536);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getFrameSize().height, 1536.0f);
+    EXPECT_EQ(app.createView("another"), app.getView());
+    // Virtual time cannot drive a sound card: headless sounds are recorded, not played.
+    EXPECT_TRUE(engine::AudioEngine::getInstance().isRecording());
+    EXPECT_FALSE(engine::AudioEngine::getInstance().hasDevice());
+    app.shutdown();
+}
+
+TEST_F(ApplicationTest, MinimiseAndRestoreDriveTheLifecycleAndStopTheFrameLoop) {
+    ASSERT_TRUE(app.start(headless()));
+    app.stepFrame(1.0f / 60.0f);
+    app.stepFrame(1.0f / 60.0f);
+    const std::size_t before = ticker->steps.size();
+
+    SDL_Event minimise{};
+    minimise.type = SDL_WINDOWEVENT;
+    minimise.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimise);
+    bool ran = false;
+    engine::MainThreadQueue::getInstance().post([&] { ran = true; });
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_TRUE(app.isInBackground());
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(ticker->steps.size(), before) << "no updates while the frame loop is stopped";
+    EXPECT_FALSE(ran) << "queued work waits for the frame loop";
+
+    SDL_Event restore{};
+    restore.type = SDL_WINDOWEVENT;
+    restore.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&restore);
+    // A long pause must not arrive as one huge step.
+    app.stepFrame(30.0f);
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(ticker->steps.size(), before + 1);
+    EXPECT_FLOAT_EQ(ticker->steps.back(), 1.0f / 60.0f);
+
+    // A second restore (the window maximised later) is not a second foreground.
+    SDL_PushEvent(&restore);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.foregrounds, 1);
+    app.shutdown();
+}
+
+TEST_F(ApplicationTest, WindowCloseEndsTheFrameLoop) {
+    ASSERT_TRUE(app.start(headless()));
+    EXPECT_TRUE(app.stepFrame(1.0f / 60.0f));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(app.stepFrame(1.0f / 60.0f));
+    app.shutdown();
+}
+
+TEST_F(ApplicationTest, ScreenshotOptionSavesTheLastFrame) {
+    TemporaryFolder folder;
+    PlatformOptions options = headless(3);
+    options.screenshotPath = folder.path() + "last.png";
+    EXPECT_EQ(app.run(options), 0);
+    const std::string png = TemporaryFolder::read(options.screenshotPath);
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(ApplicationTest, ScreenshotThatCannotBeSavedFailsTheRun) {
+    TemporaryFolder folder;
+    PlatformOptions options = headless(1);
+    options.screenshotPath = folder.write("blocker", "x") + "/last.png";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(options), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("last.png"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, HeadlessReachabilityAnswersOfflineWithAFrame) {
+    ASSERT_TRUE(app.start(headless()));
+    std::vector<bool> answers;
+    auto& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, engine::Reachability::kNotification, [&](engine::Ref* object) {
+        answers.push_back(static_cast<engine::BoolValue*>(object)->get());
+    });
+    // A port that would answer: only the headless probe says "offline" here.
+    const LoopbackPort server(true);
+    engine::Reachability::getInstance().checkInternetConnection("127.0.0.1", server.port());
+    engine::Reachability::getInstance().waitUntilDone();
+    EXPECT_TRUE(answers.empty());
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    centre.removeAllObservers(this);
+    app.shutdown();
+}
+
+TEST_F(ApplicationTest, InstanceIsTheLiveApplication) {
+    EXPECT_EQ(engine::Application::getInstance(), &app);
+    {
+        TestApplication other;
+        EXPECT_EQ(engine::Application::getInstance(), &other);
+    }
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+}
+
+} // namespace
