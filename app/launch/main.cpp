@@ -1,7 +1,7 @@
 #include "app/ContentListing.h"
 #include "app/Games.h"
-#include "app/launch/ContentRoot.h"
 #include "app/launch/AnimationScenarioCommands.h"
+#include "app/launch/ContentRoot.h"
 #include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/FlowScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"

@@ -1,6 +1,6 @@
+#include "tools/assetgen/IconSet.h"
 #include "tests/engine/TemporaryFolder.h"
 #include "tools/assetgen/AtomicFile.h"
-#include "tools/assetgen/IconSet.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 class IconSetTest : public testing::Test {
 protected:
     void SetUp() override {
-        write("pictures/templates/plate.svg",
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{{W}}\" height=\"{{H}}\" viewBox=\"0 0 {{W}} "
-              "{{H}}\"><rect width=\"{{W}}\" height=\"{{H}}\" fill=\"{{c1}}\"/>{{art}}</svg>");
+        write(
+            "pictures/templates/plate.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{{W}}\" height=\"{{H}}\" viewBox=\"0 0 {{W}} "
+            "{{H}}\"><rect width=\"{{W}}\" height=\"{{H}}\" fill=\"{{c1}}\"/>{{art}}</svg>");
         write("pictures/fragments/dot.svg", "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"#ffffff\"/>");
     }
     void write(const std::string& relative, const std::string& text) {

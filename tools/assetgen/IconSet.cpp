@@ -27,7 +27,8 @@ int IconSet::draw(const fs::path& assetsDir, const fs::path& iconDir, std::strin
         }
         std::map<std::string, std::string> keys;
         std::string svg;
-        if (!computeKeys(entry, library, keys, error) || !library.expand(entry.templateName, keys, svg, error)) {
+        if (!computeKeys(entry, library, keys, error) ||
+            !library.expand(entry.templateName, keys, svg, error)) {
             error = entry.origin + " (" + entry.name + "): " + error;
             return -1;
         }
