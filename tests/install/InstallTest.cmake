@@ -4,6 +4,7 @@ set(prefix ${WORK_DIR}/prefix)
 set(elsewhere ${WORK_DIR}/elsewhere)
 set(data ${prefix}/share/railplay)
 set(failures "")
+include(${CMAKE_CURRENT_LIST_DIR}/InstallManifest.cmake)
 
 macro(fail text)
   string(APPEND failures "\n  ${text}")
@@ -26,8 +27,10 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${elsewhere})
+keep_install_manifest()
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
+restore_install_manifest()
 if(NOT result EQUAL 0)
   file(REMOVE_RECURSE ${WORK_DIR})
   message(FATAL_ERROR "cmake --install failed (${result}): ${err}")

@@ -5,10 +5,14 @@ macro(fail text)
   string(APPEND failures "\n  ${text}")
 endmacro()
 
+include(${CMAKE_CURRENT_LIST_DIR}/InstallManifest.cmake)
+
 file(REMOVE_RECURSE ${WORK_DIR})
+keep_install_manifest()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
                         cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+restore_install_manifest()
 file(GLOB packages ${WORK_DIR}/railplay_${VERSION}_*.deb)
 list(LENGTH packages count)
 if(NOT result EQUAL 0 OR NOT count EQUAL 1)
