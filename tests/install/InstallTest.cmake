@@ -99,8 +99,9 @@ run_program(railplay ARGS --headless --simulate --frames 60 --screenshot shot.pn
 if(NOT result EQUAL 0 OR NOT EXISTS ${elsewhere}/shot.png OR err)
   fail("railplay --headless --simulate --frames 60 --screenshot shot.png: exit ${result}, stderr '${err}'")
 endif()
-# The installed station reads the installed layouts, not the sources'.
-run_program(station-sim ARGS --port 0 TIMEOUT 0.5 RESULT result OUT out ERR err)
+# The installed station reads the installed layouts, not the sources' (it runs until stopped: 2 s are
+# ample for its first line even on a busy machine).
+run_program(station-sim ARGS --port 0 TIMEOUT 2 RESULT result OUT out ERR err)
 if(NOT out MATCHES "layout ${data}/layouts/layout0.txt")
   fail("station-sim does not read the installed layout: stdout '${out}', stderr '${err}'")
 endif()
