@@ -30,7 +30,7 @@ std::string Menu_AboutScene::GetVersionText(bool messeVersion) {
         text += " Messeversion";
     }
     text += "\n\nMore about the train set, the worlds and the crafting sheets: www.halvor-orba.example";
-    text += "\n\nMade for young train drivers by the Railplay team.";
+    text += std::string("\n\nMade for young train drivers by the ") + railplay::kProductName + " team.";
     return text;
 }
 

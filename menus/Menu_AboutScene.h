@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/frame/Menu_BaseScene.h"
+#include "railplay/Product.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@
 // link work while it shows.
 class Menu_AboutScene : public Menu_BaseScene {
 public:
-    static constexpr const char* kVersion = "1.5";
+    static constexpr const char* kVersion = railplay::kVersion;
 
     static Menu_AboutScene* create();
     static engine::Scene* createScene();

@@ -1,7 +1,10 @@
 #include "station/Layout.h"
 
+#include "railplay/Product.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -162,7 +165,16 @@ std::optional<Layout> Layout::load(const std::string& path, std::string& error) 
 }
 
 std::string Layout::shippedPath(int id) {
-    return std::string(STATION_LAYOUT_DIR) + "/layout" + std::to_string(id) + ".txt";
+    const std::string file = "layout" + std::to_string(id) + ".txt";
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            (program.parent_path() / railplay::kDataFromProgram / "layouts" / file).lexically_normal();
+        if (std::filesystem::is_regular_file(installed, error))
+            return installed.string();
+    }
+    return std::string(STATION_LAYOUT_DIR) + "/" + file;
 }
 
 Layout Layout::fallback() {

@@ -31,7 +31,8 @@ public:
     static std::optional<Layout> parse(const std::string& text, const std::string& sourceName,
                                        std::string& error);
     static std::optional<Layout> load(const std::string& path, std::string& error);
-    // The shipped layout files, named after the layout picture ids: layout<id>.txt.
+    // The shipped layout files, named after the layout picture ids: layout<id>.txt, installed beside
+    // the program (bin/../share/railplay/layouts) or, in the build folder, the sources' layouts/.
     static std::string shippedPath(int id);
     // A loop with A, B and C, for when no layout file can be read.
     static Layout fallback();

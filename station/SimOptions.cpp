@@ -30,6 +30,10 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& argu
             options.help = true;
             continue;
         }
+        if (option == "--version") {
+            options.version = true;
+            continue;
+        }
         if (option == "--pack") {
             faults.pack = true;
             continue;
@@ -109,7 +113,9 @@ const char* SimOptions::usage() {
            "  --silent-after S   go silent, as if unplugged, after S seconds\n"
            "  --silent-for S     ... for S seconds\n"
            "  --pack             pack reports due together into one datagram\n"
-           "  --seed N           seed of the faults (1)\n";
+           "  --seed N           seed of the faults (1)\n"
+           "  -h, --help         print these options and exit\n"
+           "  --version          print the version and exit\n";
 }
 
 std::string SimOptions::layoutPath() const {

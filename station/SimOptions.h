@@ -15,6 +15,7 @@ struct SimOptions {
     StationOptions station;
     std::string layout = "0"; // a shipped layout id or a layout file
     bool help = false;
+    bool version = false;
 
     // Parses the arguments after the program name; on failure error says which option is wrong.
     static std::optional<SimOptions> parse(const std::vector<std::string>& arguments, std::string& error);

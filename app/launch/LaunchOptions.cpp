@@ -22,7 +22,9 @@ const char* LaunchOptions::usage() {
            "  --script FILE         run a scenario script\n"
            "  --tour DIR            walk the story flow, one screenshot per screen into DIR\n"
            "  --drive LINE LEVEL    open the drive of that level at once (LINE: story name or line file)\n"
-           "  --list-content        print the catalogue's lines, levels and state types\n";
+           "  --list-content        print the catalogue's lines, levels and state types\n"
+           "  -h, --help            print these options and exit\n"
+           "  --version             print the version and exit\n";
 }
 
 std::string LaunchOptions::parse(int argc, const char* const* argv) {
@@ -61,6 +63,7 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         {"--list-content", &listContent},
         {"--help", &help},
         {"-h", &help},
+        {"--version", &version},
     };
 
     for (int i = 1; i < argc; ++i) {

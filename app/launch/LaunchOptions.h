@@ -22,6 +22,7 @@ struct LaunchOptions {
     long driveLevel = 0;
     bool listContent = false;
     bool help = false;
+    bool version = false;
 
     // Fills the options from argv; returns an error message, or an empty string when all is well.
     std::string parse(int argc, const char* const* argv);

@@ -16,6 +16,7 @@
 #include "menus/MenuScenes.h"
 #include "players/PlayerScenes.h"
 #include "players/photos/PhotoPicker.h"
+#include "railplay/Product.h"
 
 #include <iostream>
 #include <utility>
@@ -49,7 +50,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     if (!m_options.dataDir.empty())
         engine::UserDefault::getInstance().setFilePath(files.getWritablePath() + "UserDefault.xml");
     engine::DeviceLanguage::setOption(m_options.language);
-    createView("My Game");
+    createView(railplay::kProductName);
     if (!ConfigureLink())
         return false;
     m_delegate.SetRandomSeed(m_options.seed);

@@ -1,6 +1,7 @@
 #include "app/ContentListing.h"
 #include "app/Games.h"
 #include "app/launch/AnimationScenarioCommands.h"
+#include "app/launch/ContentRoot.h"
 #include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/FlowScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
@@ -13,19 +14,13 @@
 #include "content/StoryDataProvider.h"
 #include "engine/services/FileUtils.h"
 #include "engine/testing/Harness.h"
+#include "railplay/Product.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 namespace {
-
-// The packaged content lies beside the program's folder: build/bin/railplay reads build/content.
-std::string defaultAssetRoot() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("content") : (exe.parent_path().parent_path() / "content").string();
-}
 
 engine::PlatformOptions platformOptions(const LaunchOptions& options, std::string& error) {
     engine::PlatformOptions platform;
@@ -119,8 +114,14 @@ int main(int argc, char** argv) {
             << (error.empty() ? "" : "railplay: " + error + "\n") << LaunchOptions::usage();
         return error.empty() ? 0 : 2;
     }
-    if (options.assetsDir.empty())
-        options.assetsDir = defaultAssetRoot();
+    if (options.version) {
+        std::cout << "railplay (" << railplay::kProductName << ") " << railplay::kVersion << "\n";
+        return 0;
+    }
+    if (options.assetsDir.empty()) {
+        const std::filesystem::path programFolder = ContentRoot::ProgramFolder();
+        options.assetsDir = programFolder.empty() ? "content" : ContentRoot::BesideProgram(programFolder);
+    }
 
     if (options.listContent) {
         engine::FileUtils::getInstance().setAssetRoot(options.assetsDir);

@@ -3,6 +3,8 @@
 #include "station/SimulatedStation.h"
 #include "station/main/StatusPrinter.h"
 
+#include "railplay/Product.h"
+
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << station::SimOptions::usage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "station-sim (" << railplay::kProductName << ") " << railplay::kVersion << '\n';
         return 0;
     }
     auto layout = station::Layout::load(options->layoutPath(), error);

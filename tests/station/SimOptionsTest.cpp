@@ -41,6 +41,27 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(file->layoutPath(), "my/loop.txt");
 }
 
+TEST(SimOptionsTest, HelpAndVersionAreFlagsOnTheirOwn) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version"}, false, true},
+        {{"--pack"}, false, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto options = station::SimOptions::parse(c.arguments, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->help, c.help) << c.arguments[0];
+        EXPECT_EQ(options->version, c.version) << c.arguments[0];
+    }
+}
+
 TEST(SimOptionsTest, RejectsBadValues) {
     struct Case {
         std::vector<std::string> arguments;

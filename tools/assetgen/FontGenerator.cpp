@@ -25,7 +25,7 @@ const FontSource kFonts[] = {
     {"wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei"},
 };
 
-// Copies each font into fonts/ and into the content root, the search path that is always looked at last.
+// Copies each font once, into the content root: the search path that is always looked at last.
 bool copyFonts(const Context& context) {
     bool ok = true;
     int copied = 0;
@@ -36,14 +36,17 @@ bool copyFonts(const Context& context) {
             ok = false;
             continue;
         }
-        for (const fs::path& target :
-             {context.outputDir / "fonts" / font.file, context.outputDir / font.file}) {
-            if (!context.force && !isOutOfDate(target, {font.path}))
-                continue;
-            ok = copyFileAtomically(font.path, target) && ok;
-            ++copied;
-        }
+        const fs::path target = context.outputDir / font.file;
+        if (!context.force && !isOutOfDate(target, {font.path}))
+            continue;
+        ok = copyFileAtomically(font.path, target) && ok;
+        ++copied;
     }
+    // Trees made before the fonts were kept once still hold a second copy in fonts/.
+    std::error_code ignored;
+    for (const auto& font : kFonts)
+        fs::remove(context.outputDir / "fonts" / font.file, ignored);
+    fs::remove(context.outputDir / "fonts", ignored);
     if (ok)
         std::cout << "assetgen fonts: " << copied << " copied\n";
     return ok;

@@ -1,6 +1,7 @@
 // assetgen: turns assets/ into the packaged content tree, and draws contact sheets for review.
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Generator.h"
+#include "tools/assetgen/IconSet.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -12,12 +13,14 @@ namespace {
 void printUsage() {
     std::cerr << "usage: assetgen --assets DIR --out DIR [--jobs N] [--force] [--only NAME]\n"
                  "       assetgen --out DIR --contact-sheet SHEETDIR\n"
+                 "       assetgen --assets DIR --icons ICONDIR\n"
                  "  --assets DIR          the content sources (assets/ of the repository)\n"
                  "  --out DIR             the packaged content tree to write (or read, for sheets)\n"
                  "  --jobs N              how many pictures or processes at once (default: all cores)\n"
                  "  --force               regenerate even what is up to date\n"
                  "  --only NAME           run only the generator NAME\n"
-                 "  --contact-sheet DIR   draw every generated picture into labelled sheets in DIR\n";
+                 "  --contact-sheet DIR   draw every generated picture into labelled sheets in DIR\n"
+                 "  --icons DIR           draw the program's icon into DIR/hicolor at the usual sizes\n";
 }
 
 } // namespace
@@ -25,7 +28,7 @@ void printUsage() {
 int main(int argc, char** argv) {
     assetgen::Context context;
     context.jobs = std::max(1u, std::thread::hardware_concurrency());
-    std::string only, sheetDir;
+    std::string only, sheetDir, iconDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         auto value = [&](std::string& into) {
@@ -52,12 +55,27 @@ int main(int argc, char** argv) {
             context.force = true;
         else if (option == "--only" && value(only)) {
         } else if (option == "--contact-sheet" && value(sheetDir)) {
+        } else if (option == "--icons" && value(iconDir)) {
         } else {
             if (option != "--help")
                 std::cerr << "assetgen: unknown or incomplete option '" << option << "'\n";
             printUsage();
             return 2;
         }
+    }
+    if (!iconDir.empty()) {
+        if (context.assetsDir.empty() || !context.outputDir.empty() || !sheetDir.empty()) {
+            printUsage();
+            return 2;
+        }
+        std::string error;
+        const int icons = assetgen::IconSet::draw(context.assetsDir, iconDir, error);
+        if (icons < 0) {
+            std::cerr << "assetgen icons: " << error << "\n";
+            return 1;
+        }
+        std::cout << "assetgen icons: " << icons << " icons in " << iconDir << "\n";
+        return 0;
     }
     if (context.outputDir.empty() || (context.assetsDir.empty() && sheetDir.empty())) {
         printUsage();

@@ -58,6 +58,26 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
     }
 }
 
+TEST(LaunchOptions, HelpAndVersionAreFlagsOnTheirOwn) {
+    struct Case {
+        std::vector<const char*> args;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version"}, false, true},
+        {{"--simulate"}, false, false},
+    };
+    for (const auto& c : cases) {
+        LaunchOptions o;
+        ASSERT_EQ(parse(o, c.args), "") << c.args[0];
+        EXPECT_EQ(o.help, c.help) << c.args[0];
+        EXPECT_EQ(o.version, c.version) << c.args[0];
+    }
+}
+
 TEST(LaunchOptions, SeedIsUnsetUnlessGiven) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--simulate"}), "");

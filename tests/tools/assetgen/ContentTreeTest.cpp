@@ -160,11 +160,10 @@ TEST_F(ContentTree, NamesAreUniqueAcrossFolders) {
         EXPECT_EQ(folders.size(), 1u) << name;
 }
 
-TEST_F(ContentTree, FontsAreAtTheRootAndInTheFontFolder) {
-    for (const char* font : {"Roboto-Black.ttf", "Roboto-Light.ttf", "wqy-microhei.ttc"}) {
+TEST_F(ContentTree, FontsAreStoredOnceAtTheRoot) {
+    for (const char* font : {"Roboto-Black.ttf", "Roboto-Light.ttf", "wqy-microhei.ttc"})
         EXPECT_GT(fs::file_size(kContent / font), 10000u) << font;
-        EXPECT_GT(fs::file_size(kContent / "fonts" / font), 10000u) << font;
-    }
+    EXPECT_FALSE(fs::exists(kContent / "fonts"));
 }
 
 // Corridors must let the piece (40 units at scale 0.6 of a maze shown 768 / 512 larger, i.e. 24 maze
