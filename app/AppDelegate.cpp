@@ -52,7 +52,7 @@ void AppDelegate::applicationWillEnterForeground() {
     Network::Instance().initialiseNetworkConnection();
 }
 
-void AppDelegate::SetSearchPaths(std::string resourceDirectory) {
+void AppDelegate::SetSearchPaths(const std::string& resourceDirectory) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     GOD* god = GOD::Instance();
     const bool fromWeb = god->CheckIfLoadFilesFromWeb();

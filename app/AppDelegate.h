@@ -18,7 +18,7 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    void SetSearchPaths(std::string resourceDirectory);
+    void SetSearchPaths(const std::string& resourceDirectory);
     void PreloadScenes();
     void LoginLastLoggedInPlayer();
     void SetLastStoryDate();

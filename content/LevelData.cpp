@@ -1,10 +1,10 @@
 #include "content/LevelData.h"
 
 #include "content/GameStateQueries.h"
-#include "content/StateTypeRegistry.h"
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "content/StateDataProvider.h"
+#include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
 #include "engine/services/UserDefault.h"
 #include "players/profiles/PlayerProfileData.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,7 @@ void LevelData::StartLevel() {
     }
 }
 
-void LevelData::UnlockLevel(std::string playerId) {
+void LevelData::UnlockLevel(const std::string& playerId) {
     if (story == nullptr) {
         return;
     }
@@ -169,11 +170,12 @@ void LevelData::UnlockLevel(std::string playerId) {
     }
 }
 
-bool LevelData::IsUnlocked(std::string playerId) const {
+bool LevelData::IsUnlocked(const std::string& playerId) const {
     if (story == nullptr) {
         return false;
     }
-    return engine::UserDefault::getInstance().getIntegerForKey(story->GetLastSavePointKey(playerId), 0) >= id;
+    return engine::UserDefault::getInstance().getIntegerForKey(
+               story->GetLastSavePointKey(playerId), 0) >= id;
 }
 
 std::unique_ptr<LevelData> LevelData::RandomLevel(const LevelData* level) {

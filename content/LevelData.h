@@ -20,8 +20,8 @@ public:
 
     void StartLevel();
     void GoToNextState(XMLObject* finished);
-    void UnlockLevel(std::string playerId);
-    bool IsUnlocked(std::string playerId) const;
+    void UnlockLevel(const std::string& playerId);
+    bool IsUnlocked(const std::string& playerId) const;
 
     static std::unique_ptr<LevelData> RandomLevel(const LevelData* level);
     static std::unique_ptr<LevelData> RandomDrivingReactionLevel(const LevelData* level);

@@ -47,7 +47,7 @@ std::string Localization::Localize(std::string key) const {
     return entry->ValueForLanguage(GetCurrentLanguage());
 }
 
-float Localization::LocalizeTimestamp(std::string key) const {
+float Localization::LocalizeTimestamp(const std::string& key) const {
     const LocalizationNodeData* entry = GetEntry(key);
     if (entry == nullptr) {
         return 0.0f;

@@ -15,7 +15,7 @@ public:
     static Localization* Instance();
 
     std::string Localize(std::string key) const;
-    float LocalizeTimestamp(std::string key) const;
+    float LocalizeTimestamp(const std::string& key) const;
     static std::string GetUpperString(std::string text);
     const SupportedLanguage* GetCurrentLanguage() const;
 

@@ -181,7 +181,7 @@ std::string StoryData::GetStoryRailroadLayoutImageName_Black() const {
     return "railroad_layout_with_icons_" + std::to_string(storyRailroalLayoutID) + "_sw.png";
 }
 
-std::string StoryData::GetStoryIDKey(std::string playerId) const {
+std::string StoryData::GetStoryIDKey(const std::string& playerId) const {
     return "si" + playerId + storyname + std::to_string(storyid);
 }
 
@@ -201,7 +201,7 @@ void StoryData::UnlockStoryID(bool allPlayers) const {
     settings.flush();
 }
 
-std::string StoryData::GetLastSavePointKey(std::string playerId) const {
+std::string StoryData::GetLastSavePointKey(const std::string& playerId) const {
     return playerId + "lsp" + std::to_string(storyid) + storyname;
 }
 

@@ -38,10 +38,10 @@ public:
     std::string GetStoryRailroadLayoutImageName() const;
     std::string GetStoryRailroadLayoutImageName_Black() const;
 
-    std::string GetStoryIDKey(std::string playerId) const;
+    std::string GetStoryIDKey(const std::string& playerId) const;
     bool IsStoryIDUnlocked() const;
     void UnlockStoryID(bool allPlayers) const;
-    std::string GetLastSavePointKey(std::string playerId) const;
+    std::string GetLastSavePointKey(const std::string& playerId) const;
     bool SaveGameAvailable() const;
     bool IsStoryActive() const;
     bool IsStoryFinished() const;

@@ -73,12 +73,12 @@ bool Menu_GameSelectionScene::init() {
 
 void Menu_GameSelectionScene::onEnter() {
     // The layer's plain entry: no buffer clearing, detector observers, state requests or idle timer.
-    engine::Layer::onEnter();
+    engine::Layer::onEnter(); // NOLINT(bugprone-parent-virtual-call): the frame's entry is skipped on purpose
     GOD::Instance()->ResetPlayer();
 }
 
 void Menu_GameSelectionScene::onExit() {
-    engine::Layer::onExit();
+    engine::Layer::onExit(); // NOLINT(bugprone-parent-virtual-call): as on entry
 }
 
 void Menu_GameSelectionScene::StoryButtonPressed(engine::Ref* sender) {

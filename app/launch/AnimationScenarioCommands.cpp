@@ -67,7 +67,7 @@ bool IsRunning(const Sequence& sequence) {
 void AddAnimationScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
     runner.addCommand("animation", 3, 3, [&harness](const ScenarioLine& line) -> CommandResult {
         Sequence sequence;
-        const CommandResult problem = FindSequence(line, sequence);
+        CommandResult problem = FindSequence(line, sequence);
         if (!problem.empty()) {
             return problem;
         }
@@ -82,7 +82,7 @@ void AddAnimationScenarioCommands(scenario::ScenarioRunner& runner, engine::Harn
     });
     runner.addCommand("wait-animation", 4, 4, [&harness](const ScenarioLine& line) -> CommandResult {
         Sequence sequence;
-        const CommandResult problem = FindSequence(line, sequence);
+        CommandResult problem = FindSequence(line, sequence);
         if (!problem.empty()) {
             return problem;
         }

@@ -20,11 +20,11 @@ void XMLObject::ParseXMLElement(tinyxml2::XMLElement* element) {
     }
 }
 
-bool XMLObject::StringToBool(std::string text) {
+bool XMLObject::StringToBool(const std::string& text) {
     return text == "true";
 }
 
-int XMLObject::StringToInt(std::string text) {
+int XMLObject::StringToInt(const std::string& text) {
     std::istringstream stream(text);
     int value = 0;
     if (!(stream >> value)) {
@@ -33,7 +33,7 @@ int XMLObject::StringToInt(std::string text) {
     return value;
 }
 
-float XMLObject::StringToFloat(std::string text) {
+float XMLObject::StringToFloat(const std::string& text) {
     std::istringstream stream(text);
     float value = 0.0f;
     if (!(stream >> value)) {
@@ -42,23 +42,23 @@ float XMLObject::StringToFloat(std::string text) {
     return value;
 }
 
-StoryPackage XMLObject::StringToStoryPackage(std::string text) {
-    return StringToInt(std::move(text));
+StoryPackage XMLObject::StringToStoryPackage(const std::string& text) {
+    return StringToInt(text);
 }
 
-AnimationPosition XMLObject::StringToAnimationPosition(std::string text) {
-    return StringToInt(std::move(text));
+AnimationPosition XMLObject::StringToAnimationPosition(const std::string& text) {
+    return StringToInt(text);
 }
 
-RailroadTriggerPosition XMLObject::StringToRailroadTriggerPosition(std::string text) {
-    return static_cast<RailroadTriggerPosition>(StringToInt(std::move(text)));
+RailroadTriggerPosition XMLObject::StringToRailroadTriggerPosition(const std::string& text) {
+    return static_cast<RailroadTriggerPosition>(StringToInt(text));
 }
 
-LocoType XMLObject::StringToLocoType(std::string text) {
-    return static_cast<LocoType>(StringToInt(std::move(text)));
+LocoType XMLObject::StringToLocoType(const std::string& text) {
+    return static_cast<LocoType>(StringToInt(text));
 }
 
-AnimationMode XMLObject::StringToAnimationMode(std::string text) {
+AnimationMode XMLObject::StringToAnimationMode(const std::string& text) {
     static const std::array<const char*, 19> names = {
         "FadeIn",  "FadeOut",  "MoveBy", "MoveTo",   "JumpBy",  "JumpTo",           "ScaleBy",
         "ScaleTo", "RotateTo", "Show",   "Hide",     "Blink",   "ToggleVisibility", "FadeTo",

@@ -22,14 +22,14 @@ public:
     virtual void SerializeAttributes() = 0;
     virtual void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) = 0;
 
-    static bool StringToBool(std::string text);
-    static int StringToInt(std::string text);
-    static float StringToFloat(std::string text);
-    static StoryPackage StringToStoryPackage(std::string text);
-    static AnimationPosition StringToAnimationPosition(std::string text);
-    static RailroadTriggerPosition StringToRailroadTriggerPosition(std::string text);
-    static LocoType StringToLocoType(std::string text);
-    static AnimationMode StringToAnimationMode(std::string text);
+    static bool StringToBool(const std::string& text);
+    static int StringToInt(const std::string& text);
+    static float StringToFloat(const std::string& text);
+    static StoryPackage StringToStoryPackage(const std::string& text);
+    static AnimationPosition StringToAnimationPosition(const std::string& text);
+    static RailroadTriggerPosition StringToRailroadTriggerPosition(const std::string& text);
+    static LocoType StringToLocoType(const std::string& text);
+    static AnimationMode StringToAnimationMode(const std::string& text);
 
     // The element's text, or "" when it has none.
     static std::string ElementText(const tinyxml2::XMLElement* element);

@@ -51,6 +51,7 @@ void LocoSelectionScene::onEnter() {
         return;
     }
     std::vector<engine::MenuItem*> items;
+    items.reserve(kOrder.size());
     for (int locoType : kOrder) {
         items.push_back(CreateLocoItem(locoType));
     }

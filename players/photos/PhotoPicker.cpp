@@ -158,6 +158,7 @@ void PhotoPicker::ShowPage(int first) {
     const int shown = std::min(kPageSize, count - m_first);
 
     std::vector<engine::MenuItem*> items;
+    items.reserve(shown);
     for (int i = 0; i < shown; ++i) {
         items.push_back(CreateThumbnail(m_pictures[static_cast<std::size_t>(m_first + i)]));
     }

@@ -52,12 +52,12 @@ std::string PicturesFolder::Resolve() {
     if (!g_override.empty()) {
         return g_override;
     }
-    const std::string fromEnvironment = Environment("XDG_PICTURES_DIR");
+    std::string fromEnvironment = Environment("XDG_PICTURES_DIR");
     if (!fromEnvironment.empty()) {
         return fromEnvironment;
     }
     const std::string home = Environment("HOME");
-    const std::string fromFile = FromUserDirsFile(home);
+    std::string fromFile = FromUserDirsFile(home);
     if (!fromFile.empty()) {
         return fromFile;
     }

@@ -91,7 +91,7 @@ bool PlayerProfileDataProvider::HasPlayerId(const std::string& id) const {
                        [&id](const std::unique_ptr<PlayerProfileData>& p) { return p->playerId == id; });
 }
 
-std::string PlayerProfileDataProvider::GetPlayerNameFromID(std::string id) const {
+std::string PlayerProfileDataProvider::GetPlayerNameFromID(const std::string& id) const {
     for (const auto& profile : profiles) {
         if (profile->playerId == id) {
             return profile->name;

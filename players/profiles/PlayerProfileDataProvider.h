@@ -17,7 +17,7 @@ public:
     void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
 
     PlayerProfileData* GetLastSignedInPlayer() const;
-    std::string GetPlayerNameFromID(std::string id) const;
+    std::string GetPlayerNameFromID(const std::string& id) const;
     // Gives the profile the next free id, appends it and adds it to the file.
     PlayerProfileData* saveNewPlayerProfile(std::unique_ptr<PlayerProfileData> profile);
     // Moves a listed profile to the front, drops others with its id and rewrites the file.

@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
             context.jobs = static_cast<unsigned>(jobs);
         } else if (option == "--force")
             context.force = true;
-        else if (option == "--only" && value(only)) {
-        } else if (option == "--contact-sheet" && value(sheetDir)) {
-        } else if (option == "--icons" && value(iconDir)) {
+        else if ((option == "--only" && value(only)) || (option == "--contact-sheet" && value(sheetDir)) ||
+                 (option == "--icons" && value(iconDir))) {
+            // value() has stored the option's text.
         } else {
             if (option != "--help")
                 std::cerr << "assetgen: unknown or incomplete option '" << option << "'\n";
