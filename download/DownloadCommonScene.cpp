@@ -283,7 +283,9 @@ bool DownloadCommonScene::IsPackPresent(const DownloadData& pack) {
 void DownloadCommonScene::StartNewDownload() {
     while (!m_queue.empty()) {
         DownloadData* pack = m_queue.front();
-        ShowInfo(pack->info);
+        // The packs' own lists name their info by text key; any other text is shown as it stands.
+        Localization* texts = Localization::Instance();
+        ShowInfo(texts->GetEntry(pack->info) != nullptr ? texts->Localize(pack->info) : pack->info);
         if (!IsPackPresent(*pack)) {
             if (IsOnStationNetwork()) {
                 OfferRetry("connect_to_internet");
