@@ -29,7 +29,8 @@ DownloadCommonScene* runningDownloadScene() {
 
 // The download has settled once it handed over to the next scene or waits for a retry.
 bool downloadSettled() {
-    if (engine::Director::getInstance()->isInTransition()) {
+    const engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene() == nullptr || director->isInTransition()) {
         return false;
     }
     const DownloadCommonScene* download = runningDownloadScene();
