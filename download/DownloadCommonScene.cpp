@@ -82,6 +82,7 @@ bool DownloadCommonScene::init() {
         return false;
     }
     setName("DownloadCommonScene");
+    DownloadManager::RemoveLeftovers(AssetSource::Instance().GetDownloadFolder());
     CreateLayout();
     return true;
 }

@@ -21,7 +21,7 @@ namespace {
 std::string TemporaryFileIn(const std::string& folder, const std::string& suffix) {
     std::error_code error;
     fs::create_directories(folder, error);
-    std::string pattern = (fs::path(folder) / (".download-XXXXXX" + suffix)).string();
+    std::string pattern = (fs::path(folder) / (std::string(DownloadManager::kTemporaryPrefix) + "XXXXXX" + suffix)).string();
     const int file = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
     if (file < 0) {
         return {};
@@ -43,6 +43,17 @@ void RemoveQuietly(const std::string& path) {
 }
 
 } // namespace
+
+void DownloadManager::RemoveLeftovers(const std::string& destination) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(destination, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kTemporaryPrefix, 0) == 0 || name.rfind(PackUnpacker::kStagingPrefix, 0) == 0) {
+            std::error_code ignored;
+            fs::remove_all(entry.path(), ignored);
+        }
+    }
+}
 
 DownloadManager::DownloadManager() : DownloadManager(HttpClient::Options::FromSettings()) {}
 

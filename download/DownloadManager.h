@@ -18,6 +18,8 @@ public:
     static constexpr const char* kFailed = "NOTIFICATION_JAVA_FAILED_DOWNLOAD";
     // Progress is posted at most this often, and once more when the transfer ends.
     static constexpr double kProgressInterval = 0.1;
+    // Names of the files a transfer writes before they are complete.
+    static constexpr const char* kTemporaryPrefix = ".download-";
 
     // The client's options are read on the main thread, from the asset settings.
     DownloadManager();
@@ -33,6 +35,9 @@ public:
     void Cancel() { m_thread.Stop(); }
     // Waits for the running transfer to end by itself (tests).
     void Join() { m_thread.Join(); }
+    // Removes the temporary files and staging folders a run that was killed mid-transfer left in
+    // the folder; only while no transfer runs.
+    static void RemoveLeftovers(const std::string& destination);
 
 private:
     HttpClient m_client;

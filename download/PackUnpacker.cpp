@@ -138,7 +138,7 @@ std::string PackUnpacker::Unpack(const std::string& archivePath, const std::stri
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    std::string pattern = folder + ".unpacking-XXXXXX";
+    std::string pattern = folder + kStagingPrefix + "XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
         return "cannot create a staging folder in " + folder;
     }

@@ -12,6 +12,8 @@ class PackUnpacker {
 public:
     // True while the transfer should go on; checked between entries.
     using KeepGoing = std::function<bool()>;
+    // Names of the staging folders in the download folder.
+    static constexpr const char* kStagingPrefix = ".unpacking-";
 
     // folder ends in "/". Returns an empty string on success, else why the pack was refused.
     static std::string Unpack(const std::string& archivePath, const std::string& folder,

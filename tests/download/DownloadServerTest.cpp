@@ -138,6 +138,18 @@ TEST_F(DownloadServerTest, ATransferStillRunningWhenCancelledReportsNothing) {
     EXPECT_FALSE(fs::exists(destination() + "AUDIO"));
 }
 
+TEST_F(DownloadServerTest, LeftoversOfAKilledRunAreRemoved) {
+    folder().write("downloaded/.download-abc123.zip", "half a pack");
+    folder().write("downloaded/.unpacking-def456/Common/a.png", "half a folder");
+    folder().write("downloaded/Common/kept.png", "a finished pack");
+    DownloadManager::RemoveLeftovers(destination());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(destination())) {
+        left.push_back(entry.path().lexically_relative(destination()).string());
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"Common", "Common/kept.png"}));
+}
+
 TEST_F(DownloadServerTest, TheServerIsReachableWhenItAnswersAtAll) {
     bool answered = false;
     bool available = false;
