@@ -71,9 +71,8 @@ void AppDelegate::SetSearchPaths(std::string resourceDirectory) {
     texts->SetDefaultLanguage(texts->AddLanguage(engine::LanguageType::English, "en"));
     god->currentLanguage = texts->GetCurrentLanguage();
 
-    const std::vector<std::string> audio =
-        SearchPaths::AudioEntries(AssetSource::Instance().GetDownloadFolder(), fromWeb,
-                                  god->currentLanguage->code);
+    const std::vector<std::string> audio = SearchPaths::AudioEntries(
+        AssetSource::Instance().GetDownloadFolder(), fromWeb, god->currentLanguage->code);
     paths.insert(paths.end(), audio.begin(), audio.end());
     files.setSearchPaths(paths);
 }

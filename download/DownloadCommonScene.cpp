@@ -179,7 +179,8 @@ void DownloadCommonScene::onEnter() {
 
 void DownloadCommonScene::AddObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, DownloadManager::kXMLFinished, [this](engine::Ref*) { onDownloadXMLFinished(); });
+    centre.addObserver(this, DownloadManager::kXMLFinished,
+                       [this](engine::Ref*) { onDownloadXMLFinished(); });
     centre.addObserver(this, DownloadManager::kXMLFailed, [this](engine::Ref*) { onDownloadXMLFailed(); });
     centre.addObserver(this, DownloadManager::kProgressChanged, [this](engine::Ref* object) {
         if (const auto* progress = dynamic_cast<ProgressData*>(object)) {
@@ -277,7 +278,8 @@ bool DownloadCommonScene::IsPackPresent(const DownloadData& pack) {
     if (!root.empty() && !PackUnpacker::IsInsidePath(root)) {
         return false;
     }
-    return engine::FileUtils::getInstance().isDirectoryExist(AssetSource::Instance().GetDownloadFolder() + root) &&
+    return engine::FileUtils::getInstance().isDirectoryExist(AssetSource::Instance().GetDownloadFolder() +
+                                                             root) &&
            engine::UserDefault::getInstance().getBoolForKey(pack.GetUserDefaultsKey());
 }
 
@@ -294,8 +296,8 @@ void DownloadCommonScene::StartNewDownload() {
             }
             // Every transfer counts its bytes from zero.
             m_lastCount = 0.0f;
-            m_downloads.LoadAssets(URLHandler::GetPackURL(pack->url), AssetSource::Instance().GetDownloadFolder(),
-                                   pack->documentsRootPath);
+            m_downloads.LoadAssets(URLHandler::GetPackURL(pack->url),
+                                   AssetSource::Instance().GetDownloadFolder(), pack->documentsRootPath);
             return;
         }
         m_queue.pop_front();
@@ -334,7 +336,8 @@ std::string DownloadCommonScene::MegabyteText(float receivedMegabytes, float tot
     const float total = std::max(0.0f, RoundToCents(totalMegabytes));
     const float done = std::max(0.0f, std::min(RoundToCents(receivedMegabytes), total));
     std::ostringstream text;
-    text << done << " MB" << "/" << total << " MB";
+    text << done << " MB"
+         << "/" << total << " MB";
     return text.str();
 }
 
@@ -367,7 +370,8 @@ void DownloadCommonScene::CreateRetryButton() {
     }
     MenuItemImageFontSound* retry = MenuItemImageFontSound::create(
         Localization::Instance()->Localize("retry_download"), 20, "btn_Replay_normal.png",
-        "btn_Replay_selected.png", [this](engine::Ref*) { RetryPressed(); }, engine::Size::ZERO, 0.0f, -80.0f);
+        "btn_Replay_selected.png", [this](engine::Ref*) { RetryPressed(); }, engine::Size::ZERO, 0.0f,
+        -80.0f);
     retry->setName("DownloadRetryButton");
     retry->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     retry->setScale(1.2f);

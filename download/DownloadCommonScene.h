@@ -22,7 +22,9 @@ class Sprite;
 // download list, works through its packs one after the other (passing over those already
 // present), shows the progress in megabytes, offers a retry with a hint when something fails, and
 // hands over to the normal start scene once every pack is there.
-class DownloadCommonScene : public engine::Layer, public DownloadManagerCallback, public ReachabilityCallback {
+class DownloadCommonScene : public engine::Layer,
+                            public DownloadManagerCallback,
+                            public ReachabilityCallback {
 public:
     static constexpr const char* kFontLight = "Roboto-Light.ttf";
     static constexpr const char* kFontBlack = "Roboto-Black.ttf";

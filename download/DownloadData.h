@@ -10,7 +10,11 @@ class XMLElement;
 }
 
 // The kind of a pack in the download list, by its element's name.
-enum DownloadDataType { DownloadDataTypeData = 0, DownloadDataTypeResData = 1, DownloadDataTypeAudioData = 2 };
+enum DownloadDataType {
+    DownloadDataTypeData = 0,
+    DownloadDataTypeResData = 1,
+    DownloadDataTypeAudioData = 2
+};
 
 // One pack of the download list: where it is, what it is called while it is fetched, which folder
 // unpacking it creates, and its size in megabytes (per resource set or per language for the packs

@@ -21,7 +21,8 @@ namespace {
 std::string TemporaryFileIn(const std::string& folder, const std::string& suffix) {
     std::error_code error;
     fs::create_directories(folder, error);
-    std::string pattern = (fs::path(folder) / (std::string(DownloadManager::kTemporaryPrefix) + "XXXXXX" + suffix)).string();
+    std::string pattern =
+        (fs::path(folder) / (std::string(DownloadManager::kTemporaryPrefix) + "XXXXXX" + suffix)).string();
     const int file = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
     if (file < 0) {
         return {};
@@ -65,7 +66,8 @@ void DownloadManager::LoadXMLFile(const std::string& url, const std::string& des
         const std::string temporary = name.empty() ? std::string() : TemporaryFileIn(destination, ".xml");
         std::string error = name.empty() ? "no file name in " + url : "cannot write in " + destination;
         bool fetched = !temporary.empty() &&
-                       client.Fetch(url, temporary, [&token] { return !token.IsCancelled(); }, nullptr, error);
+                       client.Fetch(
+                           url, temporary, [&token] { return !token.IsCancelled(); }, nullptr, error);
         if (fetched) {
             tinyxml2::XMLDocument document;
             fetched = document.LoadFile(temporary.c_str()) == tinyxml2::XML_SUCCESS;
@@ -87,7 +89,8 @@ void DownloadManager::LoadXMLFile(const std::string& url, const std::string& des
 
 void DownloadManager::LoadAssets(const std::string& url, const std::string& destination,
                                  const std::string& documentsRootPath) {
-    m_thread.Start([client = m_client, url, destination, documentsRootPath](const TransferThread::Token& token) {
+    m_thread.Start([client = m_client, url, destination,
+                    documentsRootPath](const TransferThread::Token& token) {
         using Clock = std::chrono::steady_clock;
         Clock::time_point lastPost;
         long lastPosted = 0;
@@ -104,7 +107,8 @@ void DownloadManager::LoadAssets(const std::string& url, const std::string& dest
             received = bytes;
             expected = total;
             const Clock::time_point now = Clock::now();
-            if (bytes != lastPosted && std::chrono::duration<double>(now - lastPost).count() >= kProgressInterval) {
+            if (bytes != lastPosted &&
+                std::chrono::duration<double>(now - lastPost).count() >= kProgressInterval) {
                 lastPost = now;
                 post(bytes, total);
             }

@@ -30,7 +30,8 @@ public:
     void LoadXMLFile(const std::string& url, const std::string& destination);
     // Fetches the zip pack and unpacks it into the destination folder; it must create
     // documentsRootPath there.
-    void LoadAssets(const std::string& url, const std::string& destination, const std::string& documentsRootPath);
+    void LoadAssets(const std::string& url, const std::string& destination,
+                    const std::string& documentsRootPath);
     // Cancels the running transfer and waits for it; it reports nothing more.
     void Cancel() { m_thread.Stop(); }
     // Waits for the running transfer to end by itself (tests).

@@ -10,8 +10,8 @@ void TransferThread::Token::PostNotification(const std::string& name,
     engine::MainThreadQueue::getInstance().post(
         [cancelled = m_cancelled, name, makeObject = std::move(makeObject)] {
             if (!cancelled->load()) {
-                engine::NotificationCenter::getInstance().postNotification(name,
-                                                                           makeObject ? makeObject() : nullptr);
+                engine::NotificationCenter::getInstance().postNotification(name, makeObject ? makeObject()
+                                                                                            : nullptr);
             }
         });
 }

@@ -20,7 +20,8 @@ public:
         bool IsCancelled() const { return m_cancelled->load(); }
         // Posts the notification on the main thread unless the job was stopped by then; the
         // object, when given, is made there too.
-        void PostNotification(const std::string& name, std::function<engine::Ref*()> makeObject = nullptr) const;
+        void PostNotification(const std::string& name,
+                              std::function<engine::Ref*()> makeObject = nullptr) const;
 
     private:
         friend class TransferThread;

@@ -56,8 +56,9 @@ bool RailplayApplication::applicationDidFinishLaunching() {
         AssetSource::Instance().SetBaseURLForThisRun(m_options.assetServer);
     if (!m_options.downloadContent.empty()) {
         if (AssetSource::Instance().GetBaseURL().empty()) {
-            std::cerr << "railplay: --download-content needs an asset server: --asset-server URL or the setting "
-                      << AssetSource::kBaseURLKey << "\n";
+            std::cerr
+                << "railplay: --download-content needs an asset server: --asset-server URL or the setting "
+                << AssetSource::kBaseURLKey << "\n";
             return false;
         }
         AssetSource::Instance().SetDownloadFolderForThisRun(m_options.downloadContent);

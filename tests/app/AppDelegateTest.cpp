@@ -58,14 +58,14 @@ TEST_P(SearchPathTest, FortyFourEntriesInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Installs, SearchPathTest,
-    testing::Values(SearchPathCase{"packaged", "", false, engine::LanguageType::German, "de"},
-                    SearchPathCase{"web", "https://assets.example/", true, engine::LanguageType::English, "en"},
-                    SearchPathCase{"packaged", "https://assets.example/", false, engine::LanguageType::Norwegian,
-                                   "nl"},
-                    SearchPathCase{"web", "https://assets.example/", true, engine::LanguageType::French, "en"},
-                    // Without an asset server nothing can be fetched: the package is all there is.
-                    SearchPathCase{"web", "", false, engine::LanguageType::English, "en"},
-                    SearchPathCase{"packaged", "", false, engine::LanguageType::Chinese, "zh-cn"}));
+    testing::Values(
+        SearchPathCase{"packaged", "", false, engine::LanguageType::German, "de"},
+        SearchPathCase{"web", "https://assets.example/", true, engine::LanguageType::English, "en"},
+        SearchPathCase{"packaged", "https://assets.example/", false, engine::LanguageType::Norwegian, "nl"},
+        SearchPathCase{"web", "https://assets.example/", true, engine::LanguageType::French, "en"},
+        // Without an asset server nothing can be fetched: the package is all there is.
+        SearchPathCase{"web", "", false, engine::LanguageType::English, "en"},
+        SearchPathCase{"packaged", "", false, engine::LanguageType::Chinese, "zh-cn"}));
 
 TEST_F(AppDelegateTest, LanguagesAreRegisteredOnceWithEnglishAsDefault) {
     UseAssetRoot("packaged");

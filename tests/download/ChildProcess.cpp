@@ -51,7 +51,8 @@ int childprocess::Run(const std::vector<std::string>& command, const std::string
     return WEXITSTATUS(status);
 }
 
-PackServer::PackServer(const std::vector<std::string>& options, const std::string& logFile) : m_logFile(logFile) {
+PackServer::PackServer(const std::vector<std::string>& options, const std::string& logFile)
+    : m_logFile(logFile) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return;
@@ -68,7 +69,8 @@ PackServer::PackServer(const std::vector<std::string>& options, const std::strin
     std::string line;
     pollfd waiting{pipeEnds[0], POLLIN, 0};
     char c = 0;
-    while (line.find('\n') == std::string::npos && ::poll(&waiting, 1, 10000) == 1 && ::read(pipeEnds[0], &c, 1) == 1) {
+    while (line.find('\n') == std::string::npos && ::poll(&waiting, 1, 10000) == 1 &&
+           ::read(pipeEnds[0], &c, 1) == 1) {
         line += c;
     }
     ::close(pipeEnds[0]);

@@ -1,5 +1,5 @@
-#include "app/state/AssetSource.h"
 #include "download/DownloadCommonScene.h"
+#include "app/state/AssetSource.h"
 #include "download/DownloadListDataProvider.h"
 #include "driving/widgets/PrecisionViewController.h"
 #include "engine/render/Label.h"
@@ -22,9 +22,9 @@ class DownloadCommonSceneTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        for (const char* picture : {"HalvorOrbaBackground.png", "halvorlogo.png", "precisionProgressBar.png",
-                                    "precisionProgressBar_foreground.png", "btn_Replay_normal.png",
-                                    "btn_Replay_selected.png"}) {
+        for (const char* picture :
+             {"HalvorOrbaBackground.png", "halvorlogo.png", "precisionProgressBar.png",
+              "precisionProgressBar_foreground.png", "btn_Replay_normal.png", "btn_Replay_selected.png"}) {
             writeImage(picture, 200, 40);
         }
         // A closed loopback port: every question and transfer fails at once, and stays on this machine.
@@ -164,7 +164,8 @@ struct ProgressCase {
     float barPercent;
 };
 
-class DownloadProgressTest : public DownloadCommonSceneTest, public testing::WithParamInterface<ProgressCase> {};
+class DownloadProgressTest : public DownloadCommonSceneTest,
+                             public testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(DownloadProgressTest, CountsEveryFileAndNeverShowsMoreThanTheTotal) {
     ShowScene(GetParam().list);

@@ -64,17 +64,22 @@ TEST_P(DownloadListCaseTest, PacksFollowResourceSetAndLanguage) {
     EXPECT_EQ(list[2]->GetUserDefaultsKey(), c.audioKey);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, DownloadListCaseTest,
-    testing::Values(
-        // A negative size and a pack without size count nothing.
-        ListCase{engine::LanguageType::English, "resources-phonehd",
-                 {"data.zip", "res-resources-phonehd.zip", "https://cdn.example/voices-en.zip", "nosize.zip"},
-                 {1.5f, 11.25f, 0.0f, 0.0f}, "https://cdn.example/voices-en.zip:version1"},
-        // No size for this resource set counts nothing either.
-        ListCase{engine::LanguageType::German, "resources-tablethd",
-                 {"data.zip", "res-resources-tablethd.zip", "https://cdn.example/voices-de.zip", "nosize.zip"},
-                 {1.5f, 0.0f, 3.0f, 0.0f}, "https://cdn.example/voices-de.zip:version1"}));
+INSTANTIATE_TEST_SUITE_P(Devices, DownloadListCaseTest,
+                         testing::Values(
+                             // A negative size and a pack without size count nothing.
+                             ListCase{engine::LanguageType::English,
+                                      "resources-phonehd",
+                                      {"data.zip", "res-resources-phonehd.zip",
+                                       "https://cdn.example/voices-en.zip", "nosize.zip"},
+                                      {1.5f, 11.25f, 0.0f, 0.0f},
+                                      "https://cdn.example/voices-en.zip:version1"},
+                             // No size for this resource set counts nothing either.
+                             ListCase{engine::LanguageType::German,
+                                      "resources-tablethd",
+                                      {"data.zip", "res-resources-tablethd.zip",
+                                       "https://cdn.example/voices-de.zip", "nosize.zip"},
+                                      {1.5f, 0.0f, 3.0f, 0.0f},
+                                      "https://cdn.example/voices-de.zip:version1"}));
 
 TEST_F(DownloadListTest, AMissingOrDamagedListIsEmptyAndReplacesTheOldOne) {
     EXPECT_EQ(Parse(kList).size(), 4u);
@@ -84,7 +89,8 @@ TEST_F(DownloadListTest, AMissingOrDamagedListIsEmptyAndReplacesTheOldOne) {
 }
 
 TEST_F(DownloadListTest, AddressesLieBelowTheAssetServer) {
-    engine::UserDefault::getInstance().setStringForKey(AssetSource::kBaseURLKey, "https://assets.example/packs");
+    engine::UserDefault::getInstance().setStringForKey(AssetSource::kBaseURLKey,
+                                                       "https://assets.example/packs");
     EXPECT_EQ(URLHandler::GetXMLURL("1.5"), "https://assets.example/packs/1.5.xml");
     EXPECT_EQ(URLHandler::GetPackURL("data.zip"), "https://assets.example/packs/data.zip");
     EXPECT_EQ(URLHandler::GetPackURL("http://other.example/data.zip"), "http://other.example/data.zip");

@@ -1,7 +1,7 @@
 #include "app/state/AssetSource.h"
 #include "download/DownloadManager.h"
-#include "download/ProgressData.h"
 #include "download/InternetHelper.h"
+#include "download/ProgressData.h"
 #include "engine/base/Value.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/NotificationCenter.h"
@@ -32,10 +32,10 @@ protected:
                                     log()),
                   0);
         engine::UserDefault::getInstance().setIntegerForKey(AssetSource::kStallSecondsKey, 1);
-        for (const char* name : {DownloadManager::kXMLFinished, DownloadManager::kXMLFailed, DownloadManager::kFinished,
-                                 DownloadManager::kFailed}) {
-            engine::NotificationCenter::getInstance().addObserver(this, name,
-                                                                  [this, name](engine::Ref*) { m_heard = name; });
+        for (const char* name : {DownloadManager::kXMLFinished, DownloadManager::kXMLFailed,
+                                 DownloadManager::kFinished, DownloadManager::kFailed}) {
+            engine::NotificationCenter::getInstance().addObserver(
+                this, name, [this, name](engine::Ref*) { m_heard = name; });
         }
     }
 
@@ -49,11 +49,12 @@ protected:
 
     // Makes a certificate for 127.0.0.1 and its key; the certificate is its own authority.
     void MakeCertificate() {
-        ASSERT_EQ(childprocess::Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                     folder().path() + "key.pem", "-out", folder().path() + "cert.pem"},
-                                    log()),
-                  0);
+        ASSERT_EQ(
+            childprocess::Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                               "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                               folder().path() + "key.pem", "-out", folder().path() + "cert.pem"},
+                              log()),
+            0);
     }
 
     // The first report the transfer posts, delivered on this (the main) thread.
@@ -83,10 +84,12 @@ TEST_P(DownloadListFetchTest, EndsInOneReport) {
     options.insert(options.end(), c.serverOptions.begin(), c.serverOptions.end());
     if (std::string(c.scheme) == "https") {
         MakeCertificate();
-        options.insert(options.end(), {"--cert", folder().path() + "cert.pem", "--key", folder().path() + "key.pem"});
+        options.insert(options.end(),
+                       {"--cert", folder().path() + "cert.pem", "--key", folder().path() + "key.pem"});
     }
     if (c.trustTestCertificate) {
-        engine::UserDefault::getInstance().setStringForKey(AssetSource::kCAFileKey, folder().path() + "cert.pem");
+        engine::UserDefault::getInstance().setStringForKey(AssetSource::kCAFileKey,
+                                                           folder().path() + "cert.pem");
     }
     PackServer server(options, log());
     ASSERT_NE(server.Port(), 0) << server.Log();
@@ -99,12 +102,13 @@ TEST_P(DownloadListFetchTest, EndsInOneReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, DownloadListFetchTest,
-    testing::Values(ListCase{"plain", {}, "http", "1.5.xml", false, DownloadManager::kXMLFinished},
-                    ListCase{"missing", {}, "http", "2.0.xml", false, DownloadManager::kXMLFailed},
-                    ListCase{"not_xml", {}, "http", "data.zip", false, DownloadManager::kXMLFailed},
-                    ListCase{"silent", {"--silent"}, "http", "1.5.xml", false, DownloadManager::kXMLFailed},
-                    ListCase{"unknown_certificate", {}, "https", "1.5.xml", false, DownloadManager::kXMLFailed},
-                    ListCase{"trusted_certificate", {}, "https", "1.5.xml", true, DownloadManager::kXMLFinished}),
+    testing::Values(
+        ListCase{"plain", {}, "http", "1.5.xml", false, DownloadManager::kXMLFinished},
+        ListCase{"missing", {}, "http", "2.0.xml", false, DownloadManager::kXMLFailed},
+        ListCase{"not_xml", {}, "http", "data.zip", false, DownloadManager::kXMLFailed},
+        ListCase{"silent", {"--silent"}, "http", "1.5.xml", false, DownloadManager::kXMLFailed},
+        ListCase{"unknown_certificate", {}, "https", "1.5.xml", false, DownloadManager::kXMLFailed},
+        ListCase{"trusted_certificate", {}, "https", "1.5.xml", true, DownloadManager::kXMLFinished}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.what); });
 
 TEST_F(DownloadServerTest, APackCutOffFailsWithoutTraceAndTheNextTryCompletes) {
@@ -116,10 +120,9 @@ TEST_F(DownloadServerTest, APackCutOffFailsWithoutTraceAndTheNextTryCompletes) {
     EXPECT_TRUE(fs::is_empty(destination())) << "neither the part nor a staging folder is left";
 
     int lastBytes = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, DownloadManager::kProgressChanged,
-                                                          [&lastBytes](engine::Ref* object) {
-                                                              lastBytes = dynamic_cast<ProgressData*>(object)->bytes;
-                                                          });
+    engine::NotificationCenter::getInstance().addObserver(
+        this, DownloadManager::kProgressChanged,
+        [&lastBytes](engine::Ref* object) { lastBytes = dynamic_cast<ProgressData*>(object)->bytes; });
     downloads.LoadAssets(server.URL() + "data.zip", destination(), "AUDIO/Driving");
     EXPECT_EQ(Heard(downloads), DownloadManager::kFinished);
     EXPECT_EQ(TemporaryFolder::read(destination() + "AUDIO/Driving/engine.mp3"), std::string(200000, 'e'));
@@ -153,11 +156,11 @@ TEST_F(DownloadServerTest, LeftoversOfAKilledRunAreRemoved) {
 TEST_F(DownloadServerTest, TheServerIsReachableWhenItAnswersAtAll) {
     bool answered = false;
     bool available = false;
-    engine::NotificationCenter::getInstance().addObserver(this, InternetHelper::kNotification,
-                                                          [&](engine::Ref* object) {
-                                                              answered = true;
-                                                              available = dynamic_cast<engine::BoolValue*>(object)->get();
-                                                          });
+    engine::NotificationCenter::getInstance().addObserver(
+        this, InternetHelper::kNotification, [&](engine::Ref* object) {
+            answered = true;
+            available = dynamic_cast<engine::BoolValue*>(object)->get();
+        });
     {
         PackServer server({"--root", folder().path() + "packs"}, log());
         InternetHelper internet;

@@ -45,7 +45,8 @@ protected:
             return;
         }
         s_packs = fs::temp_directory_path() / ("railplay-packs-" + std::to_string(::getpid()));
-        ASSERT_EQ(childprocess::Run({ASSETGEN_BIN, "--out", RAILPLAY_CONTENT_DIR, "--packs", s_packs.string()}), 0);
+        ASSERT_EQ(
+            childprocess::Run({ASSETGEN_BIN, "--out", RAILPLAY_CONTENT_DIR, "--packs", s_packs.string()}), 0);
     }
 
     static void TearDownTestSuite() {
@@ -64,7 +65,8 @@ TEST_P(FirstStartTest, PlaysThroughTheDownload) {
     }
     const FirstStartCase& c = GetParam();
     fs::create_directories(folder().path() + "empty");
-    std::vector<std::string> options = {"--root", c.servePacks ? s_packs.string() : folder().path() + "empty"};
+    std::vector<std::string> options = {"--root",
+                                        c.servePacks ? s_packs.string() : folder().path() + "empty"};
     options.insert(options.end(), c.serverOptions.begin(), c.serverOptions.end());
     PackServer server(options, folder().path() + "server.log");
     ASSERT_NE(server.Port(), 0);
@@ -76,9 +78,9 @@ TEST_P(FirstStartTest, PlaysThroughTheDownload) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const int result = childprocess::Run(
-        {RAILPLAY_BIN, "--headless", "--station", "127.0.0.1:" + std::to_string(UnusedStationPort()), "--seed", "7",
-         "--lang", "en", "--data-dir", folder().path(), "--assets", RAILPLAY_CONTENT_DIR, "--download-content",
-         content, "--asset-server", server.URL(), "--script", script},
+        {RAILPLAY_BIN, "--headless", "--station", "127.0.0.1:" + std::to_string(UnusedStationPort()),
+         "--seed", "7", "--lang", "en", "--data-dir", folder().path(), "--assets", RAILPLAY_CONTENT_DIR,
+         "--download-content", content, "--asset-server", server.URL(), "--script", script},
         folder().path() + "game.log");
     EXPECT_EQ(result, 0) << TemporaryFolder::read(folder().path() + "game.log") << server.Log();
     EXPECT_EQ(fs::exists(content + "/Common/resources-phonehd"), c.downloaded);

@@ -28,7 +28,8 @@ void MarkAsDevice(const std::string& path, const std::string& name) {
     std::string bytes = TemporaryFolder::read(path);
     const std::string signature("PK\x01\x02", 4);
     for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4)) {
-        const size_t nameLength = static_cast<unsigned char>(bytes[at + 28]) | static_cast<unsigned char>(bytes[at + 29]) << 8;
+        const size_t nameLength =
+            static_cast<unsigned char>(bytes[at + 28]) | static_cast<unsigned char>(bytes[at + 29]) << 8;
         if (bytes.compare(at + 46, nameLength, name) == 0) {
             const unsigned mode = (S_IFCHR | 0644u) << 16;
             for (int i = 0; i < 4; ++i) {
@@ -52,7 +53,8 @@ void WriteZip(const std::string& path, const std::vector<ZipEntry>& entries) {
         if (zipEntry.type == AE_IFLNK) {
             archive_entry_set_symlink(entry, zipEntry.content.c_str());
         }
-        const size_t size = zipEntry.type == AE_IFREG || zipEntry.type == AE_IFCHR ? zipEntry.content.size() : 0;
+        const size_t size =
+            zipEntry.type == AE_IFREG || zipEntry.type == AE_IFCHR ? zipEntry.content.size() : 0;
         archive_entry_set_size(entry, static_cast<la_int64_t>(size));
         EXPECT_EQ(archive_write_header(writer, entry), ARCHIVE_OK) << archive_error_string(writer);
         if (size > 0) {
@@ -104,10 +106,16 @@ protected:
 TEST_F(PackUnpackerTest, AGoodPackIsMergedIntoTheFolderAndLeavesNoStaging) {
     m_folder.write("parent/Resources_downloaded/Menu/set/old.png", "from an earlier pack");
     m_folder.write("parent/Resources_downloaded/Common/set/a.png", "old a");
-    EXPECT_EQ(Unpack({{"Common/set/a.png", "new a"}, {"Menu/set/", "", AE_IFDIR}, {"Menu/set/b.png", "b"}}, "Common"),
+    EXPECT_EQ(Unpack({{"Common/set/a.png", "new a"}, {"Menu/set/", "", AE_IFDIR}, {"Menu/set/b.png", "b"}},
+                     "Common"),
               "");
-    const std::set<std::string> expected = {"Common", "Common/set", "Common/set/a.png=new a", "Menu",
-                                            "Menu/set", "Menu/set/b.png=b", "Menu/set/old.png=from an earlier pack"};
+    const std::set<std::string> expected = {"Common",
+                                            "Common/set",
+                                            "Common/set/a.png=new a",
+                                            "Menu",
+                                            "Menu/set",
+                                            "Menu/set/b.png=b",
+                                            "Menu/set/old.png=from an earlier pack"};
     EXPECT_EQ(Snapshot(downloadFolder()), expected);
 }
 
@@ -133,9 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileCase{"dot_dot", {{"Common/a.png", "a"}, {"../escape.txt", "out"}}, "Common", "leaves"},
         HostileCase{"dot_dot_inside", {{"Common/../../../escape.txt", "out"}}, "Common", "leaves"},
-        HostileCase{"absolute", {{"Common/a.png", "a"}, {"/tmp/railplay-escape.txt", "out"}}, "Common", "leaves"},
-        HostileCase{"symbolic_link", {{"Common/a.png", "a"}, {"Common/link", "../../..", AE_IFLNK}}, "Common", "not a plain file"},
-        HostileCase{"device", {{"Common/a.png", "a"}, {"Common/tty", "x", AE_IFCHR}}, "Common", "not a plain file"},
+        HostileCase{
+            "absolute", {{"Common/a.png", "a"}, {"/tmp/railplay-escape.txt", "out"}}, "Common", "leaves"},
+        HostileCase{"symbolic_link",
+                    {{"Common/a.png", "a"}, {"Common/link", "../../..", AE_IFLNK}},
+                    "Common",
+                    "not a plain file"},
+        HostileCase{
+            "device", {{"Common/a.png", "a"}, {"Common/tty", "x", AE_IFCHR}}, "Common", "not a plain file"},
         HostileCase{"root_outside", {{"Common/a.png", "a"}}, "../x", "documents root path"},
         HostileCase{"root_missing", {{"Common/a.png", "a"}}, "Menu", "does not hold"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.what); });
@@ -145,7 +158,8 @@ TEST_F(PackUnpackerTest, DamagedAndCancelledPacksFailWithNothingWritten) {
     const std::set<std::string> before = Snapshot(parent());
     EXPECT_NE(PackUnpacker::Unpack(packPath(), downloadFolder(), "Common", [] { return true; }), "");
     WriteZip(packPath(), {{"Common/a.png", "a"}});
-    EXPECT_EQ(PackUnpacker::Unpack(packPath(), downloadFolder(), "Common", [] { return false; }), "cancelled");
+    EXPECT_EQ(PackUnpacker::Unpack(packPath(), downloadFolder(), "Common", [] { return false; }),
+              "cancelled");
     EXPECT_EQ(Snapshot(parent()), before);
 }
 

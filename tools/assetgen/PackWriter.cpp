@@ -117,7 +117,8 @@ bool WriteZip(const fs::path& target, const Pack& pack) {
             archive_entry_set_perm(entry, 0644);
             archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
             written = written && archive_write_header(writer, entry) == ARCHIVE_OK &&
-                      archive_write_data(writer, bytes.data(), bytes.size()) == static_cast<la_ssize_t>(bytes.size());
+                      archive_write_data(writer, bytes.data(), bytes.size()) ==
+                          static_cast<la_ssize_t>(bytes.size());
             archive_entry_free(entry);
         }
         if (!written) {
@@ -177,7 +178,8 @@ int writePacks(const fs::path& contentDir, const fs::path& packDir) {
     int written = 0;
     for (ListEntry* entry : {&shared, &pictures, &spoken}) {
         if (entry->variants.empty()) {
-            std::cerr << "assetgen: " << contentDir << " holds nothing for the " << entry->element << " pack\n";
+            std::cerr << "assetgen: " << contentDir << " holds nothing for the " << entry->element
+                      << " pack\n";
             return -1;
         }
         tinyxml2::XMLElement* element = root->InsertNewChildElement(entry->element);
@@ -187,9 +189,10 @@ int writePacks(const fs::path& contentDir, const fs::path& packDir) {
         AddText(element, "documentsRootPath", entry->documentsRootPath);
         tinyxml2::XMLElement* size = element->InsertNewChildElement("size");
         for (const auto& [variant, pack] : entry->variants) {
-            const bool holdsRoot = std::any_of(pack.files.begin(), pack.files.end(), [&](const PackFile& file) {
-                return file.entry.rfind(std::string(entry->documentsRootPath) + "/", 0) == 0;
-            });
+            const bool holdsRoot =
+                std::any_of(pack.files.begin(), pack.files.end(), [&](const PackFile& file) {
+                    return file.entry.rfind(std::string(entry->documentsRootPath) + "/", 0) == 0;
+                });
             if (!holdsRoot) {
                 std::cerr << "assetgen: the " << entry->element << " pack " << variant << " lacks its folder "
                           << entry->documentsRootPath << "\n";
