@@ -17,7 +17,7 @@ void printUsage() {
                  "       assetgen --assets DIR --icons ICONDIR\n"
                  "       assetgen --out DIR --packs PACKDIR\n"
                  "  --assets DIR          the content sources (assets/ of the repository)\n"
-                 "  --out DIR             the packaged content tree to write (or read, for sheets)\n"
+                 "  --out DIR             the packaged content tree to write (or read, for sheets and packs)\n"
                  "  --jobs N              how many pictures or processes at once (default: all cores)\n"
                  "  --force               regenerate even what is up to date\n"
                  "  --only NAME           run only the generator NAME\n"
