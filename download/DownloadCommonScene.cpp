@@ -228,7 +228,7 @@ void DownloadCommonScene::LoadAssetsIfNeccessary() {
 
 void DownloadCommonScene::InternetAvailable(bool available) {
     if (available) {
-        SetHint("");
+        ClearHint();
         if (!m_listFetched) {
             m_downloads.LoadXMLFile(URLHandler::GetXMLURL(DownloadListDataProvider::kListVersion),
                                     AssetSource::Instance().GetDownloadFolder());
@@ -341,12 +341,12 @@ std::string DownloadCommonScene::MegabyteText(float receivedMegabytes, float tot
     return text.str();
 }
 
-void DownloadCommonScene::SetHint(const std::string& key) {
-    m_hintLabel->setString(key.empty() ? std::string() : Localization::Instance()->Localize(key));
+void DownloadCommonScene::ClearHint() {
+    m_hintLabel->setString("");
 }
 
 void DownloadCommonScene::OfferRetry(const std::string& hintKey) {
-    SetHint(hintKey);
+    m_hintLabel->setString(Localization::Instance()->Localize(hintKey));
     CreateRetryButton();
 }
 
@@ -387,7 +387,7 @@ void DownloadCommonScene::RetryPressed() {
         m_retryMenu = nullptr;
     }
     SetProgressVisible(true);
-    SetHint("");
+    ClearHint();
     LoadAssetsIfNeccessary();
 }
 

@@ -78,7 +78,7 @@ private:
     void CreateHalvorLogo();
     void CreateCostsNote();
     void ShowInfo(const std::string& text);
-    void SetHint(const std::string& key);
+    void ClearHint();
     void OfferRetry(const std::string& hintKey);
     void SetProgressVisible(bool visible);
     void AddObservers();
