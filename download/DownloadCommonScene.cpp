@@ -24,8 +24,8 @@
 #include "engine/services/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "link/Network.h"
-#include "menus/MenuItemImageFontSound.h"
-#include "menus/SoundItemSupport.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <algorithm>
 #include <cmath>

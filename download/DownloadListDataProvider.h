@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/XMLObject.h"
+#include "content/records/XMLObject.h"
 #include "download/DownloadData.h"
 
 #include <memory>
