@@ -89,6 +89,7 @@ TEST_F(DownloadCommonSceneTest, WithoutInternetOrListTheSceneOffersARetry) {
 }
 
 struct HintCase {
+    const char* what;
     engine::LanguageType language;
     void (DownloadCommonScene::*failure)();
     const char* hint;
@@ -106,14 +107,17 @@ TEST_P(DownloadHintTest, EachFailureNamesWhatFailed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, DownloadHintTest,
-    testing::Values(HintCase{engine::LanguageType::German, &DownloadCommonScene::onDownloadXMLFailed,
+    testing::Values(HintCase{"list_de", engine::LanguageType::German,
+                             &DownloadCommonScene::onDownloadXMLFailed,
                              "Fehler beim Download der Konfigurationsdatei"},
-                    HintCase{engine::LanguageType::German, &DownloadCommonScene::onDownloadFailed,
+                    HintCase{"pack_de", engine::LanguageType::German, &DownloadCommonScene::onDownloadFailed,
                              "Fehler beim herunterladen der Daten"},
-                    HintCase{engine::LanguageType::English, &DownloadCommonScene::onDownloadXMLFailed,
+                    HintCase{"list_en", engine::LanguageType::English,
+                             &DownloadCommonScene::onDownloadXMLFailed,
                              "The download list could not be fetched"},
-                    HintCase{engine::LanguageType::English, &DownloadCommonScene::onDownloadFailed,
-                             "The data could not be downloaded"}));
+                    HintCase{"pack_en", engine::LanguageType::English, &DownloadCommonScene::onDownloadFailed,
+                             "The data could not be downloaded"}),
+    [](const testing::TestParamInfo<HintCase>& info) { return std::string(info.param.what); });
 
 struct PresenceCase {
     bool folderExists;
@@ -143,7 +147,11 @@ TEST_P(PackPresenceTest, OnlyAPackWithItsFolderAndKeyIsPassedOver) {
 
 INSTANTIATE_TEST_SUITE_P(Packs, PackPresenceTest,
                          testing::Values(PresenceCase{true, true, false}, PresenceCase{true, false, true},
-                                         PresenceCase{false, true, true}, PresenceCase{false, false, true}));
+                                         PresenceCase{false, true, true}, PresenceCase{false, false, true}),
+                         [](const testing::TestParamInfo<PresenceCase>& info) {
+                             return std::string(info.param.folderExists ? "folder" : "no_folder") +
+                                    (info.param.keySet ? "_key" : "_no_key");
+                         });
 
 TEST_F(DownloadCommonSceneTest, AFinishedPackIsRememberedAndTheSceneHandsOver) {
     ShowScene(kOnePackList);
@@ -187,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.1 MB, then 0.5 MB more, then a new file of 0.05 MB.
         ProgressCase{kOnePackList, {100000, 600000, 50000}, 650000.0f, "0.65 MB/1 MB", 65.0f},
         ProgressCase{kHalfMegabyteList, {100000, 600000, 50000}, 650000.0f, "0.5 MB/0.5 MB", 100.0f},
-        ProgressCase{kOnePackList, {4999}, 4999.0f, "0 MB/1 MB", 0.4999f}));
+        ProgressCase{kOnePackList, {4999}, 4999.0f, "0 MB/1 MB", 0.4999f}),
+    [](const testing::TestParamInfo<ProgressCase>& info) { return "case_" + std::to_string(info.index); });
 
 TEST(DownloadMegabyteText, RoundsToCentsWithoutTrailingZeros) {
     EXPECT_EQ(DownloadCommonScene::MegabyteText(12.3456f, 80.5f), "12.35 MB/80.5 MB");
