@@ -3,6 +3,7 @@
 #include "app/state/AssetSource.h"
 #include "app/state/GOD.h"
 #include "content/Localization.h"
+#include "content/SceneRouter.h"
 #include "content/SupportedLanguage.h"
 #include "download/DownloadListDataProvider.h"
 #include "download/PackUnpacker.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/UserDefault.h"
@@ -302,10 +302,7 @@ void DownloadCommonScene::StartNewDownload() {
         }
         m_queue.pop_front();
     }
-    engine::Scene* next = GOD::Instance()->StartSceneAccordingToPlayerState(false);
-    if (next != nullptr) {
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));
-    }
+    SceneRouter::Present(GOD::Instance()->StartSceneAccordingToPlayerState(false), kFadeSeconds, false);
 }
 
 void DownloadCommonScene::onDownloadFinished() {

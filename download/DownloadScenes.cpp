@@ -4,5 +4,6 @@
 #include "download/DownloadCommonScene.h"
 
 void RegisterDownloadScenes() {
-    SceneRouter::Instance()->createDownloadScene = [] { return DownloadCommonScene::createScene(); };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::Download,
+                                      [](const SceneRequest&) { return DownloadCommonScene::createScene(); });
 }

@@ -32,7 +32,10 @@ protected:
         AssetSource::Instance().SetDownloadFolderForThisRun(folder().path() + "downloaded");
         m_startScene = engine::Scene::create();
         m_startScene->retain();
-        SceneRouter::Instance()->createStartScene = [this](SceneRouter::StartScene) { return m_startScene; };
+        using Key = SceneRouter::SceneKey;
+        for (Key key : {Key::Intro, Key::StoryHome, Key::StorySelection}) {
+            SceneRouter::Instance()->Register(key, [this](const SceneRequest&) { return m_startScene; });
+        }
     }
 
     void TearDown() override {
