@@ -3,6 +3,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 
+#include <filesystem>
+
 AssetSource& AssetSource::Instance() {
     static AssetSource instance;
     return instance;
@@ -23,7 +25,9 @@ std::string AssetSource::GetDownloadFolder() const {
 }
 
 void AssetSource::SetDownloadFolderForThisRun(const std::string& folder) {
-    m_downloadFolder = folder;
+    // Relative search paths are taken against the asset root, so a relative folder is fixed now.
+    std::error_code error;
+    m_downloadFolder = folder.empty() ? folder : std::filesystem::absolute(folder, error).string();
     if (!m_downloadFolder.empty() && m_downloadFolder.back() != '/') {
         m_downloadFolder += '/';
     }

@@ -8,7 +8,7 @@
 class AssetSource {
 public:
     static constexpr const char* kBaseURLKey = "railplay.assets.url";
-    // A PEM file of certificate authorities trusted besides the system's (a test's own CA).
+    // A PEM file of the certificate authorities HTTPS trusts instead of the system's (a test's own).
     static constexpr const char* kCAFileKey = "railplay.assets.caFile";
     // A transfer slower than one byte a second for this long fails (default kDefaultStallSeconds).
     static constexpr const char* kStallSecondsKey = "railplay.assets.stallSeconds";
@@ -20,8 +20,8 @@ public:
     std::string GetBaseURL() const;
     void SetBaseURLForThisRun(const std::string& url) { m_baseURL = url; }
 
-    // The download folder, ending in "/": the writable folder's "Resources_downloaded/" unless this
-    // run named its own, in which case the packaged generated resources are not used.
+    // The download folder, absolute and ending in "/": the writable folder's "Resources_downloaded/"
+    // unless this run named its own, in which case the packaged generated resources are not used.
     std::string GetDownloadFolder() const;
     void SetDownloadFolderForThisRun(const std::string& folder);
     bool IgnoresPackagedResources() const { return !m_downloadFolder.empty(); }

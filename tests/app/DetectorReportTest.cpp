@@ -5,6 +5,8 @@
 
 #include "tests/support/GameStateTest.h"
 
+#include <filesystem>
+
 namespace {
 
 class DetectorReportTest : public GameStateTest {
@@ -98,6 +100,8 @@ TEST_F(DetectorReportTest, StartSceneFollowsPackageLinkAndPlayer) {
     AssetSource::Instance().SetDownloadFolderForThisRun(folder().path() + "fresh");
     EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Download);
     EXPECT_EQ(AssetSource::Instance().GetDownloadFolder(), folder().path() + "fresh/");
+    AssetSource::Instance().SetDownloadFolderForThisRun("relative");
+    EXPECT_EQ(AssetSource::Instance().GetDownloadFolder(), (std::filesystem::current_path() / "relative/").string());
     AssetSource::Instance().Reset();
 
     SignInNewPlayer("Ada");
