@@ -43,7 +43,7 @@ void DownloadData::SerializeChildNode(std::string name, tinyxml2::XMLElement* ch
     }
 }
 
-float DownloadData::GetSize(std::string resourceDirectory, std::string languageCode) const {
+float DownloadData::GetSize(const std::string& resourceDirectory, const std::string& languageCode) const {
     float megabytes = size;
     if (type != DownloadDataTypeData) {
         const auto found = sizes.find(type == DownloadDataTypeResData ? resourceDirectory : languageCode);

@@ -30,7 +30,7 @@ public:
     void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
 
     // The size in megabytes for this resource set and language; missing or not positive gives 0.
-    float GetSize(std::string resourceDirectory, std::string languageCode) const;
+    float GetSize(const std::string& resourceDirectory, const std::string& languageCode) const;
     // The settings key that holds true once this pack (this url and version) has been fetched.
     std::string GetUserDefaultsKey() const;
 

@@ -12,7 +12,8 @@ DownloadListDataProvider* DownloadListDataProvider::Instance() {
     return &instance;
 }
 
-const std::vector<std::unique_ptr<DownloadData>>& DownloadListDataProvider::ParseXML(std::string path) {
+const std::vector<std::unique_ptr<DownloadData>>&
+DownloadListDataProvider::ParseXML(const std::string& path) {
     m_list.clear();
     const std::optional<std::string> text = engine::FileUtils::getInstance().getStringFromFile(path);
     if (!text || text->empty()) {

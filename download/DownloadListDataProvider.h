@@ -17,7 +17,7 @@ public:
     // Drops the old list, then reads the file: each "data", "resData" and "audioData" child of its
     // root becomes a pack; other children are passed over. A missing, empty or malformed file
     // gives an empty list.
-    const std::vector<std::unique_ptr<DownloadData>>& ParseXML(std::string path);
+    const std::vector<std::unique_ptr<DownloadData>>& ParseXML(const std::string& path);
     const std::vector<std::unique_ptr<DownloadData>>& GetList() const { return m_list; }
 
     void Print() override;

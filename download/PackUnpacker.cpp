@@ -84,7 +84,7 @@ bool IsSymlink(const fs::path& path) {
 std::string MoveInto(const fs::path& source, const fs::path& target, const fs::path& heldBack) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(source, error)) {
-        const fs::path from = entry.path();
+        const fs::path& from = entry.path();
         const fs::path to = target / from.filename();
         if (from == heldBack) {
             continue;
@@ -146,7 +146,7 @@ std::string PackUnpacker::Unpack(const std::string& archivePath, const std::stri
 
     std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
     archive_read_support_format_zip(reader.get());
-    if (archive_read_open_filename(reader.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK) {
+    if (archive_read_open_filename(reader.get(), archivePath.c_str(), size_t{64} * 1024) != ARCHIVE_OK) {
         return std::string("not a pack: ") + archive_error_string(reader.get());
     }
     archive_entry* entry = nullptr;

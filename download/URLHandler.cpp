@@ -18,7 +18,7 @@ std::string URLHandler::GetBaseURL() {
     return base;
 }
 
-std::string URLHandler::GetXMLURL(std::string name) {
+std::string URLHandler::GetXMLURL(const std::string& name) {
     return GetBaseURL() + name + ".xml";
 }
 

@@ -44,14 +44,17 @@ void AddDownloadScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
     // time until the download has handed over or offers its retry.
     runner.addCommand("wait-download", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         double seconds = 0;
-        if (!scenario::parseNumber(line.words[1], seconds) || seconds < 0)
+        if (!scenario::parseNumber(line.words[1], seconds) || seconds < 0) {
             return "expects seconds, not \"" + line.words[1] + "\"";
+        }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!downloadSettled()) {
-            if (std::chrono::steady_clock::now() > deadline)
+            if (std::chrono::steady_clock::now() > deadline) {
                 return "the download still runs";
-            if (!harness.stepFrames(1))
+            }
+            if (!harness.stepFrames(1)) {
                 return "the game ended";
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return {};
