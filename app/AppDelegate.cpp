@@ -2,6 +2,7 @@
 
 #include "app/ResourceSet.h"
 #include "app/SearchPaths.h"
+#include "app/state/AssetSource.h"
 #include "app/state/GOD.h"
 #include "content/Localization.h"
 #include "content/StoryDataProvider.h"
@@ -57,7 +58,7 @@ void AppDelegate::SetSearchPaths(const std::string& resourceDirectory) {
     GOD* god = GOD::Instance();
     const bool fromWeb = god->CheckIfLoadFilesFromWeb();
     std::vector<std::string> paths =
-        SearchPaths::ImageEntries(files.getWritablePath(), fromWeb, resourceDirectory);
+        SearchPaths::ImageEntries(AssetSource::Instance().GetDownloadFolder(), fromWeb, resourceDirectory);
 
     // The first use of the text table reads its files through the search paths in force now.
     Localization* texts = Localization::Instance();
@@ -70,8 +71,8 @@ void AppDelegate::SetSearchPaths(const std::string& resourceDirectory) {
     texts->SetDefaultLanguage(texts->AddLanguage(engine::LanguageType::English, "en"));
     god->currentLanguage = texts->GetCurrentLanguage();
 
-    const std::vector<std::string> audio =
-        SearchPaths::AudioEntries(files.getWritablePath(), fromWeb, god->currentLanguage->code);
+    const std::vector<std::string> audio = SearchPaths::AudioEntries(
+        AssetSource::Instance().GetDownloadFolder(), fromWeb, god->currentLanguage->code);
     paths.insert(paths.end(), audio.begin(), audio.end());
     files.setSearchPaths(paths);
 }

@@ -1,17 +1,9 @@
 #include "app/SearchPaths.h"
 
-namespace {
-
-std::string DownloadFolder(const std::string& writableFolder) {
-    return writableFolder + "Resources_downloaded/";
-}
-
-} // namespace
-
-std::vector<std::string> SearchPaths::ImageEntries(const std::string& writableFolder, bool fromWeb,
+std::vector<std::string> SearchPaths::ImageEntries(const std::string& downloadFolder, bool fromWeb,
                                                    const std::string& d) {
-    const std::string p = fromWeb ? DownloadFolder(writableFolder) : "Resources_Gen/";
-    const std::string a = fromWeb ? DownloadFolder(writableFolder) : "";
+    const std::string p = fromWeb ? downloadFolder : "Resources_Gen/";
+    const std::string a = fromWeb ? downloadFolder : "";
     std::vector<std::string> entries = {a + "Fotos/Fotos", "Resources_Gen/Required/" + d};
     static const char* const imageFolders[] = {
         "Common/",
@@ -45,9 +37,9 @@ std::vector<std::string> SearchPaths::ImageEntries(const std::string& writableFo
     return entries;
 }
 
-std::vector<std::string> SearchPaths::AudioEntries(const std::string& writableFolder, bool fromWeb,
+std::vector<std::string> SearchPaths::AudioEntries(const std::string& downloadFolder, bool fromWeb,
                                                    const std::string& l) {
-    const std::string a = fromWeb ? DownloadFolder(writableFolder) : "";
+    const std::string a = fromWeb ? downloadFolder : "";
     std::vector<std::string> entries = {
         "AUDIO/Common",
         a + "AUDIO/Driving",

@@ -15,6 +15,8 @@ const char* LaunchOptions::usage() {
            "  --data-dir DIR        where settings, profiles and rankings are kept\n"
            "  --assets DIR          the packaged content tree\n"
            "  --pictures DIR        the folder the photo picker shows (default: the pictures folder)\n"
+           "  --asset-server URL    the asset server the packs are downloaded from, for this run\n"
+           "  --download-content DIR  download the pictures and sounds into DIR before playing\n"
            "  --seed N              fix the random generator's seed\n"
            "  --headless            no window, virtual time\n"
            "  --frames N            stop after N frames\n"
@@ -51,6 +53,8 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         {"--data-dir", text(dataDir)},
         {"--assets", text(assetsDir)},
         {"--pictures", text(picturesDir)},
+        {"--asset-server", text(assetServer)},
+        {"--download-content", text(downloadContent)},
         {"--screenshot", text(screenshot)},
         {"--script", text(script)},
         {"--tour", text(tour)},

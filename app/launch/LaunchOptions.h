@@ -12,6 +12,8 @@ struct LaunchOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string picturesDir;
+    std::string assetServer;     // --asset-server URL: the asset base URL for this run
+    std::string downloadContent; // --download-content DIR: download the packs into DIR first
     std::optional<long> seed;
     bool headless = false;
     long frames = 0;

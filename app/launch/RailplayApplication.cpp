@@ -5,6 +5,8 @@
 #include "app/launch/DriveLauncher.h"
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "app/state/AssetSource.h"
+#include "download/DownloadScenes.h"
 #include "driving/FlowScenes.h"
 #include "driving/ScaffoldingScenes.h"
 #include "engine/services/AtomicFile.h"
@@ -50,6 +52,17 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     if (!m_options.dataDir.empty())
         engine::UserDefault::getInstance().setFilePath(files.getWritablePath() + "UserDefault.xml");
     engine::DeviceLanguage::setOption(m_options.language);
+    if (!m_options.assetServer.empty())
+        AssetSource::Instance().SetBaseURLForThisRun(m_options.assetServer);
+    if (!m_options.downloadContent.empty()) {
+        if (AssetSource::Instance().GetBaseURL().empty()) {
+            std::cerr
+                << "railplay: --download-content needs an asset server: --asset-server URL or the setting "
+                << AssetSource::kBaseURLKey << "\n";
+            return false;
+        }
+        AssetSource::Instance().SetDownloadFolderForThisRun(m_options.downloadContent);
+    }
     createView(railplay::kProductName);
     if (!ConfigureLink())
         return false;
@@ -62,6 +75,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     RegisterMenuScenes();
     RegisterAnimationScenes();
     RegisterFlowScenes();
+    RegisterDownloadScenes();
     InstallStartSceneFallback();
     if (!m_delegate.applicationDidFinishLaunching())
         return false;

@@ -2,6 +2,7 @@
 #include "app/Games.h"
 #include "app/launch/AnimationScenarioCommands.h"
 #include "app/launch/ContentRoot.h"
+#include "app/launch/DownloadScenarioCommands.h"
 #include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/FlowScenarioCommands.h"
 #include "app/launch/GameScenarioCommands.h"
@@ -48,6 +49,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddDrivingScenarioCommands(runner, harness, lineFolder);
     AddFlowScenarioCommands(runner, harness, lineFolder);
     AddAnimationScenarioCommands(runner, harness);
+    AddDownloadScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";

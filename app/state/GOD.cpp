@@ -1,5 +1,6 @@
 #include "app/state/GOD.h"
 
+#include "app/state/AssetSource.h"
 #include "content/LevelData.h"
 #include "content/StoryData.h"
 #include "engine/audio/AudioEngine.h"
@@ -274,8 +275,13 @@ std::vector<GOD::PlayerRuntimeDataContainer> GOD::GetSortedPlayerRuntimeDataCont
 }
 
 bool GOD::CheckIfLoadFilesFromWeb() const {
+    // Without an asset server there is nothing to fetch: the packaged content is all there is.
+    const AssetSource& source = AssetSource::Instance();
+    if (source.GetBaseURL().empty()) {
+        return false;
+    }
     const engine::FileUtils& files = engine::FileUtils::getInstance();
-    return !files.isAbsoluteFileExist(files.getAssetRoot() + kProbeFile);
+    return source.IgnoresPackagedResources() || !files.isAbsoluteFileExist(files.getAssetRoot() + kProbeFile);
 }
 
 SceneRouter::SceneKey GOD::GetSceneKindAccordingToPlayerSignedIn() const {

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/ContentListing.h"
+#include "app/state/AssetSource.h"
 #include "content/StoryDataProvider.h"
 
 #include "tests/support/GameStateTest.h"
@@ -18,6 +19,7 @@ protected:
 
 struct SearchPathCase {
     const char* assetRoot;
+    const char* assetServer;
     bool fromWeb;
     engine::LanguageType device;
     const char* languageCode;
@@ -28,6 +30,7 @@ class SearchPathTest : public AppDelegateTest, public testing::WithParamInterfac
 TEST_P(SearchPathTest, FortyFourEntriesInTheirOrder) {
     const SearchPathCase& c = GetParam();
     UseAssetRoot(c.assetRoot);
+    engine::UserDefault::getInstance().setStringForKey(AssetSource::kBaseURLKey, c.assetServer);
     Localization::Instance()->SetDeviceLanguage(c.device);
     EXPECT_EQ(GOD::Instance()->CheckIfLoadFilesFromWeb(), c.fromWeb);
 
@@ -55,11 +58,14 @@ TEST_P(SearchPathTest, FortyFourEntriesInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Installs, SearchPathTest,
-    testing::Values(SearchPathCase{"packaged", false, engine::LanguageType::German, "de"},
-                    SearchPathCase{"web", true, engine::LanguageType::English, "en"},
-                    SearchPathCase{"packaged", false, engine::LanguageType::Norwegian, "nl"},
-                    SearchPathCase{"web", true, engine::LanguageType::French, "en"},
-                    SearchPathCase{"packaged", false, engine::LanguageType::Chinese, "zh-cn"}));
+    testing::Values(
+        SearchPathCase{"packaged", "", false, engine::LanguageType::German, "de"},
+        SearchPathCase{"web", "https://assets.example/", true, engine::LanguageType::English, "en"},
+        SearchPathCase{"packaged", "https://assets.example/", false, engine::LanguageType::Norwegian, "nl"},
+        SearchPathCase{"web", "https://assets.example/", true, engine::LanguageType::French, "en"},
+        // Without an asset server nothing can be fetched: the package is all there is.
+        SearchPathCase{"web", "", false, engine::LanguageType::English, "en"},
+        SearchPathCase{"packaged", "", false, engine::LanguageType::Chinese, "zh-cn"}));
 
 TEST_F(AppDelegateTest, LanguagesAreRegisteredOnceWithEnglishAsDefault) {
     UseAssetRoot("packaged");

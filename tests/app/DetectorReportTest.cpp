@@ -1,8 +1,11 @@
+#include "app/state/AssetSource.h"
 #include "app/state/GOD.h"
 #include "content/StoryData.h"
 #include "engine/services/NotificationCenter.h"
 
 #include "tests/support/GameStateTest.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -87,10 +90,19 @@ TEST_F(DetectorReportTest, TagsAreMatchedAgainstTheStationsOfTheChosenStory) {
 TEST_F(DetectorReportTest, StartSceneFollowsPackageLinkAndPlayer) {
     GOD* god = GOD::Instance();
     engine::FileUtils::getInstance().setAssetRoot(std::string(RAILPLAY_TEST_DATA) + "/web");
+    EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Intro) << "no asset server named";
+    engine::UserDefault::getInstance().setStringForKey(AssetSource::kBaseURLKey, "https://assets.example/");
     EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Download);
     EXPECT_EQ(god->GetStartSceneKind(false), SceneRouter::SceneKey::Intro);
     engine::FileUtils::getInstance().setAssetRoot(std::string(RAILPLAY_TEST_DATA) + "/packaged");
     EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Intro);
+    // A run that keeps its own download folder ignores the packaged pictures and sounds.
+    AssetSource::Instance().SetDownloadFolderForThisRun(folder().path() + "fresh");
+    EXPECT_EQ(god->GetStartSceneKind(true), SceneRouter::SceneKey::Download);
+    EXPECT_EQ(AssetSource::Instance().GetDownloadFolder(), folder().path() + "fresh/");
+    AssetSource::Instance().SetDownloadFolderForThisRun("relative");
+    EXPECT_EQ(AssetSource::Instance().GetDownloadFolder(), (std::filesystem::current_path() / "relative/").string());
+    AssetSource::Instance().Reset();
 
     SignInNewPlayer("Ada");
     EXPECT_EQ(god->GetSceneKindAccordingToPlayerSignedIn(), SceneRouter::SceneKey::StorySelection);

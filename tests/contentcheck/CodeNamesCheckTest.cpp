@@ -24,6 +24,7 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"Localize", 0, Role::Key},
     {"L", 0, Role::Key},                  // the scenes' short form of Localize
     {"CreateHeaderButton", 0, Role::Key}, // the header buttons' captions
+    {"OfferRetry", 0, Role::Key},         // the download screen's hints
     {"Page", 0, Role::Key},               // a tutorial page's caption and text
     {"Page", 1, Role::Key},
     {"kExplanations", 1, Role::KeyTable}, // explanations: caption and text
@@ -62,6 +63,9 @@ const IndirectLookup kIndirectLookups[] = {
     {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
     {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
     {"driving/flow/TaskScene.cpp", "Localize(key)"},
+    {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
+    // A pack's info from the server's download list: localised only when the table has that key.
+    {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(row->captionKey)"},

@@ -2,6 +2,7 @@
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/IconSet.h"
+#include "tools/assetgen/PackWriter.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -14,13 +15,15 @@ void printUsage() {
     std::cerr << "usage: assetgen --assets DIR --out DIR [--jobs N] [--force] [--only NAME]\n"
                  "       assetgen --out DIR --contact-sheet SHEETDIR\n"
                  "       assetgen --assets DIR --icons ICONDIR\n"
+                 "       assetgen --out DIR --packs PACKDIR\n"
                  "  --assets DIR          the content sources (assets/ of the repository)\n"
-                 "  --out DIR             the packaged content tree to write (or read, for sheets)\n"
+                 "  --out DIR             the packaged content tree to write (or read, for sheets and packs)\n"
                  "  --jobs N              how many pictures or processes at once (default: all cores)\n"
                  "  --force               regenerate even what is up to date\n"
                  "  --only NAME           run only the generator NAME\n"
                  "  --contact-sheet DIR   draw every generated picture into labelled sheets in DIR\n"
-                 "  --icons DIR           draw the program's icon into DIR/hicolor at the usual sizes\n";
+                 "  --icons DIR           draw the program's icon into DIR/hicolor at the usual sizes\n"
+                 "  --packs DIR           write the download list and packs of the content tree into DIR\n";
 }
 
 } // namespace
@@ -28,7 +31,7 @@ void printUsage() {
 int main(int argc, char** argv) {
     assetgen::Context context;
     context.jobs = std::max(1u, std::thread::hardware_concurrency());
-    std::string only, sheetDir, iconDir;
+    std::string only, sheetDir, iconDir, packDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         auto value = [&](std::string& into) {
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
         } else if (option == "--force")
             context.force = true;
         else if ((option == "--only" && value(only)) || (option == "--contact-sheet" && value(sheetDir)) ||
-                 (option == "--icons" && value(iconDir))) {
+                 (option == "--icons" && value(iconDir)) || (option == "--packs" && value(packDir))) {
             // value() has stored the option's text.
         } else {
             if (option != "--help")
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         std::cout << "assetgen icons: " << icons << " icons in " << iconDir << "\n";
         return 0;
     }
-    if (context.outputDir.empty() || (context.assetsDir.empty() && sheetDir.empty())) {
+    if (context.outputDir.empty() || (context.assetsDir.empty() && sheetDir.empty() && packDir.empty())) {
         printUsage();
         return 2;
     }
@@ -106,6 +109,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << "assetgen: " << sheets << " contact sheets in " << sheetDir << "\n";
+    }
+    if (!packDir.empty()) {
+        const int packs = assetgen::writePacks(context.outputDir, packDir);
+        if (packs < 0) {
+            return 1;
+        }
+        std::cout << "assetgen: the download list and " << packs << " packs in " << packDir << "\n";
     }
     return 0;
 }

@@ -15,6 +15,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--headless", "--station", "127.0.0.1:4000", "--window", "800x320", "--lang", "nl",
                         "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--pictures", "/tmp/p", "--seed", "42", "--frames", "60",
+                        "--asset-server", "http://127.0.0.1:8000/", "--download-content", "/tmp/c",
                         "--screenshot", "out.png", "--script", "s.txt", "--list-content", "--drive", "fg1_story", "2"}),
               "");
     EXPECT_TRUE(o.headless);
@@ -25,6 +26,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_EQ(o.picturesDir, "/tmp/p");
+    EXPECT_EQ(o.assetServer, "http://127.0.0.1:8000/");
+    EXPECT_EQ(o.downloadContent, "/tmp/c");
     EXPECT_EQ(o.seed, 42);
     EXPECT_EQ(o.frames, 60);
     EXPECT_EQ(o.screenshot, "out.png");
