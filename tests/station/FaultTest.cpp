@@ -124,7 +124,8 @@ TEST_F(FaultTest, SilenceThatHearsObeysCommandsButAnswersNothing) {
     send(driveCommand(0, true));
     station->step(0.5);
     EXPECT_EQ(station->speedStep(), 0);
-    EXPECT_TRUE(drain().empty());
+    // Neither the loco information nor a heartbeat left the station.
+    EXPECT_TRUE(client.waitForOne(50).empty());
 }
 
 TEST_F(FaultTest, ScheduledSilenceStartsAndEndsOnTime) {
