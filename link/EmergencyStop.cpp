@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::size_t kStopBytes = 10;
+constexpr int kCopies = 3;
 
 // Written only while disarmed, read by the handler once armed.
 struct Prepared {
@@ -81,6 +82,12 @@ bool EmergencyStop::Send() {
     }
     const sockaddr_in& destination = g_prepared.destination[g_useStation.load(std::memory_order_relaxed) ? 1 : 0];
     const std::uint8_t* stop = g_prepared.stop[g_forward.load(std::memory_order_relaxed) ? 1 : 0];
-    return sendto(socket, stop, kStopBytes, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&destination),
-                  sizeof destination) == static_cast<ssize_t>(kStopBytes);
+    // Nothing will repeat it: three copies, so one lost datagram does not leave the loco running.
+    bool sent = false;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        sent = sendto(socket, stop, kStopBytes, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&destination),
+                      sizeof destination) == static_cast<ssize_t>(kStopBytes) ||
+               sent;
+    }
+    return sent;
 }

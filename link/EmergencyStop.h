@@ -22,6 +22,7 @@ public:
     static void SetDirection(bool forward);
     static void SetUseStationAddress(bool useStation);
 
-    // Sends the prepared stop now; async-signal-safe. False when nothing is armed or sendto failed.
+    // Sends the prepared stop now (three copies); async-signal-safe. False when nothing is armed or
+    // no copy went out.
     static bool Send();
 };

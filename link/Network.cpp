@@ -160,6 +160,15 @@ void Network::SendSpeed(int speed, bool forward) {
     sendDatagram(StationProtocol::driveCommand(kLocoAddressHigh, kLocoAddressLow, speed, forward));
 }
 
+void Network::SendStop() {
+    bool forward = true;
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        forward = m_drive.forward;
+    }
+    SendSpeed(0, forward);
+}
+
 void Network::turnFunctionOn(int n) {
     if (n == 0) {
         std::lock_guard<std::mutex> lock(m_sendMutex);

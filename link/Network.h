@@ -63,6 +63,8 @@ public:
 
     void SendStartSequence();
     void SendSpeed(int speed, bool forward);
+    // Speed 0 in the direction of the last drive command.
+    void SendStop();
     void turnFunctionOn(int n);
     void turnFunctionOff(int n);
     void TurnLightOn();

@@ -51,6 +51,14 @@ void StatusPrinter::print(const SimulatedStation& station, std::ostream& out) {
         }
         out << (station.isSilent() ? "(silent)" : "") << '\n';
     }
+    const bool moving = station.velocity() != 0.0;
+    if (m_moving && !moving) {
+        char stand[48];
+        std::snprintf(stand, sizeof stand, "loco stands at %7.3f m", station.position());
+        stamp(station, out);
+        out << stand << '\n';
+    }
+    m_moving = moving;
     m_first = false;
 }
 
