@@ -51,6 +51,11 @@ void StatusPrinter::print(const SimulatedStation& station, std::ostream& out) {
         }
         out << (station.isSilent() ? "(silent)" : "") << '\n';
     }
+    if (station.isSilent() != m_silent) {
+        m_silent = station.isSilent();
+        stamp(station, out);
+        out << (m_silent ? "silent" : "answering again") << '\n';
+    }
     const bool moving = station.velocity() != 0.0;
     if (m_moving && !moving) {
         char stand[48];
