@@ -195,6 +195,24 @@ TEST_P(CrashTest, StopsTheRunningLocoAndStillCrashes) {
 INSTANTIATE_TEST_SUITE_P(Signals, CrashTest, testing::Values(SIGSEGV, SIGABRT, SIGBUS, SIGFPE),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
+// Asked to end: the game closes as it does normally, and the stop goes out on the way.
+class TerminationTest : public ExternalStationTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TerminationTest, EndsWithTheLocoStopped) {
+    startStation({});
+    auto game = startGame("wait-connected 30\n" + kDriveToB + "seconds 120\n", {"--local-port", "0"});
+    ASSERT_TRUE(station->waitForRunningLoco(60s)) << station->log() << readFile(gameLog());
+    const double asked = station->lines().back().time;
+    game->signal(GetParam());
+    const std::optional<int> status = game->waitForExit(20s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status)) << "status " << *status;
+    expectStopAndStandAfter(asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
 std::string findProgram(const std::string& name) {
     std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "");
     std::string folder;
