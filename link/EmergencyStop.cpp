@@ -80,7 +80,8 @@ bool EmergencyStop::Send() {
     if (socket < 0) {
         return false;
     }
-    const sockaddr_in& destination = g_prepared.destination[g_useStation.load(std::memory_order_relaxed) ? 1 : 0];
+    const sockaddr_in& destination =
+        g_prepared.destination[g_useStation.load(std::memory_order_relaxed) ? 1 : 0];
     const std::uint8_t* stop = g_prepared.stop[g_forward.load(std::memory_order_relaxed) ? 1 : 0];
     // Nothing will repeat it: three copies, so one lost datagram does not leave the loco running.
     bool sent = false;

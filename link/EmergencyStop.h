@@ -15,8 +15,8 @@ public:
     static void InstallCrashHandlers();
 
     // The open link's socket and both station destinations; the stop goes to the one in use.
-    static void Arm(int socket, const sockaddr_in& module, const sockaddr_in& station, std::uint8_t addressHigh,
-                    std::uint8_t addressLow);
+    static void Arm(int socket, const sockaddr_in& module, const sockaddr_in& station,
+                    std::uint8_t addressHigh, std::uint8_t addressLow);
     // Before the socket closes.
     static void Disarm();
     static void SetDirection(bool forward);

@@ -105,8 +105,8 @@ void Network::initialiseNetworkConnection() {
                const sockaddr_in& sender) { onDatagram(connection, bytes, n, sender); },
         [this](const LinkConnection& connection) { keepAliveTick(connection); });
     if (m_armsEmergencyStop && m_connection->socket() >= 0) {
-        EmergencyStop::Arm(m_connection->socket(), m_moduleDestination, m_stationDestination, kLocoAddressHigh,
-                           kLocoAddressLow);
+        EmergencyStop::Arm(m_connection->socket(), m_moduleDestination, m_stationDestination,
+                           kLocoAddressHigh, kLocoAddressLow);
     }
     m_wait(std::chrono::milliseconds(100));
     SendStartSequence();
@@ -263,8 +263,9 @@ void Network::resendState(const LinkConnection& connection) {
         connection.send(StationProtocol::functionCommand(kLocoAddressHigh, kLocoAddressLow, 0, *light),
                         destination());
     }
-    connection.send(StationProtocol::driveCommand(kLocoAddressHigh, kLocoAddressLow, drive.speed, drive.forward),
-                    destination());
+    connection.send(
+        StationProtocol::driveCommand(kLocoAddressHigh, kLocoAddressLow, drive.speed, drive.forward),
+        destination());
 }
 
 sockaddr_in Network::destination() const {

@@ -42,10 +42,9 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& argu
             faults.silenceHears = true;
             continue;
         }
-        static const std::set<std::string> kWithValue = {"--address", "--port",         "--layout",
-                                                         "--reports", "--drop",         "--delay",
-                                                         "--seed",    "--silent-after", "--silent-for",
-                                                         "--reply-port"};
+        static const std::set<std::string> kWithValue = {
+            "--address", "--port", "--layout",       "--reports",    "--drop",
+            "--delay",   "--seed", "--silent-after", "--silent-for", "--reply-port"};
         if (kWithValue.count(option) == 0) {
             error = "unknown option " + option;
             return std::nullopt;

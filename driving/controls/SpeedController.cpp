@@ -91,8 +91,8 @@ void SpeedController::HoldUntilNeutral() {
     }
     m_heldUntilNeutral = true;
     applyLooks(kActionBrake);
-    auto* blink = engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kBlinkSeconds, 60), engine::FadeTo::create(kBlinkSeconds, 255)));
+    auto* blink = engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeTo::create(kBlinkSeconds, 60), engine::FadeTo::create(kBlinkSeconds, 255)));
     blink->setTag(kBlinkTag);
     m_fadeBackground->runAction(blink);
 }

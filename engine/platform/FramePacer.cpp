@@ -5,7 +5,8 @@
 namespace engine {
 
 void FramePacer::waitForNextFrame(double intervalSeconds) {
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(intervalSeconds));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(intervalSeconds));
     const Clock::time_point now = Clock::now();
     if (!m_started) {
         m_started = true;

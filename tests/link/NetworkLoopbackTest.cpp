@@ -243,7 +243,8 @@ TEST_F(NetworkLoopback, TakenLocalPortIsSaidAndAFreeOneIsBound) {
     testing::internal::CaptureStderr();
     network.initialiseNetworkConnection();
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("port " + std::to_string(station.port()) + " is taken"), std::string::npos) << message;
+    EXPECT_NE(message.find("port " + std::to_string(station.port()) + " is taken"), std::string::npos)
+        << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_TRUE(network.WasLocalPortTaken());
     EXPECT_NE(network.GetBoundPort(), 0);

@@ -24,7 +24,8 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     std::string error;
     const auto options = station::SimOptions::parse(
         {"--address", "0.0.0.0", "--port", "0", "--layout", "2", "--reports", "rfid", "--drop", "0.25",
-         "--delay", "40", "--silent-after", "5", "--silent-for", "2.5", "--pack", "--seed", "99", "--reply-port", "21105", "--silent-hears"},
+         "--delay", "40", "--silent-after", "5", "--silent-for", "2.5", "--pack", "--seed", "99", "--reply-port", "21105",
+         "--silent-hears"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->station.bindAddress, "0.0.0.0");

@@ -76,7 +76,8 @@ protected:
         ASSERT_NE(station->port(), 0) << station->log();
     }
     // The game headless on a script against the station; extra options after the defaults.
-    std::unique_ptr<ChildProcess> startGame(const std::string& script, const std::vector<std::string>& extra = {},
+    std::unique_ptr<ChildProcess> startGame(const std::string& script,
+                                            const std::vector<std::string>& extra = {},
                                             std::vector<std::string> arguments = {}) {
         if (arguments.empty()) {
             arguments = {"--headless", "--script", folder.write("game.scenario", script)};
@@ -99,9 +100,8 @@ protected:
     void expectPassed(ChildProcess& game) {
         const std::optional<int> status = game.waitForExit(kGameBound);
         ASSERT_TRUE(status) << "the game did not end\n" << readFile(gameLog());
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << readFile(gameLog()) << "\nstation:\n"
-            << station->log();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(gameLog()) << "\nstation:\n"
+                                                                     << station->log();
     }
     // After the time the station took a stop and the loco came to a stand.
     void expectStopAndStandAfter(double time) {
@@ -142,11 +142,11 @@ TEST_F(ExternalStationTest, StationSilentMidDriveSeesTheStopAndTheLocoStands) {
     // The station stops answering but still hears, as when its answers are lost on the way.
     startStation({"--silent-after", "22", "--silent-for", "5", "--silent-hears"});
     auto game = startGame("wait-connected 30\n" + kDriveToB +
-                          "wait-driving 60\n"
-                          "child-lever 0.6\n"
-                          "wait-disconnected 30\n"
-                          "wait-connected 30\n"
-                          "seconds 1\n",
+                              "wait-driving 60\n"
+                              "child-lever 0.6\n"
+                              "wait-disconnected 30\n"
+                              "wait-connected 30\n"
+                              "seconds 1\n",
                           {"--local-port", "0"});
     expectPassed(*game);
     const std::optional<double> silence = station->timeOf("silent");
@@ -193,7 +193,9 @@ TEST_P(CrashTest, StopsTheRunningLocoAndStillCrashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CrashTest, testing::Values(SIGSEGV, SIGABRT, SIGBUS, SIGFPE),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 // Asked to end: the game closes as it does normally, and the stop goes out on the way.
 class TerminationTest : public ExternalStationTest, public testing::WithParamInterface<int> {};
@@ -211,7 +213,9 @@ TEST_P(TerminationTest, EndsWithTheLocoStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, testing::Values(SIGINT, SIGTERM),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 std::string findProgram(const std::string& name) {
     std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "");
@@ -234,8 +238,8 @@ TEST_F(ExternalStationTest, DisplayLossStopsTheLocoAndEndsTheGame) {
     int displayPipe[2];
     ASSERT_EQ(pipe(displayPipe), 0);
     // Xvfb picks a free display and writes its number to the descriptor.
-    ChildProcess server({xvfb, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1024x768x24", "-nolisten",
-                         "tcp"},
+    ChildProcess server({xvfb, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1024x768x24",
+                         "-nolisten", "tcp"},
                         folder.path() + "xvfb.log");
     close(displayPipe[1]);
     std::string display;
@@ -255,7 +259,8 @@ TEST_F(ExternalStationTest, DisplayLossStopsTheLocoAndEndsTheGame) {
     ASSERT_TRUE(server.waitForExit(10s));
     const std::optional<int> status = game->waitForExit(20s);
     ASSERT_TRUE(status) << readFile(gameLog());
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status << "\n" << readFile(gameLog());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status << "\n"
+                                                                 << readFile(gameLog());
     EXPECT_NE(readFile(gameLog()).find("the display went away"), std::string::npos) << readFile(gameLog());
     expectStopAndStandAfter(lost);
 }

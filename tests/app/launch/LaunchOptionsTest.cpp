@@ -15,7 +15,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--headless", "--station", "127.0.0.1:4000", "--window", "800x320", "--lang", "nl",
                         "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--pictures", "/tmp/p", "--seed", "42", "--frames", "60",
-                        "--screenshot", "out.png", "--script", "s.txt", "--list-content", "--drive", "fg1_story", "2", "--local-port", "0"}),
+                        "--screenshot", "out.png", "--script", "s.txt", "--list-content", "--drive", "fg1_story", "2",
+                        "--local-port", "0"}),
               "");
     EXPECT_TRUE(o.headless);
     EXPECT_FALSE(o.simulate);
