@@ -139,8 +139,16 @@ TEST_P(LossyStationTest, RegistersAndTheLeverWinsTheDrive) {
 INSTANTIATE_TEST_SUITE_P(Seeds, LossyStationTest, testing::Values(1, 2, 3));
 
 TEST_F(ExternalStationTest, StationSilentMidDriveSeesTheStopAndTheLocoStands) {
-    // The station stops answering but still hears, as when its answers are lost on the way.
-    startStation({"--silent-after", "22", "--silent-for", "5", "--silent-hears"});
+    // The station stops answering but still hears, as when its answers are lost on the way. On a long
+    // loop with the loco just past A, the silence finds the child driving towards a distant B.
+    const std::string layout = folder.write("long-loop.txt", "name long loop\n"
+                                                              "world park\n"
+                                                              "route loop 30\n"
+                                                              "start 1.2\n"
+                                                              "detector A 0.5 0.4\n"
+                                                              "detector B 25 0.4\n"
+                                                              "detector C 27 0.4\n");
+    startStation({"--layout", layout, "--silent-after", "12", "--silent-for", "5", "--silent-hears"});
     auto game = startGame("wait-connected 30\n" + kDriveToB +
                               "wait-driving 60\n"
                               "child-lever 0.6\n"
