@@ -283,6 +283,16 @@ TEST_F(ExternalStationTest, StationAnsweringToTheUsualPortReachesTheGame) {
     expectPassed(*game);
 }
 
+// Against a station outside the process the script's seconds are real seconds: a faster clock would
+// time out the station's answers and pause the game for nothing.
+TEST_F(ExternalStationTest, HeadlessScriptKeepsTheStationsTime) {
+    startStation({});
+    const auto started = std::chrono::steady_clock::now();
+    auto game = startGame("wait-connected 10\nseconds 2\n", {"--local-port", "0"});
+    expectPassed(*game);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 2s);
+}
+
 TEST_F(ExternalStationTest, TakenPortIsSaidInOneLineAndAFreeOneServes) {
     HeldPort taken;
     ASSERT_NE(taken.port(), 0);
