@@ -41,7 +41,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
 }
 
 ChildProcess::~ChildProcess() {
-    if (m_pid > 0) {
+    if (m_pid <= 0) {
+        return;
+    }
+    // Asked first, so a server can remove its sockets and lock files; then made to.
+    kill(m_pid, SIGTERM);
+    if (!waitForExit(std::chrono::seconds(3))) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }

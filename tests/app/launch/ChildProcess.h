@@ -8,7 +8,7 @@
 #include <vector>
 
 // A program started by a test, its standard output and error going to one file. It never outlives
-// the test: the destructor kills and reaps it if it still runs.
+// the test: the destructor ends it (SIGTERM, then SIGKILL after 3 s) and reaps it if it still runs.
 class ChildProcess {
 public:
     // Extra environment entries are "NAME=value"; no core files are written when it crashes.
