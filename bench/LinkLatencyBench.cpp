@@ -1,5 +1,7 @@
 // How long a detector report takes from the simulated station to its notification on the main
-// thread, with the game's frames at 60 Hz, and how steady the link's 200 ms keep-alive is.
+// thread, with the game's frames at 60 Hz, how steady the link's 200 ms keep-alive is, and how soon
+// the link is back after the station was silent or restarted (which needs the link to register
+// again), measured against the keep-alive period.
 #include "engine/services/NotificationCenter.h"
 #include "link/LinkSettings.h"
 #include "link/Network.h"
@@ -11,6 +13,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <netinet/in.h>
 #include <numeric>
 #include <poll.h>
@@ -93,7 +96,8 @@ void ReportToNotificationLatency(benchmark::State& state) {
 }
 BENCHMARK(ReportToNotificationLatency)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A silent peer that only listens: every datagram after the opening sequence is a keep-alive repeat.
+// A silent peer that only listens: after the opening sequence every burst is one keep-alive tick
+// (unanswered, a tick is the start sequence and a stop).
 void KeepAlivePeriod(benchmark::State& state) {
     const int peer = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
@@ -115,8 +119,11 @@ void KeepAlivePeriod(benchmark::State& state) {
                 break;
             ::recv(peer, buffer, sizeof(buffer), 0);
             const auto now = Clock::now();
+            const double gap = std::chrono::duration<double>(now - last).count();
+            if (last != Clock::time_point{} && gap < 0.02)
+                continue; // the same tick's second datagram
             if (last != Clock::time_point{})
-                intervals.push_back(std::chrono::duration<double>(now - last).count());
+                intervals.push_back(gap);
             last = now;
         }
     }
@@ -127,7 +134,7 @@ void KeepAlivePeriod(benchmark::State& state) {
         return;
     }
     // The opening sequence sends a burst; the steady repeats are what counts.
-    intervals.erase(intervals.begin(), intervals.begin() + std::min<size_t>(4, intervals.size() - 1));
+    intervals.erase(intervals.begin(), intervals.begin() + std::min<size_t>(2, intervals.size() - 1));
     const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / intervals.size();
     double variance = 0;
     for (double v : intervals)
@@ -138,6 +145,109 @@ void KeepAlivePeriod(benchmark::State& state) {
     state.counters["mean_per_target"] = mean / 0.2;
 }
 BENCHMARK(KeepAlivePeriod)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One game frame in real time: the station, then the link's per-frame work.
+void runFrame(station::SimulatedStation* simulated, Network& link, Clock::time_point& nextFrame) {
+    if (simulated != nullptr)
+        simulated->step(kFrameSeconds);
+    std::this_thread::sleep_until(nextFrame += std::chrono::microseconds(16667));
+    link.update(static_cast<float>(kFrameSeconds));
+}
+
+void recordRecovery(benchmark::State& state, const std::vector<double>& latencies) {
+    if (latencies.empty()) {
+        state.SkipWithError("the link never came back");
+        return;
+    }
+    constexpr double kKeepAliveSeconds = 0.2;
+    state.counters["median_ms"] = percentile(latencies, 0.5) * 1000.0;
+    state.counters["p99_ms"] = percentile(latencies, 0.99) * 1000.0;
+    state.counters["keepalive_ms"] = kKeepAliveSeconds * 1000.0;
+    state.counters["median_per_keepalive"] = percentile(latencies, 0.5) / kKeepAliveSeconds;
+    state.counters["p99_per_keepalive"] = percentile(latencies, 0.99) / kKeepAliveSeconds;
+}
+
+// The station falls silent for a second (the game pauses), then answers again: from its first
+// moment back to the link's back-on-track notification.
+void RecoveryAfterSilence(benchmark::State& state) {
+    station::SimulatedStation simulated(station::Layout::fallback());
+    std::string error;
+    if (!simulated.open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Network& link = openLinkTo(simulated.port());
+    bool back = false;
+    engine::NotificationCenter::getInstance().addObserver(&back, "NotificationLocoBackOnTrack",
+                                                          [&](engine::Ref*) { back = true; });
+    std::vector<double> latencies;
+    auto nextFrame = Clock::now();
+    for (auto _ : state) {
+        for (int cycle = 0; cycle < state.range(0); ++cycle) {
+            while (!link.isConnectedWithLoco())
+                runFrame(&simulated, link, nextFrame);
+            simulated.goSilent(1.0);
+            while (simulated.isSilent())
+                runFrame(&simulated, link, nextFrame);
+            back = false;
+            const auto answering = Clock::now();
+            for (int frame = 0; frame < 120 && !back; ++frame)
+                runFrame(&simulated, link, nextFrame);
+            if (back)
+                latencies.push_back(std::chrono::duration<double>(Clock::now() - answering).count());
+        }
+    }
+    engine::NotificationCenter::getInstance().removeAllObservers(&back);
+    link.terminateNetworkConnection();
+    recordRecovery(state, latencies);
+}
+BENCHMARK(RecoveryAfterSilence)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The station is switched off for a second and a fresh one (which knows no client, as after a lost
+// start sequence) takes its port: from its start to the first detector report posted, which needs
+// the link to register again.
+void RecoveryAfterRestart(benchmark::State& state) {
+    station::StationOptions options;
+    std::unique_ptr<station::SimulatedStation> simulated =
+        std::make_unique<station::SimulatedStation>(station::Layout::fallback(), options);
+    std::string error;
+    if (!simulated->open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    options.port = simulated->port();
+    Network& link = openLinkTo(options.port);
+    bool reported = false;
+    engine::NotificationCenter::getInstance().addObserver(&reported, "NotificationGetLocoNetDetector",
+                                                          [&](engine::Ref*) { reported = true; });
+    std::vector<double> latencies;
+    auto nextFrame = Clock::now();
+    for (auto _ : state) {
+        for (int cycle = 0; cycle < state.range(0); ++cycle) {
+            while (!link.isConnectedWithLoco())
+                runFrame(simulated.get(), link, nextFrame);
+            simulated.reset();
+            for (int frame = 0; frame < 60; ++frame)
+                runFrame(nullptr, link, nextFrame);
+            simulated = std::make_unique<station::SimulatedStation>(station::Layout::fallback(), options);
+            if (!simulated->open(error)) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            link.clearBuffer();
+            reported = false;
+            const auto started = Clock::now();
+            for (int frame = 0; frame < 120 && !reported; ++frame)
+                runFrame(simulated.get(), link, nextFrame);
+            if (reported)
+                latencies.push_back(std::chrono::duration<double>(Clock::now() - started).count());
+        }
+    }
+    engine::NotificationCenter::getInstance().removeAllObservers(&reported);
+    link.terminateNetworkConnection();
+    recordRecovery(state, latencies);
+}
+BENCHMARK(RecoveryAfterRestart)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

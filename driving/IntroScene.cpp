@@ -9,6 +9,9 @@
 #include "engine/services/UserDefault.h"
 #include "link/Network.h"
 
+#include <cstdio>
+#include <vector>
+
 IntroScene* IntroScene::create() {
     return engine::createAutoreleased<IntroScene>();
 }
@@ -38,8 +41,23 @@ void IntroScene::ShowConnectToLoco(float fontSize) {
     }
     // The settings keep OK on offer so the app can be used without a train set.
     Localization* texts = Localization::Instance();
-    popup->SetTitleAndDescription(texts->Localize("connect_to_loco"), texts->Localize("connect_to_loco_text"),
+    popup->SetTitleAndDescription(texts->Localize("connect_to_loco"),
+                                  texts->Localize("connect_to_loco_text") + PortTakenNote(),
                                   MayGoOnWithoutLoco() ? AsCustomCallback() : nullptr, fontSize);
+}
+
+std::string IntroScene::PortTakenNote() {
+    const Network& link = Network::Instance();
+    if (!link.WasLocalPortTaken()) {
+        return {};
+    }
+    // A station that answers to the usual port cannot reach the game: the one thing to fix first.
+    const std::string pattern = Localization::Instance()->Localize("connect_port_taken");
+    const std::string wanted = std::to_string(link.GetSettings().localPort);
+    const std::string bound = std::to_string(link.GetBoundPort());
+    std::vector<char> text(pattern.size() + wanted.size() + bound.size() + 1);
+    std::snprintf(text.data(), text.size(), pattern.c_str(), wanted.c_str(), bound.c_str());
+    return "\n\n" + std::string(text.data());
 }
 
 void IntroScene::update(float dt) {

@@ -2,6 +2,8 @@
 
 #include "menus/frame/Menu_BaseScene.h"
 
+#include <string>
+
 namespace engine {
 class Scene;
 }
@@ -24,6 +26,8 @@ public:
 
 private:
     static bool MayGoOnWithoutLoco();
+    // The line saying the link's own port was taken, or nothing.
+    static std::string PortTakenNote();
     void ShowConnectToLoco(float fontSize);
 
     bool m_connected = false;

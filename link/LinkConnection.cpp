@@ -47,16 +47,19 @@ void LinkConnection::bindSocket(int localPort) {
         std::perror("socket");
         return;
     }
-    const int reuse = 1;
-    setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    local.sin_port = htons(static_cast<std::uint16_t>(localPort));
-    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        std::perror("bind");
-        close(descriptor);
-        return;
+    // No address reuse: on a datagram socket it would let a second game share the port silently and
+    // take the station's reports away from the first one.
+    if (!bindTo(descriptor, localPort)) {
+        const int reason = errno;
+        if (reason != EADDRINUSE || localPort == 0 || !bindTo(descriptor, 0)) {
+            errno = reason;
+            std::perror("bind");
+            close(descriptor);
+            return;
+        }
+        m_portWasTaken = true;
+        std::cerr << "link: port " << localPort << " is taken by another program; listening on port "
+                  << portOf(descriptor) << " instead" << std::endl;
     }
     const int bufferBytes = kReceiveBufferBytes;
     setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
@@ -72,13 +75,22 @@ void LinkConnection::bindSocket(int localPort) {
     m_receiveThread = std::thread(&LinkConnection::receiveLoop, this);
 }
 
+bool LinkConnection::bindTo(int descriptor, int port) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = htons(static_cast<std::uint16_t>(port));
+    return bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+}
+
 int LinkConnection::boundPort() const {
-    if (m_socket < 0) {
-        return 0;
-    }
+    return m_socket < 0 ? 0 : portOf(m_socket);
+}
+
+int LinkConnection::portOf(int descriptor) {
     sockaddr_in local{};
     socklen_t length = sizeof local;
-    if (getsockname(m_socket, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
         return 0;
     }
     return ntohs(local.sin_port);
@@ -123,7 +135,7 @@ void LinkConnection::receiveLoop() {
             }
             continue;
         }
-        m_onDatagram(buffer, static_cast<std::size_t>(received), sender);
+        m_onDatagram(*this, buffer, static_cast<std::size_t>(received), sender);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "link/Network.h"
 
+#include "link/EmergencyStop.h"
+
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/UserDefault.h"
 
@@ -30,7 +32,11 @@ bool sameEndpoint(const sockaddr_in& a, const sockaddr_in& b) {
 } // namespace
 
 Network& Network::Instance() {
-    static Network instance(LinkSettings::fromUserDefault());
+    static Network& instance = []() -> Network& {
+        static Network link(LinkSettings::fromUserDefault());
+        link.SetArmsEmergencyStop(true);
+        return link;
+    }();
     return instance;
 }
 
@@ -77,6 +83,10 @@ int Network::GetBoundPort() const {
     return m_connection ? m_connection->boundPort() : 0;
 }
 
+bool Network::WasLocalPortTaken() const {
+    return m_connection && m_connection->portWasTaken();
+}
+
 std::size_t Network::GetQueuedReportCount() const {
     std::lock_guard<std::mutex> lock(m_receiveMutex);
     return m_reports.size();
@@ -86,14 +96,18 @@ void Network::initialiseNetworkConnection() {
     if (m_open) {
         return;
     }
-    m_useStationAddress = false;
+    setUseStationAddress(false);
+    m_answeredSinceOpen = false;
     m_wait(std::chrono::milliseconds(100));
     m_connection = std::make_unique<LinkConnection>(
         m_settings.localPort,
-        [this](const std::uint8_t* bytes, std::size_t n, const sockaddr_in& sender) {
-            onDatagram(bytes, n, sender);
-        },
-        [this](const LinkConnection& connection) { repeatLastData(connection); });
+        [this](const LinkConnection& connection, const std::uint8_t* bytes, std::size_t n,
+               const sockaddr_in& sender) { onDatagram(connection, bytes, n, sender); },
+        [this](const LinkConnection& connection) { keepAliveTick(connection); });
+    if (m_armsEmergencyStop && m_connection->socket() >= 0) {
+        EmergencyStop::Arm(m_connection->socket(), m_moduleDestination, m_stationDestination,
+                           kLocoAddressHigh, kLocoAddressLow);
+    }
     m_wait(std::chrono::milliseconds(100));
     SendStartSequence();
     m_wait(std::chrono::milliseconds(100));
@@ -108,17 +122,27 @@ void Network::terminateNetworkConnection() {
         return;
     }
     m_open = false;
+    if (m_armsEmergencyStop) {
+        EmergencyStop::Disarm();
+    }
     m_connection.reset();
 }
 
 void Network::SetUseModulIPAdress() {
-    m_useStationAddress = false;
+    setUseStationAddress(false);
     SendStartSequence();
 }
 
 void Network::SetUseTavorIPAdress() {
-    m_useStationAddress = true;
+    setUseStationAddress(true);
     SendStartSequence();
+}
+
+void Network::setUseStationAddress(bool useStation) {
+    m_useStationAddress = useStation;
+    if (m_armsEmergencyStop) {
+        EmergencyStop::SetUseStationAddress(useStation);
+    }
 }
 
 void Network::SendStartSequence() {
@@ -126,14 +150,38 @@ void Network::SendStartSequence() {
 }
 
 void Network::SendSpeed(int speed, bool forward) {
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        m_drive = DriveCommand{speed, forward};
+    }
+    if (m_armsEmergencyStop) {
+        EmergencyStop::SetDirection(forward);
+    }
     sendDatagram(StationProtocol::driveCommand(kLocoAddressHigh, kLocoAddressLow, speed, forward));
 }
 
+void Network::SendStop() {
+    bool forward = true;
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        forward = m_drive.forward;
+    }
+    SendSpeed(0, forward);
+}
+
 void Network::turnFunctionOn(int n) {
+    if (n == 0) {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        m_light = true;
+    }
     sendDatagram(StationProtocol::functionCommand(kLocoAddressHigh, kLocoAddressLow, n, true));
 }
 
 void Network::turnFunctionOff(int n) {
+    if (n == 0) {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        m_light = false;
+    }
     sendDatagram(StationProtocol::functionCommand(kLocoAddressHigh, kLocoAddressLow, n, false));
 }
 
@@ -184,16 +232,61 @@ void Network::repeatLastData(const LinkConnection& connection) {
     connection.send(last, destination());
 }
 
+void Network::keepAliveTick(const LinkConnection& connection) {
+    const bool connected = m_connectedWithLoco;
+    if (connected && m_answeredSinceOpen) {
+        repeatLastData(connection);
+        return;
+    }
+    // Unanswered: the start sequence or an earlier answer may have been lost, or the station was
+    // switched off, so register again; while silent the loco must not run on its last command.
+    connection.send(StationProtocol::startSequence(), destination());
+    if (!connected) {
+        connection.send(stopCommand(), destination());
+    }
+}
+
+Datagram Network::stopCommand() const {
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    return StationProtocol::driveCommand(kLocoAddressHigh, kLocoAddressLow, 0, m_drive.forward);
+}
+
+void Network::resendState(const LinkConnection& connection) {
+    DriveCommand drive;
+    std::optional<bool> light;
+    {
+        std::lock_guard<std::mutex> lock(m_sendMutex);
+        drive = m_drive;
+        light = m_light;
+    }
+    if (light) {
+        connection.send(StationProtocol::functionCommand(kLocoAddressHigh, kLocoAddressLow, 0, *light),
+                        destination());
+    }
+    connection.send(
+        StationProtocol::driveCommand(kLocoAddressHigh, kLocoAddressLow, drive.speed, drive.forward),
+        destination());
+}
+
 sockaddr_in Network::destination() const {
     return m_useStationAddress ? m_stationDestination : m_moduleDestination;
 }
 
-void Network::onDatagram(const std::uint8_t* bytes, std::size_t n, const sockaddr_in& sender) {
+void Network::onDatagram(const LinkConnection& connection, const std::uint8_t* bytes, std::size_t n,
+                         const sockaddr_in& sender) {
     // Only the station in use may change the link's state; anyone else on the network is ignored.
     if (!sameEndpoint(sender, destination())) {
         return;
     }
     HandleReceiveData(bytes, n);
+    bool resend = false;
+    {
+        std::lock_guard<std::mutex> lock(m_receiveMutex);
+        std::swap(resend, m_resendPending);
+    }
+    if (resend) {
+        resendState(connection);
+    }
     m_acceptedDatagrams.fetch_add(1, std::memory_order_release);
 }
 
@@ -258,11 +351,16 @@ void Network::refreshConnection() {
     if (!m_connectedWithLoco) {
         m_backOnTrackPending = true;
     }
+    if (!m_connectedWithLoco || !m_answeredSinceOpen) {
+        m_resendPending = true;
+    }
     m_connectedWithLoco = true;
+    m_answeredSinceOpen = true;
 }
 
 void Network::update(float dt) {
     bool answerMissing = false;
+    bool silenceBegins = false;
     bool backOnTrack = false;
     DetectorData::Owned report;
     {
@@ -270,6 +368,7 @@ void Network::update(float dt) {
         m_secondsSinceAnswer += dt;
         if (m_secondsSinceAnswer >= kAnswerTimeout) {
             m_secondsSinceAnswer = 0.0f;
+            silenceBegins = m_connectedWithLoco;
             m_connectedWithLoco = false;
             answerMissing = true;
         }
@@ -281,6 +380,10 @@ void Network::update(float dt) {
             report = std::move(m_reports.front());
             m_reports.pop_front();
         }
+    }
+    if (silenceBegins && m_connection) {
+        // The game pauses now; the loco stops with it, not at the next keep-alive.
+        m_connection->send(stopCommand(), destination());
     }
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     if (answerMissing &&

@@ -20,7 +20,10 @@
 
 // The UDP link to the command station: sends the game's commands, repeats the last one as a
 // keep-alive, reads the station's answers on its own thread and hands detector reports and the
-// connection state to the main thread in update().
+// connection state to the main thread in update(). While the station does not answer (none since the
+// link opened, or silent for the answer timeout) the keep-alive registers again with the start
+// sequence and holds the loco with a stop; the first answer after that sends the game's speed and
+// light again, so the loco does what the screen shows.
 class Network {
 public:
     // The game's link; created on first use with the settings store's station settings.
@@ -41,6 +44,10 @@ public:
     void SetWaitFunction(std::function<void(std::chrono::milliseconds)> wait);
     // The local port bound by the open link, 0 when it has no socket.
     int GetBoundPort() const;
+    // The local port of the settings was held by another program, so the link bound a free one.
+    bool WasLocalPortTaken() const;
+    // The game's own link keeps the crash handlers' stop command ready (EmergencyStop).
+    void SetArmsEmergencyStop(bool arms) { m_armsEmergencyStop = arms; }
     bool IsOpen() const { return m_open; }
     std::size_t GetQueuedReportCount() const;
     // Datagrams from the station in use handled so far (any thread), so a simulation running faster
@@ -56,6 +63,8 @@ public:
 
     void SendStartSequence();
     void SendSpeed(int speed, bool forward);
+    // Speed 0 in the direction of the last drive command.
+    void SendStop();
     void turnFunctionOn(int n);
     void turnFunctionOff(int n);
     void TurnLightOn();
@@ -80,8 +89,14 @@ private:
     // Both run under the receive lock.
     RecordOutcome handleRecord(const std::uint8_t* bytes, std::size_t n);
     void refreshConnection();
-    void onDatagram(const std::uint8_t* bytes, std::size_t n, const sockaddr_in& sender);
+    void onDatagram(const LinkConnection& connection, const std::uint8_t* bytes, std::size_t n,
+                    const sockaddr_in& sender);
     void repeatLastData(const LinkConnection& connection);
+    void keepAliveTick(const LinkConnection& connection);
+    // The game's speed and light again, after the station did not hear or answer for a while.
+    void resendState(const LinkConnection& connection);
+    Datagram stopCommand() const;
+    void setUseStationAddress(bool useStation);
     sockaddr_in destination() const;
     void sendDatagram(const Datagram& datagram);
 
@@ -96,9 +111,17 @@ private:
     std::unique_ptr<LinkConnection> m_connection;
     bool m_open = false;
     std::atomic<bool> m_useStationAddress{true};
+    bool m_armsEmergencyStop = false;
 
+    struct DriveCommand {
+        int speed = 0;
+        bool forward = true;
+    };
     mutable std::mutex m_sendMutex;
     Datagram m_lastSent;
+    // What the game last asked of the loco; the stop keeps its direction.
+    DriveCommand m_drive;
+    std::optional<bool> m_light;
 
     mutable std::mutex m_receiveMutex;
     std::optional<Datagram> m_lastReceived;
@@ -110,5 +133,8 @@ private:
     bool m_backOnTrackPending = false;
     std::deque<DetectorData::Owned> m_reports;
     std::atomic<bool> m_connectedWithLoco{false};
+    std::atomic<bool> m_answeredSinceOpen{false};
+    // Set by the answer that ends a silence; the receive thread then sends the game's state again.
+    bool m_resendPending = false;
     std::atomic<std::uint64_t> m_acceptedDatagrams{0};
 };

@@ -38,9 +38,13 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& argu
             faults.pack = true;
             continue;
         }
-        static const std::set<std::string> kWithValue = {"--address", "--port",         "--layout",
-                                                         "--reports", "--drop",         "--delay",
-                                                         "--seed",    "--silent-after", "--silent-for"};
+        if (option == "--silent-hears") {
+            faults.silenceHears = true;
+            continue;
+        }
+        static const std::set<std::string> kWithValue = {
+            "--address", "--port", "--layout",       "--reports",    "--drop",
+            "--delay",   "--seed", "--silent-after", "--silent-for", "--reply-port"};
         if (kWithValue.count(option) == 0) {
             error = "unknown option " + option;
             return std::nullopt;
@@ -60,6 +64,12 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             options.station.port = static_cast<std::uint16_t>(number);
+        } else if (option == "--reply-port") {
+            if (!isDigits(value) || number < 1 || number > 65535) {
+                error = "--reply-port needs a port number 1 to 65535, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.station.replyPort = static_cast<std::uint16_t>(number);
         } else if (option == "--layout") {
             options.layout = value;
         } else if (option == "--reports") {
@@ -106,12 +116,14 @@ const char* SimOptions::usage() {
     return "usage: station-sim [options]\n"
            "  --address A        address to listen on (127.0.0.1)\n"
            "  --port P           UDP port, 0 = any free port (21105)\n"
+           "  --reply-port P     answer to port P of the client's address, whatever its source port\n"
            "  --layout ID|FILE   shipped layout 0 to 3 or a layout file (0)\n"
            "  --reports KIND     address or rfid detector reports (address)\n"
            "  --drop FRACTION    share of datagrams lost each way (0)\n"
            "  --delay MS         delay of every datagram sent (0)\n"
            "  --silent-after S   go silent, as if unplugged, after S seconds\n"
            "  --silent-for S     ... for S seconds\n"
+           "  --silent-hears     while silent, commands still arrive (only the answers are lost)\n"
            "  --pack             pack reports due together into one datagram\n"
            "  --seed N           seed of the faults (1)\n"
            "  -h, --help         print these options and exit\n"

@@ -94,8 +94,11 @@ void SimulatedStation::receiveAll() {
     while (auto datagram = m_socket.receive(from, error)) {
         // Drawn for every datagram, so losses follow the seed whatever else happens.
         const double draw = static_cast<double>(m_incomingLoss()) / 4294967296.0;
-        if (isSilent() || draw < m_options.faults.dropFraction) {
+        if ((isSilent() && !m_options.faults.silenceHears) || draw < m_options.faults.dropFraction) {
             continue;
+        }
+        if (m_options.replyPort != 0) {
+            from.port = m_options.replyPort;
         }
         handleDatagram(from, *datagram);
     }

@@ -27,6 +27,9 @@ enum class DetectorForce { Track, Free, Occupied };
 struct StationOptions {
     std::string bindAddress = "127.0.0.1";
     std::uint16_t port = 0; // 0 = any free port
+    // Some stations answer to one fixed port of the client's address, whatever port it sent from;
+    // 0 answers to the sender's own port.
+    std::uint16_t replyPort = 0;
     ReportKind reports = ReportKind::Address;
     FaultSettings faults;
     std::uint32_t seed = 1;

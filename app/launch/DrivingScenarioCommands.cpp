@@ -12,6 +12,7 @@
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/cab/DrivingBaseScene.h"
+#include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -44,6 +45,36 @@ int detectorIndex(const std::string& word) {
     return letter >= 'A' && letter <= 'E' ? letter - 'A' : -1;
 }
 
+// The scripted child of child-lever: once per frame, a lever that waits for neutral (or that the game
+// put back to neutral) is brought to neutral and pushed to the value again, as a child does.
+struct ChildHand {
+    float value = 0.0f;
+    bool holding = false;
+
+    void obey() const {
+        DrivingBaseScene* scene = runningDrivingScene();
+        SpeedController* lever = scene != nullptr ? scene->GetSpeedController() : nullptr;
+        if (lever != nullptr && (lever->IsHeldUntilNeutral() ||
+                                 (value > 0.0f && lever->GetAction() != SpeedController::kActionDrive))) {
+            lever->SetLeverValue(0.0f);
+            lever->SetLeverValue(value);
+        }
+    }
+};
+
+ChildHand& childHand() {
+    static ChildHand hand;
+    return hand;
+}
+
+void releaseChildHand() {
+    ChildHand& hand = childHand();
+    if (hand.holding) {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(&hand);
+        hand.holding = false;
+    }
+}
+
 } // namespace
 
 void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness,
@@ -67,7 +98,22 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         if (scene == nullptr || scene->GetSpeedController() == nullptr) {
             return "no driving scene with a lever runs";
         }
+        releaseChildHand();
         scene->GetSpeedController()->SetLeverValue(static_cast<float>(value));
+        return harness.stepFrames(1) ? "" : "the game ended";
+    });
+    runner.addCommand("child-lever", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        double value = 0;
+        if (!scenario::parseNumber(line.words[1], value) || value < -1 || value > 1) {
+            return "expects a lever value from -1 to 1";
+        }
+        releaseChildHand();
+        ChildHand& hand = childHand();
+        hand.value = static_cast<float>(value);
+        hand.holding = true;
+        // Before the scenes' own updates, as a hand moves the lever between two frames.
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            &hand, [](float) { childHand().obey(); }, false);
         return harness.stepFrames(1) ? "" : "the game ended";
     });
     runner.addCommand("switch", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {

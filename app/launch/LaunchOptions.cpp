@@ -10,6 +10,7 @@ const char* LaunchOptions::usage() {
     return "usage: railplay [options]\n"
            "  --simulate            play against the built-in simulated command station\n"
            "  --station HOST:PORT   the command station to talk to\n"
+           "  --local-port N        the port the game listens on (default 21105; 0 = any free port)\n"
            "  --window WxH          window size in pixels (default 1024x768)\n"
            "  --lang CODE           device language (de, en, es, nl, zh, ...)\n"
            "  --data-dir DIR        where settings, profiles and rankings are kept\n"
@@ -18,7 +19,7 @@ const char* LaunchOptions::usage() {
            "  --asset-server URL    the asset server the packs are downloaded from, for this run\n"
            "  --download-content DIR  download the pictures and sounds into DIR before playing\n"
            "  --seed N              fix the random generator's seed\n"
-           "  --headless            no window, virtual time\n"
+           "  --headless            no window; virtual time against the built-in station\n"
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     save the last frame as PNG\n"
            "  --script FILE         run a scenario script\n"
@@ -60,6 +61,13 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
         {"--tour", text(tour)},
         {"--seed", whole([this](long n) { seed = n; })},
         {"--frames", whole([this](long n) { frames = n; })},
+        {"--local-port", Setter([this](const std::string& v) {
+             long number = 0;
+             if (!scenario::parseInteger(v, number) || number < 0 || number > 65535)
+                 return std::string("expects a port number 0 to 65535, not \"") + v + "\"";
+             localPort = number;
+             return std::string();
+         })},
     };
     const std::map<std::string, bool*> flags = {
         {"--simulate", &simulate},

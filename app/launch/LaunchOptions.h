@@ -7,6 +7,7 @@
 struct LaunchOptions {
     bool simulate = false;
     std::string station; // "HOST:PORT", empty = the settings' station
+    std::optional<long> localPort; // the link's own port (0 = any free one); unset = the setting's
     std::string window = "1024x768";
     std::string language;
     std::string dataDir;

@@ -13,6 +13,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "link/EmergencyStop.h"
 #include "link/LinkSettings.h"
 #include "link/Network.h"
 #include "menus/MenuScenes.h"
@@ -99,6 +100,7 @@ bool RailplayApplication::ConfigureLink() {
         }
         settings.moduleAddress = settings.stationAddress = "127.0.0.1";
         settings.stationPort = StationHost::Instance()->GetStation().port();
+        // The built-in station answers to whatever port the link sends from.
         settings.localPort = 0;
     } else if (!m_options.station.empty()) {
         if (!settings.applyStationOption(m_options.station)) {
@@ -107,8 +109,11 @@ bool RailplayApplication::ConfigureLink() {
                 << m_options.station << "\"\n";
             return false;
         }
-        settings.localPort = 0;
     }
+    // A real station may answer to its usual port whatever port we send from, so the setting's port
+    // stays bound also with --station unless the command line names another.
+    if (m_options.localPort)
+        settings.localPort = static_cast<int>(*m_options.localPort);
     if (!Network::Instance().Configure(settings)) {
         std::cerr << "railplay: the link to the command station could not be set up\n";
         return false;
@@ -118,6 +123,13 @@ bool RailplayApplication::ConfigureLink() {
 
 void RailplayApplication::applicationDidEnterBackground() {
     m_delegate.applicationDidEnterBackground();
+}
+
+void RailplayApplication::applicationDisplayLost() {
+    // Nobody can see the game any more: the loco stands, the link closes and the settings are kept.
+    EmergencyStop::Send();
+    Network::Instance().terminateNetworkConnection();
+    engine::UserDefault::getInstance().flush();
 }
 
 void RailplayApplication::applicationWillEnterForeground() {

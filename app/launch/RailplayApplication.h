@@ -14,6 +14,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationDisplayLost() override;
 
     const LaunchOptions& GetLaunchOptions() const { return m_options; }
 

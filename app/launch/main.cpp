@@ -15,6 +15,7 @@
 #include "content/StoryDataProvider.h"
 #include "engine/services/FileUtils.h"
 #include "engine/testing/Harness.h"
+#include "link/EmergencyStop.h"
 #include "railplay/Product.h"
 
 #include <cstdlib>
@@ -28,6 +29,9 @@ engine::PlatformOptions platformOptions(const LaunchOptions& options, std::strin
     if (!platform.setWindowSize(options.window))
         error = "--window expects WIDTHxHEIGHT, as in 1024x768, not \"" + options.window + "\"";
     platform.headless = options.headless || !options.script.empty() || !options.tour.empty();
+    // Virtual time only with the built-in station, which is stepped in it; a station outside the
+    // process answers in real time, and a faster clock would time its answers out.
+    platform.realTimeFrames = platform.headless && !options.simulate;
     platform.frameLimit = options.frames;
     platform.screenshotPath = options.screenshot;
     return platform;
@@ -109,6 +113,8 @@ int runTour(LaunchOptions options, const engine::PlatformOptions& platform) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Whatever ends the game, the loco it drives must not run on with nobody at the controls.
+    EmergencyStop::InstallCrashHandlers();
     LaunchOptions options;
     const std::string error = options.parse(argc, argv);
     if (!error.empty() || options.help) {

@@ -511,6 +511,12 @@ void DrivingBaseScene::NoLocoOnTrackNotification(engine::Ref*) {
         SetAIDriveLabelVisible(false);
     }
     PauseGame(true);
+    // The game is paused, so the loco stands; back on track, the child's lever starts it again only
+    // from neutral. The computer drive starts off again by itself.
+    m_locoProcessor->StopLoco();
+    if (m_speedController != nullptr) {
+        m_speedController->HoldUntilNeutral();
+    }
 }
 
 void DrivingBaseScene::LocoBackOnTrackNotification(engine::Ref*) {

@@ -1,7 +1,10 @@
 #include "driving/controls/SpeedController.h"
 
 #include "app/state/GOD.h"
+#include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
@@ -20,6 +23,8 @@ constexpr int kKnobJumpLimit = 99;
 constexpr float kAnimatingSeconds = 0.5f;
 constexpr double kBrakeShare = 0.48;
 constexpr double kNeutralShare = 0.52;
+constexpr float kBlinkSeconds = 0.3f;
+constexpr int kBlinkTag = 0x4E55;
 
 struct LeverLooks {
     const char* knob;
@@ -76,7 +81,30 @@ bool SpeedController::init() {
 void SpeedController::SetNeutralState() {
     m_action = kActionNeutral;
     m_value = 0.0f;
+    releaseHold();
     applyLooks(kActionNeutral);
+}
+
+void SpeedController::HoldUntilNeutral() {
+    if (m_action != kActionDrive || m_heldUntilNeutral) {
+        return;
+    }
+    m_heldUntilNeutral = true;
+    applyLooks(kActionBrake);
+    auto* blink = engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeTo::create(kBlinkSeconds, 60), engine::FadeTo::create(kBlinkSeconds, 255)));
+    blink->setTag(kBlinkTag);
+    m_fadeBackground->runAction(blink);
+}
+
+void SpeedController::releaseHold() {
+    if (!m_heldUntilNeutral) {
+        return;
+    }
+    m_heldUntilNeutral = false;
+    m_fadeBackground->stopActionByTag(kBlinkTag);
+    m_fadeBackground->setOpacity(255);
+    applyLooks(m_action);
 }
 
 void SpeedController::applyLooks(int action) {
@@ -94,15 +122,18 @@ void SpeedController::checkState(float y) {
             m_action = kActionBrake;
             applyLooks(kActionBrake);
         }
+        releaseHold();
         m_value = std::max(y / brakeLine - 1.0f, -1.0f);
     } else if (y <= neutralLine) {
-        if (m_action != kActionNeutral) {
+        if (m_action != kActionNeutral || m_heldUntilNeutral) {
             SetNeutralState();
         }
     } else {
         if (m_action != kActionDrive) {
             m_action = kActionDrive;
-            applyLooks(kActionDrive);
+            if (!m_heldUntilNeutral) {
+                applyLooks(kActionDrive);
+            }
         }
         m_value = std::min((y - brakeLine) / neutralLine, 1.0f);
     }

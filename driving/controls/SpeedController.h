@@ -19,8 +19,9 @@ public:
     static SpeedController* create();
     bool init() override;
 
-    int GetAction() const { return m_action; }
-    float GetValue() const { return m_value; }
+    // While held until neutral the lever reads as neutral, wherever the hand holds it.
+    int GetAction() const { return m_heldUntilNeutral ? kActionNeutral : m_action; }
+    float GetValue() const { return m_heldUntilNeutral ? 0.0f : m_value; }
     engine::Sprite* GetKnob() const { return m_knob; }
     bool IsAnimating() const { return m_animating; }
 
@@ -30,6 +31,11 @@ public:
     // Puts the lever where it gives this value (-1 full brake, 0 neutral, 1 full drive), as a hand
     // would: keys, game controllers and scripts move it through this.
     void SetLeverValue(float value);
+    // After the loco was stopped for it (the station went silent), the lever drives again only once
+    // it has been back to neutral or below, so the loco never starts off by itself. Until then the
+    // lever shows red and its slot blinks. A lever at neutral or braking is not held.
+    void HoldUntilNeutral();
+    bool IsHeldUntilNeutral() const { return m_heldUntilNeutral; }
 
 private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -40,6 +46,7 @@ private:
     void applyLooks(int action);
     void glideKnob(float targetY, float secondsPerUnit);
     void glideKnobHome();
+    void releaseHold();
 
     int m_action = kActionNeutral;
     float m_value = 0.0f;
@@ -47,4 +54,5 @@ private:
     engine::Sprite* m_fadeBackground = nullptr;
     bool m_animating = false;
     int m_trackedTouch = -1;
+    bool m_heldUntilNeutral = false;
 };

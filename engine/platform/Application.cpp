@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/DisplayLossGuard.h"
+#include "engine/platform/FramePacer.h"
+
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -90,6 +93,9 @@ View* Application::createView(const std::string& title) {
     if (!m_view) {
         return nullptr;
     }
+    if (!m_options.headless) {
+        DisplayLossGuard::install([this] { applicationDisplayLost(); });
+    }
     m_renderer = std::make_unique<Renderer>(m_view->getSDLRenderer());
     Director* director = Director::getInstance();
     director->setFrameSize(static_cast<float>(m_view->getFrameWidth()),
@@ -126,9 +132,8 @@ int Application::run(const PlatformOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     double previousStart = seconds() - director->getAnimationInterval();
-    // Frames are due at fixed steps; a fixed target instead of "interval after this frame" keeps
-    // the rate from drifting below 60 per second.
-    double deadline = seconds();
+    const bool paced = !m_options.headless || m_options.realTimeFrames;
+    FramePacer pacer;
     long frames = 0;
     bool running = true;
     while (running && (m_options.frameLimit <= 0 || frames < m_options.frameLimit)) {
@@ -140,16 +145,9 @@ int Application::run(const PlatformOptions& options) {
         previousStart = frameStart;
         running = stepFrame(dt);
         ++frames;
-        if (!m_options.headless) {
+        if (paced) {
             // Vsync may already have waited; this also caps faster displays at the interval.
-            deadline += interval;
-            const double wait = deadline - seconds();
-            if (wait > 0.0) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-            } else if (wait < -interval) {
-                // Far behind (a slow frame): start counting afresh rather than rushing to catch up.
-                deadline = seconds();
-            }
+            pacer.waitForNextFrame(interval);
         }
     }
     const bool saved = m_options.screenshotPath.empty() ||

@@ -30,6 +30,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The display went away under the window: the last moment to leave things safe before the
+    // process ends (no frame runs any more).
+    virtual void applicationDisplayLost() {}
 
     // The whole program: start, frame loop, shutdown; returns the process exit code.
     int run(const PlatformOptions& options);

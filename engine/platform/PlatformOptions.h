@@ -10,6 +10,9 @@ struct PlatformOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
     bool headless = false;
+    // Headless frames still take their interval of real time, for runs against a station outside the
+    // process, whose answers come in real time.
+    bool realTimeFrames = false;
     // 0 runs until the director ends.
     long frameLimit = 0;
     // When set, the last frame drawn is saved there as a PNG before the run ends.

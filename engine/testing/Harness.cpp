@@ -47,10 +47,15 @@ bool Harness::stepFrames(int count) {
     if (!m_started) {
         return false;
     }
+    const bool paced = m_application.getOptions().realTimeFrames;
     for (int i = 0; i < count; ++i) {
         ++m_frames;
-        if (!m_application.stepFrame(Director::getInstance()->getAnimationInterval())) {
+        const float interval = Director::getInstance()->getAnimationInterval();
+        if (!m_application.stepFrame(interval)) {
             return false;
+        }
+        if (paced) {
+            m_pacer.waitForNextFrame(interval);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformOptions.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ class Node;
 // Drives an application headless in virtual time for tests and the scenario runner: every frame is
 // one animation interval, run through the application's own frame code. Touches go straight to the
 // event dispatcher at design points, between frames, as if they had arrived with the next frame.
+// With the options' realTimeFrames each frame also takes its interval of real time.
 class Harness {
 public:
     // Starts the application headless with the options' frame size; isStarted() tells whether it did.
@@ -53,6 +55,7 @@ private:
     Application& m_application;
     bool m_started = false;
     long m_frames = 0;
+    FramePacer m_pacer;
 };
 
 } // namespace engine

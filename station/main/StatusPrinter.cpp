@@ -51,6 +51,19 @@ void StatusPrinter::print(const SimulatedStation& station, std::ostream& out) {
         }
         out << (station.isSilent() ? "(silent)" : "") << '\n';
     }
+    if (station.isSilent() != m_silent) {
+        m_silent = station.isSilent();
+        stamp(station, out);
+        out << (m_silent ? "silent" : "answering again") << '\n';
+    }
+    const bool moving = station.velocity() != 0.0;
+    if (m_moving && !moving) {
+        char stand[48];
+        std::snprintf(stand, sizeof stand, "loco stands at %7.3f m", station.position());
+        stamp(station, out);
+        out << stand << '\n';
+    }
+    m_moving = moving;
     m_first = false;
 }
 

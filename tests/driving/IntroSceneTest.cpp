@@ -7,7 +7,14 @@
 #include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
+#include "link/Network.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
 
 namespace {
@@ -65,6 +72,46 @@ TEST_F(IntroSceneTest, WaitsForTheLocoWithoutOk) {
     EXPECT_EQ(popup()->GetOKMenu(), nullptr);
     EXPECT_FALSE(m_intro->IsConnected());
     EXPECT_EQ(m_intro->GetLeftMenu(), nullptr) << "no navigation buttons";
+}
+
+// Another program holds the game's port: the waiting screen says so, with the port used instead.
+TEST_F(IntroSceneTest, SaysWhenTheGamesPortIsTaken) {
+    const int holder = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof local;
+    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    getsockname(holder, reinterpret_cast<sockaddr*>(&local), &length);
+    Network& link = Network::Instance();
+    const LinkSettings before = link.GetSettings();
+    LinkSettings settings = before;
+    settings.moduleAddress = settings.stationAddress = "127.0.0.1";
+    settings.localPort = ntohs(local.sin_port);
+    ASSERT_TRUE(link.Configure(settings));
+    link.SetWaitFunction([](std::chrono::milliseconds) {});
+    testing::internal::CaptureStderr();
+    link.initialiseNetworkConnection();
+    testing::internal::GetCapturedStderr();
+
+    showIntro();
+    const std::string description = popup()->GetDescriptionLabel()->getString();
+    const std::string pattern = text("connect_port_taken");
+    const std::string wanted = std::to_string(settings.localPort);
+    const std::string bound = std::to_string(link.GetBoundPort());
+    // The pattern's two numbers: the port asked for, then the one bound.
+    std::string expected = pattern;
+    for (const std::string& number : {wanted, bound}) {
+        if (const std::string::size_type at = expected.find("%s"); at != std::string::npos) {
+            expected.replace(at, 2, number);
+        }
+    }
+    EXPECT_EQ(description, text("connect_to_loco_text") + "\n\n" + expected);
+    EXPECT_NE(link.GetBoundPort(), settings.localPort);
+
+    link.terminateNetworkConnection();
+    link.Configure(before);
+    close(holder);
 }
 
 TEST_F(IntroSceneTest, OffersOkOnceTheLocoAnswersAndTakesItBackWhenItIsLost) {

@@ -2,10 +2,12 @@
 #include "NotificationRecorder.h"
 #include "TemporarySettings.h"
 #include "engine/base/AutoreleasePool.h"
+#include "link/EmergencyStop.h"
 #include "link/Network.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -66,18 +68,49 @@ protected:
     Network network;
 };
 
-TEST_F(NetworkLoopback, OpeningSendsStartSequenceThenStopAndKeepsRepeatingIt) {
+TEST_F(NetworkLoopback, OpeningRegistersUntilAnsweredThenRepeatsTheLastCommand) {
     open();
     EXPECT_EQ(station.receive(), kStartSequence);
     EXPECT_EQ(station.receive(), kStopForward);
-    // The keep-alive repeats the last command.
+    // No answer yet: the start sequence may have been lost, so every keep-alive registers again and
+    // holds the loco.
+    EXPECT_EQ(station.receive(), kStartSequence);
     EXPECT_EQ(station.receive(), kStopForward);
-    // A new command becomes the one repeated (a repeat of the old one may still be on its way).
+    station.sendTo(network.GetBoundPort(), kHardwareInfo);
+    ASSERT_TRUE(eventually([&] { return network.isConnectedWithLoco(); }));
+    // Answered: the keep-alive repeats the last command, and a new command becomes the one repeated
+    // (a repeat of the old one may still be on its way).
     const Datagram request = {0x07, 0x00, 0xA4, 0x00, 0xA0, 0x00, 0x00};
     network.SendGetDetectorStatesRFID();
     EXPECT_TRUE(station.receiveUntil(request));
     EXPECT_TRUE(station.receiveUntil(request));
     EXPECT_TRUE(station.receiveUntil(request));
+}
+
+TEST_F(NetworkLoopback, SilenceStopsTheLocoAtOnceAndTheAnswerRestoresTheGamesCommands) {
+    const Datagram stopBackward = {0x0A, 0x00, 0x40, 0x00, 0xE4, 0x13, 0x00, 0x03, 0x00, 0xF4};
+    const Datagram speed50Backward = {0x0A, 0x00, 0x40, 0x00, 0xE4, 0x13, 0x00, 0x03, 0x33, 0xC7};
+    const Datagram lightOn = {0x0A, 0x00, 0x40, 0x00, 0xE4, 0xF8, 0x00, 0x03, 0x40, 0x5F};
+    open();
+    station.sendTo(network.GetBoundPort(), kHardwareInfo);
+    ASSERT_TRUE(eventually([&] { return network.isConnectedWithLoco(); }));
+    network.TurnLightOn();
+    network.SendSpeed(50, false);
+    ASSERT_TRUE(station.receiveUntil(speed50Backward));
+    // The answer timeout: the stop in the direction of travel goes out in that very frame.
+    network.update(0.5f);
+    EXPECT_FALSE(network.isConnectedWithLoco());
+    EXPECT_EQ(station.receive(), stopBackward);
+    // While the silence lasts every keep-alive registers again and repeats the stop, never the speed.
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(station.receive(), kStartSequence);
+        EXPECT_EQ(station.receive(), stopBackward);
+    }
+    // The first answer brings back the light and the game's speed, so the loco does what the screen
+    // shows.
+    station.sendTo(network.GetBoundPort(), kHardwareInfo);
+    EXPECT_TRUE(station.receiveUntil(lightOn));
+    EXPECT_EQ(station.receive(), speed50Backward);
 }
 
 TEST_F(NetworkLoopback, AnswerConnectsAndPostsBackOnTrack) {
@@ -202,22 +235,50 @@ TEST_F(NetworkLoopback, RepeatedCyclesNeverLeaveAThreadBehind) {
     EXPECT_TRUE(station.receiveUntil(kStopForward));
 }
 
-TEST_F(NetworkLoopback, BindFailureLeavesTheLinkOpenWithoutSocket) {
+TEST_F(NetworkLoopback, TakenLocalPortIsSaidAndAFreeOneIsBound) {
     LinkSettings settings = network.GetSettings();
-    // The port is taken by the station (bound without address reuse).
+    // The port is taken by the station's socket.
     settings.localPort = station.port();
     ASSERT_TRUE(network.Configure(settings));
     testing::internal::CaptureStderr();
     network.initialiseNetworkConnection();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("bind"), std::string::npos);
-    EXPECT_TRUE(network.IsOpen());
-    EXPECT_EQ(network.GetBoundPort(), 0);
-    network.SendSpeed(10, true);
-    network.update(0.5f);
-    EXPECT_EQ(recorder.take(),
-              std::vector<Post>{NotificationRecorder::plain("NotificationNoKeepAliveEchoReceived")});
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("port " + std::to_string(station.port()) + " is taken"), std::string::npos)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_TRUE(network.WasLocalPortTaken());
+    EXPECT_NE(network.GetBoundPort(), 0);
+    EXPECT_NE(network.GetBoundPort(), station.port());
+    station.sendTo(network.GetBoundPort(), kHardwareInfo);
+    EXPECT_TRUE(eventually([&] { return network.isConnectedWithLoco(); }));
+}
+
+TEST_F(NetworkLoopback, SecondLinkNeverSharesThePortOfTheFirst) {
+    open();
+    LinkSettings settings = network.GetSettings();
+    settings.localPort = network.GetBoundPort();
+    Network second;
+    second.SetWaitFunction([](std::chrono::milliseconds) {});
+    ASSERT_TRUE(second.Configure(settings));
+    testing::internal::CaptureStderr();
+    second.initialiseNetworkConnection();
+    testing::internal::GetCapturedStderr();
+    // Sharing it, one of the two would silently get the other's reports.
+    EXPECT_TRUE(second.WasLocalPortTaken());
+    EXPECT_NE(second.GetBoundPort(), network.GetBoundPort());
+    second.terminateNetworkConnection();
+}
+
+TEST_F(NetworkLoopback, ArmedEmergencyStopSendsTheStopInTheDirectionOfTravel) {
+    const Datagram stopBackward = {0x0A, 0x00, 0x40, 0x00, 0xE4, 0x13, 0x00, 0x03, 0x00, 0xF4};
+    network.SetArmsEmergencyStop(true);
+    open();
+    network.SendSpeed(30, false);
+    station.drain();
+    EXPECT_TRUE(EmergencyStop::Send());
+    EXPECT_TRUE(station.receiveUntil(stopBackward));
     network.terminateNetworkConnection();
-    EXPECT_FALSE(network.IsOpen());
+    EXPECT_FALSE(EmergencyStop::Send());
 }
 
 } // namespace

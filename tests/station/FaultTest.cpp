@@ -114,6 +114,20 @@ TEST_F(FaultTest, SilentStationHearsAndSendsNothingThenComesBack) {
     EXPECT_EQ(station->speedStep(), 60);
 }
 
+TEST_F(FaultTest, SilenceThatHearsObeysCommandsButAnswersNothing) {
+    station::FaultSettings faults;
+    faults.silenceHears = true;
+    startWith(faults);
+    registerClient();
+    drive(60, true);
+    station->goSilent(1.0);
+    send(driveCommand(0, true));
+    station->step(0.5);
+    EXPECT_EQ(station->speedStep(), 0);
+    // Neither the loco information nor a heartbeat left the station.
+    EXPECT_TRUE(client.waitForOne(50).empty());
+}
+
 TEST_F(FaultTest, ScheduledSilenceStartsAndEndsOnTime) {
     station::FaultSettings faults;
     faults.silentAfter = 0.5;

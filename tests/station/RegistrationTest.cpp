@@ -22,6 +22,19 @@ TEST_F(RegistrationTest, StartSequenceRegistersTheSenderAndReportsEveryDetector)
     EXPECT_EQ(station->clientFlags(), 0x08000003U);
 }
 
+TEST_F(RegistrationTest, ReplyPortSendsToThatPortWhateverTheSourcePort) {
+    UdpClient listener;
+    station::StationOptions options;
+    options.replyPort = listener.port();
+    start(shipped(0), options);
+    send(kStartSequence);
+    station->step(0.0);
+    ASSERT_TRUE(station->registeredClient());
+    EXPECT_EQ(station->registeredClient()->port, listener.port());
+    EXPECT_EQ(listener.waitForOne(2000), kFreeA);
+    EXPECT_TRUE(client.takeWaiting().empty());
+}
+
 TEST_F(RegistrationTest, RepeatedStartSequenceFromTheSameClientSendsNothingNew) {
     registerClient();
     EXPECT_TRUE(registerClient().empty());

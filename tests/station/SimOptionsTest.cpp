@@ -16,13 +16,16 @@ TEST(SimOptionsTest, DefaultsListenOnTheStationPort) {
     EXPECT_EQ(options->layoutPath(), station::Layout::shippedPath(0));
     EXPECT_FALSE(options->station.faults.pack);
     EXPECT_LT(options->station.faults.silentAfter, 0.0);
+    EXPECT_EQ(options->station.replyPort, 0);
+    EXPECT_FALSE(options->station.faults.silenceHears);
 }
 
 TEST(SimOptionsTest, ReadsEveryOption) {
     std::string error;
     const auto options = station::SimOptions::parse(
         {"--address", "0.0.0.0", "--port", "0", "--layout", "2", "--reports", "rfid", "--drop", "0.25",
-         "--delay", "40", "--silent-after", "5", "--silent-for", "2.5", "--pack", "--seed", "99"},
+         "--delay", "40", "--silent-after", "5", "--silent-for", "2.5", "--pack", "--seed", "99", "--reply-port", "21105",
+         "--silent-hears"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->station.bindAddress, "0.0.0.0");
@@ -35,6 +38,8 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->station.faults.silentFor, 2.5);
     EXPECT_TRUE(options->station.faults.pack);
     EXPECT_EQ(options->station.seed, 99U);
+    EXPECT_EQ(options->station.replyPort, 21105);
+    EXPECT_TRUE(options->station.faults.silenceHears);
 
     const auto file = station::SimOptions::parse({"--layout", "my/loop.txt"}, error);
     ASSERT_TRUE(file);
@@ -70,6 +75,7 @@ TEST(SimOptionsTest, RejectsBadValues) {
     const Case cases[] = {
         {{"--port", "70000"}, "--port needs a port number 0 to 65535, not '70000'"},
         {{"--port", "-1"}, "--port needs a port number 0 to 65535, not '-1'"},
+        {{"--reply-port", "0"}, "--reply-port needs a port number 1 to 65535, not '0'"},
         {{"--reports", "tags"}, "--reports needs address or rfid, not 'tags'"},
         {{"--drop", "1.5"}, "--drop needs a fraction 0 to 1, not '1.5'"},
         {{"--delay", "soon"}, "--delay needs milliseconds of 0 or more, not 'soon'"},

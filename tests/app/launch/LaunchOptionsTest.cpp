@@ -16,7 +16,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     ASSERT_EQ(parse(o, {"--headless", "--station", "127.0.0.1:4000", "--window", "800x320", "--lang", "nl",
                         "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--pictures", "/tmp/p", "--seed", "42", "--frames", "60",
                         "--asset-server", "http://127.0.0.1:8000/", "--download-content", "/tmp/c",
-                        "--screenshot", "out.png", "--script", "s.txt", "--list-content", "--drive", "fg1_story", "2"}),
+                        "--screenshot", "out.png", "--script", "s.txt", "--list-content", "--drive", "fg1_story", "2",
+                        "--local-port", "0"}),
               "");
     EXPECT_TRUE(o.headless);
     EXPECT_FALSE(o.simulate);
@@ -35,6 +36,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.listContent);
     EXPECT_EQ(o.driveLine, "fg1_story");
     EXPECT_EQ(o.driveLevel, 2);
+    EXPECT_EQ(o.localPort, 0);
 }
 
 TEST(LaunchOptions, RejectsWhatItCannotUse) {
@@ -53,6 +55,8 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
         {{"--tour", "shots", "--script", "s.txt"}, "--tour and --script exclude each other"},
         {{"--tour", "shots", "--station", "1.2.3.4:5"}, "--simulate and --station exclude each other"},
         {{"--tour"}, "--tour needs a value"},
+        {{"--local-port", "65536"}, "--local-port expects a port number 0 to 65535"},
+        {{"--local-port", "-1"}, "--local-port expects a port number 0 to 65535"},
     };
     for (const auto& c : cases) {
         LaunchOptions o;
@@ -85,6 +89,7 @@ TEST(LaunchOptions, SeedIsUnsetUnlessGiven) {
     LaunchOptions o;
     ASSERT_EQ(parse(o, {"--simulate"}), "");
     EXPECT_FALSE(o.seed.has_value());
+    EXPECT_FALSE(o.localPort.has_value());
     EXPECT_TRUE(o.simulate);
 }
 

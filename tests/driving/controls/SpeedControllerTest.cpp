@@ -125,4 +125,36 @@ TEST_F(SpeedControllerTest, LeverValueIsReachedAsAHandWouldSetIt) {
     }
 }
 
+// After a lost station the pushed lever reads neutral until the hand has been back to neutral or
+// below; moving within the drive band does not free it.
+TEST_F(SpeedControllerTest, HeldLeverDrivesAgainOnlyAfterNeutral) {
+    struct Case {
+        const char* name;
+        float releaseAt; // slot height the hand goes to after the hold; below 0: stays in drive
+        bool freed;
+    };
+    const Case cases[] = {
+        {"higher in the drive band", 550.0f, false},
+        {"through neutral", 300.0f, true},
+        {"down to the brake", 100.0f, true},
+    };
+    for (const Case& leverCase : cases) {
+        SCOPED_TRACE(leverCase.name);
+        m_lever->checkState(500.0f);
+        m_lever->HoldUntilNeutral();
+        EXPECT_TRUE(m_lever->IsHeldUntilNeutral());
+        EXPECT_EQ(m_lever->GetAction(), SpeedController::kActionNeutral);
+        EXPECT_EQ(m_lever->GetValue(), 0.0f);
+        m_lever->checkState(leverCase.releaseAt);
+        m_lever->checkState(500.0f);
+        EXPECT_EQ(m_lever->IsHeldUntilNeutral(), !leverCase.freed);
+        EXPECT_EQ(m_lever->GetAction(),
+                  leverCase.freed ? SpeedController::kActionDrive : SpeedController::kActionNeutral);
+        m_lever->SetNeutralState();
+    }
+    // A lever that is not driving has nothing to hold.
+    m_lever->HoldUntilNeutral();
+    EXPECT_FALSE(m_lever->IsHeldUntilNeutral());
+}
+
 } // namespace

@@ -260,9 +260,9 @@ TEST_F(DrivingSceneTest, LostLocoPausesAndShowsTheNoticeUntilTheStationAnswers) 
     EXPECT_EQ(driving->GetLostLocoLabel()->getString(), Localization::Instance()->Localize("loco_lost"));
     EXPECT_TRUE(driving->isGamePaused());
     EXPECT_FALSE(computer->GetLabel()->isVisible());
-    const float speed = driving->GetLocoDataProcessor()->getSpeed();
+    EXPECT_FLOAT_EQ(driving->GetLocoDataProcessor()->getSpeed(), 0.0f) << "the loco stops with the pause";
     step(30);
-    EXPECT_FLOAT_EQ(driving->GetLocoDataProcessor()->getSpeed(), speed) << "no drive while paused";
+    EXPECT_FLOAT_EQ(driving->GetLocoDataProcessor()->getSpeed(), 0.0f) << "no drive while paused";
 
     centre.postNotification("NotificationLocoBackOnTrack");
     EXPECT_EQ(driving->GetLostLocoLabel(), nullptr);

@@ -77,7 +77,8 @@ TEST(LocalisationXml, PatternsTheGameFillsKeepTheirConversions) {
                                                  {"win_cluedo_mp", 3},
                                                  {"shell_game_syndikat_interaction3", 2},
                                                  {"shell_game_syndikat_interaction4", 2},
-                                                 {"win_get_new_hearts", 0}};
+                                                 {"win_get_new_hearts", 0},
+                                                 {"connect_port_taken", 2}};
     const Texts texts = readLocalisation();
     for (const auto& [key, count] : patterns) {
         ASSERT_EQ(texts.count(key), 1u) << key;
@@ -97,7 +98,7 @@ TEST(LocalisationXml, HasEveryKeyTheGameNames) {
         ++count;
         EXPECT_EQ(texts.count(key), 1u) << key;
     }
-    EXPECT_EQ(count, 285u);
+    EXPECT_EQ(count, 286u);
 }
 
 TEST(LocalisationXml, HasEveryKeyTheLineFilesName) {
