@@ -6,8 +6,8 @@
 #include "content/Localization.h"
 #include "content/RailroadTrigger.h"
 #include "content/SceneRouter.h"
-#include "content/StateTypeRegistry.h"
 #include "content/StateData.h"
+#include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
@@ -20,7 +20,6 @@
 #include "driving/widgets/NextGoalViewController.h"
 #include "driving/widgets/PrecisionViewController.h"
 #include "driving/widgets/SpeedViewController.h"
-#include "menus/frame/TriggerButton.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -38,6 +37,7 @@
 #include "link/Network.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/SoundItemSupport.h"
+#include "menus/frame/TriggerButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,12 +55,6 @@ const char* const kTriggerNames[] = {
     "NotificationRailroadTriggerCChanged", "NotificationRailroadTriggerDChanged",
     "NotificationRailroadTriggerEChanged"};
 
-constexpr float kRailSpawnDistance = 35.0f;
-constexpr float kLeaveBelow = -200.0f;
-constexpr float kPrefillDt = 0.2f;
-constexpr int kPrefillKmh = 50;
-constexpr int kRailOnlyPrefillFrames = 150;
-constexpr int kPrefillFrames = 1500;
 constexpr float kControlsSlideSeconds = 0.3f;
 
 engine::Vec2 Origin() {
@@ -346,13 +340,15 @@ void DrivingBaseScene::WonGame() {
 }
 
 void DrivingBaseScene::OpenValuationScreen() {
-    const StateTypeRow* row = m_state != nullptr ? StateTypeRegistry::Instance()->Find(m_state->type) : nullptr;
-    engine::Scene* valuation = row != nullptr && row->createValuationScreen
-                                   ? row->createValuationScreen(m_level, RoundResult{m_totalStoppingTime, m_timer})
-                                   : nullptr;
+    const StateTypeRow* row =
+        m_state != nullptr ? StateTypeRegistry::Instance()->Find(m_state->type) : nullptr;
+    engine::Scene* valuation =
+        row != nullptr && row->createValuationScreen
+            ? row->createValuationScreen(m_level, RoundResult{m_totalStoppingTime, m_timer})
+            : nullptr;
     if (valuation == nullptr) {
-        std::cout << "scene: valuation of state type " << (m_state != nullptr ? static_cast<int>(m_state->type) : -1)
-                  << std::endl;
+        std::cout << "scene: valuation of state type "
+                  << (m_state != nullptr ? static_cast<int>(m_state->type) : -1) << std::endl;
         return;
     }
     engine::Director::getInstance()->replaceScene(valuation);
@@ -618,163 +614,26 @@ void DrivingBaseScene::LightButtonPressed(engine::Ref*) {
 }
 
 void DrivingBaseScene::UpdateRailRoad(float dt, int kmh) {
-    const float s = m_locoProcessor->getDirection() ? 1.0f : -1.0f;
-    const float d = m_railDistance + s * dt * static_cast<float>(kmh);
-    if (std::fabs(d) >= kRailSpawnDistance) {
-        m_railDistance = 0.0f;
-        SpawnRailRoadPart();
-    } else {
-        m_railDistance = d;
-    }
-    const float farLine = GetFarLine();
-    const float step = std::trunc(static_cast<float>(kmh) * 4.0f);
-    for (auto it = m_activeRails.begin(); it != m_activeRails.end();) {
-        RailRoadVisualObject& rail = **it;
-        const engine::Vec2 position = rail.mainSprite->getPosition();
-        if ((s > 0 && position.y < kLeaveBelow) || position.y > farLine) {
-            // Parked where it is until it is reused.
-            m_railPool.push_back(std::move(*it));
-            it = m_activeRails.erase(it);
-            continue;
-        }
-        const float f = ScaleAcordingToYPosition(position.y);
-        const float y = position.y - s * step * f * f * dt;
-        const auto scale = static_cast<float>((static_cast<double>(f) - 0.1) * 1.25);
-        for (engine::Sprite* sprite : {rail.mainSprite, rail.secondSprite}) {
-            sprite->setPosition(position.x, y);
-            sprite->setScale(scale);
-        }
-        rail.mainSprite->setLocalZOrder(static_cast<int>(m_vanishingPoint.y - y - 9999.0f));
-        rail.secondSprite->setLocalZOrder(static_cast<int>(m_vanishingPoint.y - y + 1000.0f));
-        ++it;
-    }
+    m_landscape->UpdateRailRoad(dt, kmh, m_locoProcessor->getDirection());
 }
 
 void DrivingBaseScene::SpawnRailRoadPart() {
-    const bool direction = m_locoProcessor->getDirection();
-    if (direction != m_lastDirection) {
-        if (direction) {
-            int highest = 0;
-            for (const auto& rail : m_activeRails) {
-                highest = std::max(highest, static_cast<int>(rail->mainSprite->getPositionY()));
-            }
-            m_railSpawnLine = highest;
-            m_lastDirection = direction;
-            return;
-        }
-        int lowest = 0;
-        for (const auto& rail : m_activeRails) {
-            lowest = std::min(lowest, static_cast<int>(rail->mainSprite->getPositionY()));
-        }
-        m_railSpawnLine = lowest;
-    }
-    std::unique_ptr<RailRoadVisualObject> rail;
-    if (!m_railPool.empty()) {
-        rail = std::move(m_railPool.front());
-        m_railPool.pop_front();
-        rail->mainSprite->setColor(engine::Color3B::WHITE);
-    } else {
-        const StoryData* story = GetStoryData();
-        rail = std::make_unique<RailRoadVisualObject>();
-        rail->imageName = story != nullptr ? story->railTrackBackground : std::string();
-        rail->mainSprite = SoundItemSupport::CreateSpriteOrEmpty(rail->imageName);
-        rail->secondSprite =
-            SoundItemSupport::CreateSpriteOrEmpty(story != nullptr ? story->railTrackOverlay : std::string());
-        addChild(rail->mainSprite, -9999);
-        addChild(rail->secondSprite, 100);
-    }
-    const engine::Vec2 place(m_vanishingPoint.x - 20.0f, static_cast<float>(m_railSpawnLine));
-    for (engine::Sprite* sprite : {rail->mainSprite, rail->secondSprite}) {
-        sprite->setAnchorPoint(engine::Vec2(0.5f, 0));
-        sprite->setPosition(place);
-    }
-    m_activeRails.push_back(std::move(rail));
-    m_lastDirection = direction;
+    m_landscape->SpawnRailRoadPart(m_locoProcessor->getDirection());
 }
 
 void DrivingBaseScene::UpdateProp(float dt, int kmh) {
-    const float s = m_locoProcessor->getDirection() ? 1.0f : -1.0f;
-    m_propDistance += s * dt * static_cast<float>(kmh);
-    if (m_propGap <= std::fabs(m_propDistance)) {
-        m_propDistance = 0.0f;
-        const StoryData* story = GetStoryData();
-        const long range = story != nullptr ? std::max(story->propMaxSpawnPropability, 1) : 1;
-        m_propGap =
-            static_cast<float>(lrand48() % range + (story != nullptr ? story->propMinSpawnPropability : 0));
-        SpawnRandomProp();
-    }
-    const float farLine = GetFarLine();
-    const float m = std::trunc(static_cast<float>(kmh) * 12.0f);
-    for (auto it = m_activeProps.begin(); it != m_activeProps.end();) {
-        RailRoadVisualObject& prop = **it;
-        const engine::Vec2 p = prop.mainSprite->getPosition();
-        if (p.y < kLeaveBelow || p.y > farLine) {
-            prop.mainSprite->setScale(0);
-            m_propPool.push_back(std::move(*it));
-            it = m_activeProps.erase(it);
-            continue;
-        }
-        const float f = ScaleAcordingToYPosition(p.y);
-        const float x = p.x - s * prop.direction.x * m * f * f * dt;
-        const float y = p.y - s * prop.direction.y * m * f * f * dt;
-        const auto k = static_cast<float>((static_cast<double>(f) * 1.25 - 0.1) * 1.35);
-        prop.mainSprite->setPosition(x, y);
-        prop.mainSprite->setScale(prop.direction.x < 0 ? -k : k, k);
-        prop.mainSprite->setLocalZOrder(static_cast<int>(m_vanishingPoint.y - y - 9999.0f));
-        ++it;
-    }
+    m_landscape->UpdateProp(dt, kmh, m_locoProcessor->getDirection());
 }
 
 void DrivingBaseScene::SpawnRandomProp() {
-    const StoryData* story = GetStoryData();
-    if (story == nullptr || story->props.empty()) {
-        return;
-    }
-    const double r = static_cast<double>(lrand48()) / 2147483648.0;
-    const PropObjectData* chosen = story->props.front().get();
-    for (const auto& prop : story->props) {
-        if (prop->cumulativePropability >= r) {
-            chosen = prop.get();
-            break;
-        }
-    }
-    std::unique_ptr<RailRoadVisualObject> object;
-    const auto pooled = std::find_if(m_propPool.begin(), m_propPool.end(), [chosen](const auto& candidate) {
-        return candidate->imageName == chosen->image;
-    });
-    if (pooled != m_propPool.end()) {
-        object = std::move(*pooled);
-        m_propPool.erase(pooled);
-    } else {
-        object = std::make_unique<RailRoadVisualObject>();
-        object->imageName = chosen->image;
-        object->mainSprite = SoundItemSupport::CreateSpriteOrEmpty(chosen->image);
-        addChild(object->mainSprite);
-    }
-    object->mainSprite->setAnchorPoint(engine::Vec2(0.5f, 0));
-    const float n = 3.0f + static_cast<float>(lrand48() % 8);
-    const float sideways = lrand48() % 2 == 0 ? -n : n;
-    const float length = std::sqrt(sideways * sideways + 1.0f);
-    object->direction = engine::Vec2(sideways / length, 1.0f / length);
-    const float width = Visible().width;
-    const float farLine = GetFarLine();
-    if (m_locoProcessor->getDirection()) {
-        object->mainSprite->setPosition(width * 0.5f, farLine);
-    } else {
-        // Where its path crosses y = -100, so it travels the same path in reverse.
-        object->mainSprite->setPosition(
-            width * 0.5f + object->direction.x * (-100.0f - farLine) / object->direction.y, -100.0f);
-    }
-    m_activeProps.push_back(std::move(object));
+    m_landscape->SpawnRandomProp(m_locoProcessor->getDirection());
 }
 
 void DrivingBaseScene::InitializeRails() {
-    m_railSpawnLine = static_cast<int>(m_vanishingPoint.y - 40.0f);
-    for (int i = 0; i < kRailOnlyPrefillFrames; ++i) {
-        UpdateRailRoad(kPrefillDt, kPrefillKmh);
-    }
-    for (int i = 0; i < kPrefillFrames; ++i) {
-        UpdateRailRoad(kPrefillDt, kPrefillKmh);
-        UpdateProp(kPrefillDt, kPrefillKmh);
-    }
+    m_landscape = RailRoadLandscape::create(GetStoryData(), m_vanishingPoint);
+    // The ground below the track picture (0), just above the scene's background; the rails'
+    // overlays above the track, below the cabin.
+    addChild(m_landscape, kLandscapeZ);
+    addChild(m_landscape->GetOverlay(), kLandscapeOverlayZ);
+    m_landscape->Prefill(m_locoProcessor->getDirection());
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "driving/cab/RailRoadLandscape.h"
 #include "driving/conditions/DrivingConditionHost.h"
-#include "driving/cab/RailRoadVisualObject.h"
 #include "menus/frame/Menu_BaseScene.h"
 
 #include <array>
 #include <deque>
-#include <list>
 #include <memory>
 #include <string>
 
@@ -34,6 +33,8 @@ class TurboController;
 // queue wins the state, a step or the driving time can lose it.
 class DrivingBaseScene : public Menu_BaseScene, public DrivingConditionHost {
 public:
+    static constexpr int kLandscapeZ = -9998;
+    static constexpr int kLandscapeOverlayZ = 1000;
     static constexpr int kCabinZ = 30000;
     static constexpr int kControlsZ = 100009;
     static constexpr int kLostLocoZ = 100049;
@@ -115,11 +116,12 @@ public:
     float GetTotalStoppingTime() const { return m_totalStoppingTime; }
     const engine::Vec2& GetVanishingPoint() const { return m_vanishingPoint; }
     float GetFarLine() const { return m_vanishingPoint.y - 40.0f; }
-    int GetRailSpawnLine() const { return m_railSpawnLine; }
-    const std::list<std::unique_ptr<RailRoadVisualObject>>& GetActiveRails() const { return m_activeRails; }
-    std::size_t GetRailPoolSize() const { return m_railPool.size(); }
-    const std::list<std::unique_ptr<RailRoadVisualObject>>& GetActiveProps() const { return m_activeProps; }
-    std::size_t GetPropPoolSize() const { return m_propPool.size(); }
+    RailRoadLandscape* GetLandscape() const { return m_landscape; }
+    int GetRailSpawnLine() const { return m_landscape->GetRailSpawnLine(); }
+    const RailRoadLandscape::VisualObjects& GetActiveRails() const { return m_landscape->GetActiveRails(); }
+    std::size_t GetRailPoolSize() const { return m_landscape->GetRailPoolSize(); }
+    const RailRoadLandscape::VisualObjects& GetActiveProps() const { return m_landscape->GetActiveProps(); }
+    std::size_t GetPropPoolSize() const { return m_landscape->GetPropPoolSize(); }
     const std::string& GetCurrentLoopSound() const { return m_currentLoopSound; }
     SpeedController* GetSpeedController() const { return m_speedController; }
     ReverseController* GetReverseController() const { return m_reverseController; }
@@ -174,13 +176,5 @@ private:
     engine::Label* m_lostLocoLabel = nullptr;
 
     engine::Vec2 m_vanishingPoint;
-    int m_railSpawnLine = -200;
-    bool m_lastDirection = true;
-    std::list<std::unique_ptr<RailRoadVisualObject>> m_activeRails;
-    std::deque<std::unique_ptr<RailRoadVisualObject>> m_railPool;
-    float m_railDistance = 0.0f;
-    std::list<std::unique_ptr<RailRoadVisualObject>> m_activeProps;
-    std::list<std::unique_ptr<RailRoadVisualObject>> m_propPool;
-    float m_propDistance = 0.0f;
-    float m_propGap = 0.0f;
+    RailRoadLandscape* m_landscape = nullptr;
 };
