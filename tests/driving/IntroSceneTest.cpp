@@ -21,13 +21,6 @@ namespace {
 
 const Datagram kHardwareInformation = {0x06, 0x00, 0x1A, 0x00, 0x01, 0x02};
 
-engine::Scene* MarkedScene(const std::string& mark) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::Node* marker = engine::Node::create();
-    marker->setName(mark);
-    scene->addChild(marker);
-    return scene;
-}
 
 class IntroSceneTest : public SceneTest {
 protected:

@@ -13,14 +13,6 @@
 
 namespace {
 
-// A plain scene with one named child, to recognise what a router entry built.
-engine::Scene* MarkedScene(const std::string& mark) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::Node* marker = engine::Node::create();
-    marker->setName(mark);
-    scene->addChild(marker);
-    return scene;
-}
 
 class GameMenusTest : public MainFlowMenuTest {
 protected:

@@ -35,11 +35,7 @@ class RailInstructions : public OtherMenusTest, public testing::WithParamInterfa
 
 TEST_P(RailInstructions, ShowTheWorldsLayoutAndOnOKReplaceThemByTheHomeOrTheProfileEditor) {
     RegisterEach(kMenuKeys, [](SceneRouter::SceneKey scene, const SceneRequest&) {
-        engine::Scene* marked = engine::Scene::create();
-        engine::Node* marker = engine::Node::create();
-        marker->setName(SceneRouter::SceneName(scene));
-        marked->addChild(marker);
-        return marked;
+        return MarkedScene(SceneRouter::SceneName(scene));
     });
     if (!GetParam().withProfile) {
         GOD::Instance()->SignInPlayer(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/RouterStubs.h"
 #include "tests/support/SceneTest.h"
 
 #include "engine/services/MainThreadQueue.h"
@@ -29,14 +30,6 @@ protected:
                          [](const SceneRequest&) { return MarkedScene("loco_selection"); });
     }
 
-    // A plain scene with one named child, to recognise where a button led.
-    static engine::Scene* MarkedScene(const std::string& mark) {
-        engine::Scene* scene = engine::Scene::create();
-        engine::Node* marker = engine::Node::create();
-        marker->setName(mark);
-        scene->addChild(marker);
-        return scene;
-    }
 
     static void frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "content/SceneRouter.h"
+#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 // The menus that other folders open by key.
 inline constexpr SceneRouter::SceneKey kMenuKeys[] = {
@@ -19,4 +21,13 @@ void RegisterEach(const Keys& keys,
     for (SceneRouter::SceneKey key : keys) {
         SceneRouter::Instance()->Register(key, [build, key](const SceneRequest& request) { return build(key, request); });
     }
+}
+
+// A plain scene with one named child, to recognise which scene a button or the router opened.
+inline engine::Scene* MarkedScene(const std::string& mark) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Node* marker = engine::Node::create();
+    marker->setName(mark);
+    scene->addChild(marker);
+    return scene;
 }

@@ -1,6 +1,7 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "app/launch/DriveLauncher.h"
+#include "tests/support/RouterStubs.h"
 #include "content/StateTypeRegistry.h"
 #include "driving/cab/DrivingBaseScene.h"
 
@@ -225,13 +226,8 @@ TEST_P(WrongActionPoint, AsksWhetherToChooseAnotherStory) {
     SceneRouter* router = SceneRouter::Instance();
     int poppedToRoot = 0;
     router->SetRootReturn([&poppedToRoot] { ++poppedToRoot; });
-    router->Register(SceneRouter::SceneKey::StorySelection, [](const SceneRequest&) {
-        engine::Scene* marked = engine::Scene::create();
-        engine::Node* marker = engine::Node::create();
-        marker->setName("Menu_StorySelectionScene");
-        marked->addChild(marker);
-        return marked;
-    });
+    router->Register(SceneRouter::SceneKey::StorySelection,
+                     [](const SceneRequest&) { return MarkedScene("Menu_StorySelectionScene"); });
     play(0);
     showTask(levelFromA());
     engine::NotificationCenter::getInstance().postNotification(

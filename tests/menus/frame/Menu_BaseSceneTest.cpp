@@ -1,3 +1,4 @@
+#include "tests/support/RouterStubs.h"
 #include "tests/support/SceneTest.h"
 
 #include "content/LevelData.h"
@@ -57,14 +58,6 @@ private:
     Buttons m_buttons;
 };
 
-// A plain scene with one named child, to recognise where a button led.
-engine::Scene* MarkedScene(const std::string& mark) {
-    engine::Scene* scene = engine::Scene::create();
-    engine::Node* marker = engine::Node::create();
-    marker->setName(mark);
-    scene->addChild(marker);
-    return scene;
-}
 
 class MenuBaseSceneTest : public SceneTest {
 protected:
