@@ -408,8 +408,12 @@ void DrivingBaseScene::updateTimer(float dt) {
     }
     m_timer -= dt;
     if (m_timer <= 0.0f) {
-        LostGame(Localization::Instance()->Localize("lost_due_driving_time"));
+        DrivingTimeRanOut();
     }
+}
+
+void DrivingBaseScene::DrivingTimeRanOut() {
+    LostGame(Localization::Instance()->Localize("lost_due_driving_time"));
 }
 
 void DrivingBaseScene::updateSpeedViewControllersTime() {

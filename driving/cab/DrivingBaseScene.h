@@ -59,6 +59,8 @@ public:
     virtual void initConditions();
     virtual void updateTimer(float dt);
     virtual void updateSpeedViewControllersTime();
+    // The driving time has run out while the child drives: lost, unless the game is won by lasting.
+    virtual void DrivingTimeRanOut();
     virtual void WonGame();
     // A won round outside the stories: the valuation screen of the state's game.
     void OpenValuationScreen();

@@ -7,6 +7,9 @@ class DrivingReactionRuntimeData : public RuntimeData {
 public:
     using RuntimeData::RuntimeData;
 
+    // The base values, then the lives the difficulty gives.
+    void InitDifficultyValues(GameDifficulty difficulty) override;
+
     // Points earned by the tasks of the current level.
     int taskPoints = 0;
 };
