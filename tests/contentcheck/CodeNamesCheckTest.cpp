@@ -66,6 +66,7 @@ const IndirectLookup kIndirectLookups[] = {
     {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
+    {"games/park/reaction/DrivingReaction_ValuationScreen.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(row->captionKey)"},
@@ -126,6 +127,19 @@ std::vector<std::string> obstaclePictures() {
     return names;
 }
 
+// The reaction game's spoken prompts: a prefix and a number from 0 below the set's size.
+std::vector<std::string> reactionPrompts() {
+    const std::pair<const char*, int> sets[] = {
+        {"p_eingang1.", 2}, {"p_raketenk1.", 2}, {"p_riesenr1.", 2},  {"p_stop1.", 4},  {"m_stop1.", 3},
+        {"p_hoechstg1.", 3}, {"m_hoechstg1.", 3}, {"p_sschalter1.", 4}, {"m_sschalter1.", 4},
+        {"p_weiter1.", 3},  {"m_weiter1.", 3}};
+    std::vector<std::string> names;
+    for (const auto& [prefix, count] : sets)
+        for (int k = 0; k < count; ++k)
+            names.push_back(prefix + std::to_string(k) + ".mp3");
+    return names;
+}
+
 const std::vector<BuiltName>& builtNames() {
     static const std::vector<BuiltName> names = {
         // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
@@ -139,6 +153,8 @@ const std::vector<BuiltName>& builtNames() {
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
+        // The reaction game's prompts, one of a numbered set.
+        {"games/park/reaction/DrivingReactionCondition.cpp", ".mp3", reactionPrompts()},
         // A tour's screenshot, named after the screen it shows: written, not content.
         {"app/launch/Tour.cpp", ".png", {}},
     };

@@ -23,9 +23,9 @@ constexpr float kGearSeconds = 0.6f;
 constexpr float kCrankSeconds = 0.5f;
 constexpr float kSimpleSeconds = 0.4f;
 constexpr float kBarSeconds = 0.7f;
-constexpr float kControlsRow = 0.42f;
-constexpr float kBarRow = 0.86f;
-constexpr float kHintRow = 0.07f;
+constexpr float kControlsRow = 0.53f;
+constexpr float kBarRow = 0.16f;
+constexpr float kHintRow = 0.045f;
 
 } // namespace
 
