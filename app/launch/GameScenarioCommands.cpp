@@ -66,6 +66,18 @@ const engine::Label* findVisibleLabel(const engine::Node& node, const std::strin
     return nullptr;
 }
 
+const engine::Label* findVisibleLabelWith(const engine::Node& node, const std::string& part) {
+    if (!node.isVisible())
+        return nullptr;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node);
+        label && label->getString().find(part) != std::string::npos)
+        return label;
+    for (const engine::Node* child : node.getChildren())
+        if (const engine::Label* found = findVisibleLabelWith(*child, part))
+            return found;
+    return nullptr;
+}
+
 const engine::Node* findByNameOrCaption(engine::Harness& harness, const std::string& name) {
     if (const engine::Node* named = harness.findNodeByName(name))
         return named;
@@ -161,6 +173,11 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         const std::string text = line.rest(1);
         const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         return scene && findVisibleLabel(*scene, text) ? "" : "no visible label shows \"" + text + "\"";
+    });
+    runner.addCommand("expect-text-part", 1, -1, [](const ScenarioLine& line) -> CommandResult {
+        const std::string text = line.rest(1);
+        const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene && findVisibleLabelWith(*scene, text) ? "" : "no visible label contains \"" + text + "\"";
     });
     runner.addCommand("screenshot", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         return harness.saveScreenshot(line.words[1]) ? "" : "could not write " + line.words[1];

@@ -10,6 +10,7 @@
 #include "app/launch/MenuScenarioCommands.h"
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
+#include "app/launch/ReactionScenarioCommands.h"
 #include "app/launch/Tour.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/StoryDataProvider.h"
@@ -54,6 +55,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddFlowScenarioCommands(runner, harness, lineFolder);
     AddAnimationScenarioCommands(runner, harness);
     AddDownloadScenarioCommands(runner, harness);
+    AddReactionScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";

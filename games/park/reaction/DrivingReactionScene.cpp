@@ -93,9 +93,10 @@ void DrivingReactionScene::BuildReactionWidgets() {
     addChild(m_panelKeys);
 
     m_targetCompleted = TargetCompletedViewController::create();
-    m_targetCompleted->setPosition(origin.x + visible.width / 2,
-                                   origin.y + visible.height - GetHeader()->getContentSize().height * GetHeaderScale() -
-                                       m_targetCompleted->getContentSize().height / 2);
+    // Below the row of the speed display and the lives, which sits just below the header.
+    m_targetCompleted->setPosition(origin.x + visible.width / 2, speed->getPositionY() -
+                                                                     speed->getContentSize().height / 2 -
+                                                                     m_targetCompleted->getContentSize().height / 2);
     m_targetCompleted->setVisible(!story);
     addChild(m_targetCompleted, kTargetCompletedZ);
 }
