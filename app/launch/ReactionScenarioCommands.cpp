@@ -178,16 +178,25 @@ void AddReactionScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
                    ? ""
                    : "the current player has " + std::to_string(runtime->GetAttemptsLeft()) + " attempts left";
     });
-    runner.addCommand("reaction-answer", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+    runner.addCommand("reaction-answer", 1, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         double seconds = 0;
         if (!scenario::parseNumber(line.words[1], seconds) || seconds < 0) {
-            return "expects seconds";
+            return "expects SECONDS [TASK]";
+        }
+        // With a task named, the child stops at the moment that task starts, before answering it.
+        Target until{};
+        const bool waiting = line.words.size() > 2;
+        if (waiting && !taskOf(line.words[2], until)) {
+            return "expects station|full-stop|button|top-speed|start-off after the seconds";
         }
         const long frames = std::lround(seconds * 60.0);
         for (long frame = 0; frame < frames; ++frame) {
             DrivingReactionScene* scene = runningReactionScene();
             if (scene == nullptr) {
                 // The drive has ended: its result screen runs.
+                return waiting ? "the drive ended before a " + line.words[2] + " task" : "";
+            }
+            if (waiting && isActive(until)) {
                 return "";
             }
             AnswerTasks(*scene, static_cast<int>(frame));
@@ -195,6 +204,6 @@ void AddReactionScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
                 return "the game ended";
             }
         }
-        return "";
+        return waiting ? "no " + line.words[2] + " task started" : "";
     });
 }

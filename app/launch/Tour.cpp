@@ -74,6 +74,11 @@ shot DrivingWinScene
 tap btn_ok_normal.png
 wait-animation 0 1 end 5
 wait-animation 0 2 start 20
+drive fg3_story 3
+wait-driving 60
+reaction-answer 60 button
+seconds 0.8
+shot DrivingReactionScene
 )";
 }
 

@@ -175,8 +175,15 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         EXPECT_TRUE(hasAction(end, "forwardToNextLevelState")) << "the end animation would never end";
         const auto* state = level->FirstChildElement("state");
         ASSERT_NE(state, nullptr);
-        EXPECT_STREQ(state->Attribute("type"), "driveState");
-        ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
+        // A story drives to targets; the park's third story ends with a round of the reaction game.
+        const std::string type = state->Attribute("type") ? state->Attribute("type") : "";
+        if (type == "driveReaction") {
+            EXPECT_EQ(GetParam().file, "stories/fg3_storyline.xml") << "a reaction round in another story";
+            EXPECT_NE(state->FirstChildElement("startPosition"), nullptr) << "the round starts where it is";
+        } else {
+            EXPECT_EQ(type, "driveState");
+            ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
+        }
         for (const char* name : {"startPosition", "targetPosition"})
             for (auto* position = state->FirstChildElement(name); position;
                  position = position->NextSiblingElement(name)) {
