@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/driving/FlowSceneTest.h"
+#include "tests/driving/FakeDrivingHost.h"
 #include "tests/games/reaction/FakeReactionHost.h"
 
 #include "games/park/reaction/DrivingReactionCondition.h"
