@@ -44,11 +44,12 @@ DrivingReactionScene* runningReactionScene() {
 }
 
 bool taskOf(const std::string& name, Target& task) {
-    static const std::map<std::string, Target> tasks = {{"station", DrivingReactionCondition::ReachTrigger},
-                                                        {"full-stop", DrivingReactionCondition::FullBreak},
-                                                        {"button", DrivingReactionCondition::Buttons},
-                                                        {"top-speed", DrivingReactionCondition::MaximumSpeed},
-                                                        {"start-off", DrivingReactionCondition::DriveFurther}};
+    static const std::map<std::string, Target> tasks = {
+        {"station", DrivingReactionCondition::ReachTrigger},
+        {"full-stop", DrivingReactionCondition::FullBreak},
+        {"button", DrivingReactionCondition::Buttons},
+        {"top-speed", DrivingReactionCondition::MaximumSpeed},
+        {"start-off", DrivingReactionCondition::DriveFurther}};
     const auto found = tasks.find(name);
     if (found == tasks.end()) {
         return false;
@@ -140,9 +141,9 @@ void AddReactionScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             return "expects station|full-stop|button|top-speed|start-off active|idle";
         }
         const bool active = isActive(task);
-        return active == (line.words[2] == "active") ? ""
-                                                     : "the " + line.words[1] + " task is " +
-                                                           (active ? "active" : "idle");
+        return active == (line.words[2] == "active")
+                   ? ""
+                   : "the " + line.words[1] + " task is " + (active ? "active" : "idle");
     });
     runner.addCommand("wait-task", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         Target task{};
@@ -176,7 +177,8 @@ void AddReactionScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         }
         return runtime->GetAttemptsLeft() == attempts
                    ? ""
-                   : "the current player has " + std::to_string(runtime->GetAttemptsLeft()) + " attempts left";
+                   : "the current player has " + std::to_string(runtime->GetAttemptsLeft()) +
+                         " attempts left";
     });
     runner.addCommand("reaction-answer", 1, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         double seconds = 0;

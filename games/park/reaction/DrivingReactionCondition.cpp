@@ -46,7 +46,8 @@ void PlayEffect(const std::string& file) {
 
 } // namespace
 
-DrivingReactionCondition* DrivingReactionCondition::create(engine::Node* scene, DrivingConditionHost* drivingScene,
+DrivingReactionCondition* DrivingReactionCondition::create(engine::Node* scene,
+                                                           DrivingConditionHost* drivingScene,
                                                            DrivingReactionHost* host) {
     return engine::createAutoreleased<DrivingReactionCondition>(scene, drivingScene, host);
 }
@@ -312,7 +313,8 @@ int DrivingReactionCondition::EvaluatePoints(Target task) const {
 
 void DrivingReactionCondition::SuccessfullCompletedTarget(Target task) {
     const int points = EvaluatePoints(task);
-    engine::NotificationCenter::getInstance().postNotification(kEarnedPoints, engine::IntValue::create(points));
+    engine::NotificationCenter::getInstance().postNotification(kEarnedPoints,
+                                                               engine::IntValue::create(points));
     EndTaskDisplay(task);
     ResetTask(task);
 }
@@ -350,7 +352,8 @@ std::vector<std::string> DrivingReactionCondition::PromptFiles(Target task, int 
         {"p_eingang1.", 2}, {"p_raketenk1.", 2}, {"p_riesenr1.", 2}};
     switch (task) {
     case ReachTrigger:
-        return station >= 0 && station < kStationCount ? Numbered(stations[station]) : std::vector<std::string>{};
+        return station >= 0 && station < kStationCount ? Numbered(stations[station])
+                                                       : std::vector<std::string>{};
     case FullBreak:
         return Numbered(storyLevel20 ? PromptSet{"m_stop1.", 3} : PromptSet{"p_stop1.", 4});
     case MaximumSpeed:
@@ -375,7 +378,8 @@ void DrivingReactionCondition::PlayPrompt(Target task) const {
     if (!engine::FileUtils::getInstance().isFileExist(file)) {
         static std::set<std::string> reported;
         if (reported.insert(file).second) {
-            std::cerr << "reaction: prompt " << file << " is missing; the task starts without it" << std::endl;
+            std::cerr << "reaction: prompt " << file << " is missing; the task starts without it"
+                      << std::endl;
         }
         return;
     }

@@ -22,12 +22,14 @@ public:
     static constexpr float kCrankTurnDegrees = 360.0f;
     static constexpr const char* kSimpleButtonPressed = "NOTIFICATION_REACTION_BUTTON_SIMPLE_BUTTON_PRESSED";
     static constexpr const char* kGearValueChanged = "NOTIFICATION_REACTION_BUTTON_GEAR_VALUE_CHANGED";
-    static constexpr const char* kCrankValueChanged = "NOTIFICATION_REACTION_BUTTON_CRANK_BUTTON_VALUE_CHANGED";
+    static constexpr const char* kCrankValueChanged =
+        "NOTIFICATION_REACTION_BUTTON_CRANK_BUTTON_VALUE_CHANGED";
     static constexpr const char* kEarnedPoints = "NOTIFICATION_EARNED_POINTS";
 
     static DrivingReactionCondition* create(engine::Node* scene, DrivingConditionHost* drivingScene,
                                             DrivingReactionHost* host);
-    DrivingReactionCondition(engine::Node* scene, DrivingConditionHost* drivingScene, DrivingReactionHost* host);
+    DrivingReactionCondition(engine::Node* scene, DrivingConditionHost* drivingScene,
+                             DrivingReactionHost* host);
     ~DrivingReactionCondition() override;
     bool init() { return true; }
 

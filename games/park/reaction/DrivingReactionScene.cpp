@@ -64,7 +64,8 @@ void DrivingReactionScene::BuildReactionWidgets() {
         if (kIndicatorImages[task] == nullptr) {
             continue;
         }
-        PrecisionImageViewController* indicator = PrecisionImageViewController::create(kIndicatorImages[task]);
+        PrecisionImageViewController* indicator =
+            PrecisionImageViewController::create(kIndicatorImages[task]);
         indicator->setName(kIndicatorNames[task]);
         indicator->setScale(kIndicatorScale);
         indicator->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -94,9 +95,9 @@ void DrivingReactionScene::BuildReactionWidgets() {
 
     m_targetCompleted = TargetCompletedViewController::create();
     // Below the row of the speed display and the lives, which sits just below the header.
-    m_targetCompleted->setPosition(origin.x + visible.width / 2, speed->getPositionY() -
-                                                                     speed->getContentSize().height / 2 -
-                                                                     m_targetCompleted->getContentSize().height / 2);
+    m_targetCompleted->setPosition(origin.x + visible.width / 2,
+                                   speed->getPositionY() - speed->getContentSize().height / 2 -
+                                       m_targetCompleted->getContentSize().height / 2);
     m_targetCompleted->setVisible(!story);
     addChild(m_targetCompleted, kTargetCompletedZ);
 }

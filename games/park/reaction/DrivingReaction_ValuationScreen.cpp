@@ -32,8 +32,9 @@ int DrivingReaction_ValuationScreen::GetEarnedHearts() {
     if (runtime == nullptr) {
         return 0;
     }
-    const int lost = DrivingReactionStateData::GetLivesAccordingToDifficultLevel(GOD::Instance()->GetDifficulty()) -
-                     runtime->GetAttemptsLeft();
+    const int lost =
+        DrivingReactionStateData::GetLivesAccordingToDifficultLevel(GOD::Instance()->GetDifficulty()) -
+        runtime->GetAttemptsLeft();
     return lost > 0 ? lost : 0;
 }
 

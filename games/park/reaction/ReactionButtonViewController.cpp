@@ -51,10 +51,11 @@ bool ReactionButtonViewController::init() {
     m_simpleGlow->setPosition(size.width * 0.2f, row);
     m_simpleGlow->setVisible(false);
     addChild(m_simpleGlow, 0);
-    m_simpleButton = MenuItemImageSound::create("btn_knopf_normal.png", "btn_knopf_selected.png", [](engine::Ref*) {
-        engine::NotificationCenter::getInstance().postNotification(
-            DrivingReactionCondition::kSimpleButtonPressed);
-    });
+    m_simpleButton =
+        MenuItemImageSound::create("btn_knopf_normal.png", "btn_knopf_selected.png", [](engine::Ref*) {
+            engine::NotificationCenter::getInstance().postNotification(
+                DrivingReactionCondition::kSimpleButtonPressed);
+        });
     m_simpleButton->setPosition(size.width * 0.2f, row);
     engine::Menu* menu = engine::Menu::create(m_simpleButton);
     menu->setPosition(0, 0);
@@ -103,7 +104,8 @@ engine::Node* ReactionButtonViewController::ControlNode(Button button) const {
 }
 
 bool ReactionButtonViewController::IsAvailable(Button button) const {
-    return std::find(m_availableButtons.begin(), m_availableButtons.end(), button) != m_availableButtons.end();
+    return std::find(m_availableButtons.begin(), m_availableButtons.end(), button) !=
+           m_availableButtons.end();
 }
 
 void ReactionButtonViewController::UnlockButton(Button button) {
@@ -133,7 +135,8 @@ ReactionButtonViewController::Button ReactionButtonViewController::ActivateRando
     return chosen;
 }
 
-void ReactionButtonViewController::ScaleControl(engine::Node* control, float seconds, float scale, bool visible) {
+void ReactionButtonViewController::ScaleControl(engine::Node* control, float seconds, float scale,
+                                                bool visible) {
     control->stopAllActions();
     if (visible) {
         control->runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(seconds, scale)));
@@ -144,7 +147,9 @@ void ReactionButtonViewController::ScaleControl(engine::Node* control, float sec
 
 void ReactionButtonViewController::SetButtonsVisible(bool visible) {
     m_shown = visible;
-    const auto scaleOf = [this](Button button) { return m_activeButton == button ? kActiveScale : kIdleScale; };
+    const auto scaleOf = [this](Button button) {
+        return m_activeButton == button ? kActiveScale : kIdleScale;
+    };
     ScaleControl(m_gearButton, kGearSeconds, scaleOf(Gear), visible);
     ScaleControl(m_crankButton, kCrankSeconds, scaleOf(Crank), visible);
     ScaleControl(m_simpleButton, kSimpleSeconds, scaleOf(Simple), visible);

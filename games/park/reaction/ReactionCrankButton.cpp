@@ -39,7 +39,9 @@ bool ReactionCrankButton::init() {
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onTouchBegan(touch, event);
     };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchMoved(touch, event);
+    };
     listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
@@ -77,7 +79,8 @@ bool ReactionCrankButton::onTouchBegan(engine::Touch* touch, engine::Event*) {
         return false;
     }
     const engine::Size size = getContentSize();
-    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(touch->getLocation()))) {
+    if (!engine::Rect(0, 0, size.width, size.height)
+             .containsPoint(convertToNodeSpace(touch->getLocation()))) {
         return false;
     }
     m_lastDirection = DirectionTo(touch->getLocation());

@@ -13,7 +13,9 @@ void RegisterReactionGame() {
     row.xmlName = "driveReaction";
     row.captionKey = "reaction_story_caption";
     row.createStateData = [] { return std::make_unique<DrivingReactionStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingReactionRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingReactionRuntimeData>(level);
+    };
     row.createDrivingScene = DrivingReactionScene::createScene;
     row.createValuationScreen = [](LevelData* level, const RoundResult&) {
         return DrivingReaction_ValuationScreen::createScene(level);

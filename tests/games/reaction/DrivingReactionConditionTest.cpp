@@ -122,8 +122,7 @@ TEST_P(StationTarget, IsNeverTheDetectorLastReported) {
         condition().UpdateCondition(1.0f);
         ASSERT_TRUE(condition().IsTaskActive(Target::ReachTrigger));
         targets.insert(condition().GetTargetStation());
-        EXPECT_EQ(host().stationImage,
-                  "icon_" + std::to_string(condition().GetTargetStation()) + "_sw.png");
+        EXPECT_EQ(host().stationImage, "icon_" + std::to_string(condition().GetTargetStation()) + "_sw.png");
     }
     EXPECT_EQ(targets.count(GetParam()), 0u);
     EXPECT_EQ(targets.size(), 2u) << "the two other stations of A, B and C";
@@ -216,7 +215,8 @@ TEST_F(ReactionTest, OnlyTheLitControlDoesTheButtonTask) {
 
 TEST_F(ReactionTest, WithNoControlOnThePanelTheButtonTaskCanOnlyRunOut) {
     onlyTasks(-1, -1, 19, -1);
-    host().state.showReactionButton0 = host().state.showReactionButton1 = host().state.showReactionButton2 = false;
+    host().state.showReactionButton0 = host().state.showReactionButton1 = host().state.showReactionButton2 =
+        false;
     host().offeredButton = ReactionButtonViewController::None;
     playGame(1, 4);
     enter();
@@ -243,8 +243,9 @@ struct PointsCase {
 class TaskPoints : public testing::TestWithParam<PointsCase> {};
 
 TEST_P(TaskPoints, ThreeTwoOrOneByTheThirdOfTheTimeLeft) {
-    EXPECT_EQ(DrivingReactionCondition::PointsForDrivingReactionTarget(GetParam().remaining, GetParam().limit),
-              GetParam().points);
+    EXPECT_EQ(
+        DrivingReactionCondition::PointsForDrivingReactionTarget(GetParam().remaining, GetParam().limit),
+        GetParam().points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thirds, TaskPoints,
@@ -347,7 +348,8 @@ TEST_P(LivesRunOut, LoseTheStateWithTheReasonOfTheMode) {
         condition().UpdateCondition(1.0f);
         ASSERT_TRUE(condition().IsTaskActive(Target::Buttons));
         condition().UpdateCondition(6.0f);
-        EXPECT_EQ(host().lostReasons.size(), failure == c.failuresToLose ? 1u : 0u) << "after failure " << failure;
+        EXPECT_EQ(host().lostReasons.size(), failure == c.failuresToLose ? 1u : 0u)
+            << "after failure " << failure;
     }
     ASSERT_EQ(host().lostReasons.size(), 1u);
     EXPECT_EQ(host().lostReasons[0], Localization::Instance()->Localize(c.reason));
@@ -355,11 +357,12 @@ TEST_P(LivesRunOut, LoseTheStateWithTheReasonOfTheMode) {
     EXPECT_EQ(host().lostReasons.size(), 1u) << "a lost step stays quiet";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, LivesRunOut,
-    testing::Values(LossCase{"singleGame", 1, 3, 3, "lost_due_to_no_more_lives"},
-                    LossCase{"story", 0, 0, 5, "try_it_again"}),
-    [](const testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, LivesRunOut,
+                         testing::Values(LossCase{"singleGame", 1, 3, 3, "lost_due_to_no_more_lives"},
+                                         LossCase{"story", 0, 0, 5, "try_it_again"}),
+                         [](const testing::TestParamInfo<LossCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ReactionTest, TheObserversGoWhenTheStepExits) {
     onlyTasks(-1, -1, 19, -1);

@@ -1,10 +1,10 @@
 #include "tests/games/reaction/ReactionTest.h"
 
+#include "engine/render/Label.h"
 #include "games/park/reaction/DrivingReactionRuntimeData.h"
 #include "games/park/reaction/DrivingReactionStateData.h"
 #include "games/park/reaction/DrivingReaction_ValuationScreen.h"
 #include "menus/frame/PopupController.h"
-#include "engine/render/Label.h"
 
 #include <string>
 
@@ -20,7 +20,8 @@ struct LivesCase {
 class ReactionLives : public testing::TestWithParam<LivesCase> {};
 
 TEST_P(ReactionLives, FollowTheDifficulty) {
-    EXPECT_EQ(DrivingReactionStateData::GetLivesAccordingToDifficultLevel(GetParam().difficulty), GetParam().lives);
+    EXPECT_EQ(DrivingReactionStateData::GetLivesAccordingToDifficultLevel(GetParam().difficulty),
+              GetParam().lives);
     DrivingReactionRuntimeData runtime(nullptr);
     runtime.InitDifficultyValues(GetParam().difficulty);
     EXPECT_EQ(runtime.GetAttemptsLeft(), GetParam().lives);
@@ -73,12 +74,13 @@ TEST_P(ReactionValuation, CountsTasksAndLevelAndGivesTheLostHeartsBack) {
     EXPECT_EQ(screen->GetPopupController()->GetDescriptionLabel()->getString(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rounds, ReactionValuation,
-    testing::Values(ValuationCase{"mediumTwoLivesLost", 1, 2, 9, 2},
-                    ValuationCase{"easyNoneLost", 0, 5, 1, 0},
-                    ValuationCase{"moreThanTheDifficultyGivesEarnsNone", 2, 4, 0, 0}),
-    [](const testing::TestParamInfo<ValuationCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rounds, ReactionValuation,
+                         testing::Values(ValuationCase{"mediumTwoLivesLost", 1, 2, 9, 2},
+                                         ValuationCase{"easyNoneLost", 0, 5, 1, 0},
+                                         ValuationCase{"moreThanTheDifficultyGivesEarnsNone", 2, 4, 0, 0}),
+                         [](const testing::TestParamInfo<ValuationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct PromptCase {
     const char* name;
@@ -102,8 +104,10 @@ TEST_P(ReactionPrompts, PickOneOfTheNumberedSet) {
     if (c.story) {
         play(0);
     }
-    const int weights[4] = {c.task == DrivingReactionCondition::ReachTrigger ? 19 : -1, c.task == DrivingReactionCondition::FullBreak ? 19 : -1,
-                            c.task == DrivingReactionCondition::Buttons ? 19 : -1, c.task == DrivingReactionCondition::MaximumSpeed ? 19 : -1};
+    const int weights[4] = {c.task == DrivingReactionCondition::ReachTrigger ? 19 : -1,
+                            c.task == DrivingReactionCondition::FullBreak ? 19 : -1,
+                            c.task == DrivingReactionCondition::Buttons ? 19 : -1,
+                            c.task == DrivingReactionCondition::MaximumSpeed ? 19 : -1};
     onlyTasks(weights[0], weights[1], weights[2], weights[3]);
     for (int trial = 0; trial < 40; ++trial) {
         enter();
@@ -126,12 +130,15 @@ TEST_P(ReactionPrompts, PickOneOfTheNumberedSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, ReactionPrompts,
-    testing::Values(PromptCase{"fullStop", false, 3, DrivingReactionCondition::FullBreak, "p_stop1.", 4},
-                    PromptCase{"fullStopOnStoryLevel20", true, 20, DrivingReactionCondition::FullBreak, "m_stop1.", 3},
-                    PromptCase{"level20OutsideTheStories", false, 20, DrivingReactionCondition::FullBreak, "p_stop1.", 4},
-                    PromptCase{"topSpeedOnStoryLevel20", true, 20, DrivingReactionCondition::MaximumSpeed, "m_hoechstg1.", 3},
-                    PromptCase{"button", true, 3, DrivingReactionCondition::Buttons, "p_sschalter1.", 4},
-                    PromptCase{"startOffOnStoryLevel20", true, 20, DrivingReactionCondition::DriveFurther, "m_weiter1.", 3}),
+    testing::Values(
+        PromptCase{"fullStop", false, 3, DrivingReactionCondition::FullBreak, "p_stop1.", 4},
+        PromptCase{"fullStopOnStoryLevel20", true, 20, DrivingReactionCondition::FullBreak, "m_stop1.", 3},
+        PromptCase{"level20OutsideTheStories", false, 20, DrivingReactionCondition::FullBreak, "p_stop1.", 4},
+        PromptCase{"topSpeedOnStoryLevel20", true, 20, DrivingReactionCondition::MaximumSpeed, "m_hoechstg1.",
+                   3},
+        PromptCase{"button", true, 3, DrivingReactionCondition::Buttons, "p_sschalter1.", 4},
+        PromptCase{"startOffOnStoryLevel20", true, 20, DrivingReactionCondition::DriveFurther, "m_weiter1.",
+                   3}),
     [](const testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReactionTest, StationPromptsNameTheTargetAndAMissingPromptStillStartsTheTask) {
@@ -142,7 +149,8 @@ TEST_F(ReactionTest, StationPromptsNameTheTargetAndAMissingPromptStillStartsTheT
     for (int trial = 0; trial < 30; ++trial) {
         enter();
         condition().UpdateCondition(1.0f);
-        ASSERT_TRUE(condition().IsTaskActive(DrivingReactionCondition::ReachTrigger)) << "started without its prompt file";
+        ASSERT_TRUE(condition().IsTaskActive(DrivingReactionCondition::ReachTrigger))
+            << "started without its prompt file";
         entrance += condition().GetTargetStation() == 0 ? 1 : 0;
     }
     ASSERT_GT(entrance, 0);

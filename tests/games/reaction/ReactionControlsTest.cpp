@@ -65,9 +65,9 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const char* name : {DrivingReactionCondition::kSimpleButtonPressed,
-                                 DrivingReactionCondition::kGearValueChanged,
-                                 DrivingReactionCondition::kCrankValueChanged}) {
+        for (const char* name :
+             {DrivingReactionCondition::kSimpleButtonPressed, DrivingReactionCondition::kGearValueChanged,
+              DrivingReactionCondition::kCrankValueChanged}) {
             centre.removeObserver(this, name);
         }
         ReactionTest::TearDown();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/driving/FlowSceneTest.h"
 #include "tests/driving/FakeDrivingHost.h"
+#include "tests/driving/FlowSceneTest.h"
 #include "tests/games/reaction/FakeReactionHost.h"
 
 #include "games/park/reaction/DrivingReactionCondition.h"
@@ -81,7 +81,8 @@ protected:
             });
     }
     ~ReactionTest() override {
-        engine::NotificationCenter::getInstance().removeObserver(this, DrivingReactionCondition::kEarnedPoints);
+        engine::NotificationCenter::getInstance().removeObserver(this,
+                                                                 DrivingReactionCondition::kEarnedPoints);
     }
 
     engine::Node* scene() {
