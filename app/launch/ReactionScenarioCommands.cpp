@@ -113,6 +113,14 @@ void AddReactionScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         ReactionButtonViewController* panel = scene->GetButtonPanel();
         const std::string& control = line.words[1];
         const std::string way = line.words.size() > 2 ? line.words[2] : std::string();
+        const auto offered = [panel](ReactionButtonViewController::Button button) {
+            return panel->IsAvailable(button);
+        };
+        if ((control == "lever" && !offered(ReactionButtonViewController::Gear)) ||
+            (control == "crank" && !offered(ReactionButtonViewController::Crank)) ||
+            (control == "push" && !offered(ReactionButtonViewController::Simple))) {
+            return "this drive's panel has no " + control;
+        }
         if (control == "push" && way.empty()) {
             panel->PressSimpleButton();
             return harness.stepFrames(2) ? "" : "the game ended";

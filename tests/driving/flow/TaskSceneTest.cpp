@@ -201,9 +201,21 @@ TEST_F(TaskSceneTest, StartIsIgnoredWhileInputIsBlocked) {
     EXPECT_NE(find("TaskScene"), nullptr);
 }
 
+// A state type of these tests alone whose row names no driving scene, however far the games are.
+const char* const kTypeWithoutScene = "driveWithoutScene";
+const bool kTypeWithoutSceneRegistered = [] {
+    StateTypeRow row;
+    row.type = static_cast<StateType>(100);
+    row.xmlName = kTypeWithoutScene;
+    row.createStateData = [] { return std::make_unique<StateData>(); };
+    StateTypeRegistry::Instance()->Register(std::move(row));
+    return true;
+}();
+
 TEST_F(TaskSceneTest, AGameStateWithoutItsDrivingSceneOpensNothing) {
+    ASSERT_TRUE(kTypeWithoutSceneRegistered);
     play(1);
-    showTask(addLevel(1, "driveReaction"));
+    showTask(addLevel(1, kTypeWithoutScene));
     m_task->StartDrivingScene();
     step(60);
     EXPECT_NE(find("TaskScene"), nullptr);
