@@ -34,6 +34,7 @@ struct PromptSet {
 
 std::vector<std::string> Numbered(const PromptSet& set) {
     std::vector<std::string> files;
+    files.reserve(static_cast<std::size_t>(set.count));
     for (int k = 0; k < set.count; ++k) {
         files.push_back(set.prefix + std::to_string(k) + ".mp3");
     }
