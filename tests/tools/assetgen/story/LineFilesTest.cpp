@@ -175,7 +175,16 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         EXPECT_TRUE(hasAction(end, "forwardToNextLevelState")) << "the end animation would never end";
         const auto* state = level->FirstChildElement("state");
         ASSERT_NE(state, nullptr);
-        EXPECT_STREQ(state->Attribute("type"), "driveState");
+        const std::string type = state->Attribute("type") ? state->Attribute("type") : "";
+        if (type == "driveMemory") {
+            // A game in a story brings what the menus would choose; without both the memory game
+            // would lay out one pair and give no turns.
+            EXPECT_NE(state->FirstChildElement("difficulty"), nullptr) << "level " << expectedId - 1;
+            EXPECT_NE(state->FirstChildElement("length"), nullptr) << "level " << expectedId - 1;
+            EXPECT_EQ(layout, 2) << "the memory cards lie beside the park's five-station layout";
+            continue;
+        }
+        EXPECT_EQ(type, "driveState");
         ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
         for (const char* name : {"startPosition", "targetPosition"})
             for (auto* position = state->FirstChildElement(name); position;
