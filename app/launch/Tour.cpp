@@ -74,6 +74,16 @@ shot DrivingWinScene
 tap btn_ok_normal.png
 wait-animation 0 1 end 5
 wait-animation 0 2 start 20
+station layout 2
+drive fg4_story 2
+wait-driving 30
+tap btn_ok
+switch forward
+lever 1
+seconds 2
+lever -1
+wait-speed-below 1 5
+shot DrivingMemoryScene
 )";
 }
 
