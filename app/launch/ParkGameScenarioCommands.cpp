@@ -11,6 +11,9 @@
 #include "engine/testing/Harness.h"
 #include "games/park/memory/DrivingMemoryCondition.h"
 #include "games/park/memory/DrivingMemoryScene.h"
+#include "games/park/passenger/DrivingPassengerRuntimeData.h"
+#include "games/park/passenger/DrivingPassengerScene.h"
+#include "games/park/passenger/MapViewController.h"
 #include "players/profiles/PlayerProfileData.h"
 
 #include <array>
@@ -34,9 +37,30 @@ DrivingMemoryScene* runningMemoryScene() {
     return nullptr;
 }
 
-CommandResult expectNumber(const ScenarioLine& line, const char* what, int actual) {
+DrivingPassengerScene* runningPassengerScene() {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* passenger = dynamic_cast<DrivingPassengerScene*>(child)) {
+            return passenger;
+        }
+    }
+    return nullptr;
+}
+
+int stationIndex(const std::string& word) {
+    if (word.size() != 1) {
+        return -1;
+    }
+    const char letter = static_cast<char>(word[0] & ~0x20);
+    return letter >= 'A' && letter <= 'E' ? letter - 'A' : -1;
+}
+
+CommandResult expectNumber(const ScenarioLine& line, const char* what, int actual, std::size_t word = 1) {
     long wanted = 0;
-    if (!scenario::parseInteger(line.words[1], wanted)) {
+    if (!scenario::parseInteger(line.words[word], wanted)) {
         return std::string("expects a number of ") + what;
     }
     return actual == wanted ? "" : std::string("the ") + what + " are " + std::to_string(actual);
@@ -101,6 +125,45 @@ void AddParkGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             return "no memory game is being played";
         }
         return expectNumber(line, "pairs found", round->GetPairsFound());
+    });
+    runner.addCommand("expect-passengers", 2, 2, [](const ScenarioLine& line) -> CommandResult {
+        DrivingPassengerScene* scene = runningPassengerScene();
+        const int station = stationIndex(line.words[1]);
+        if (scene == nullptr || station < 0) {
+            return scene == nullptr ? "no passenger game is being played" : "expects a station A to E";
+        }
+        return expectNumber(line, "waiting passengers", static_cast<int>(scene->GetStation(station)->waiting.size()),
+                            2);
+    });
+    runner.addCommand("expect-on-board", 1, 1, [](const ScenarioLine& line) -> CommandResult {
+        DrivingPassengerScene* scene = runningPassengerScene();
+        const DrivingPassengerRuntimeData* runtime = scene != nullptr ? scene->GetCurrentPlayersRuntimeData() : nullptr;
+        if (runtime == nullptr) {
+            return "no passenger game is being played";
+        }
+        return expectNumber(line, "passengers on board", static_cast<int>(runtime->passengers.size()));
+    });
+    runner.addCommand("map", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        DrivingPassengerScene* scene = runningPassengerScene();
+        if (scene == nullptr) {
+            return "no passenger game is being played";
+        }
+        if (line.words[1] == "show") {
+            scene->GetMap()->ShowMap();
+        } else if (line.words[1] == "hide") {
+            scene->GetMap()->HideMap();
+        } else {
+            return "expects map show or map hide";
+        }
+        return harness.stepSeconds(MapViewController::kSlideSeconds) ? "" : "the game ended";
+    });
+    runner.addCommand("expect-map", 1, 1, [](const ScenarioLine& line) -> CommandResult {
+        DrivingPassengerScene* scene = runningPassengerScene();
+        if (scene == nullptr) {
+            return "no passenger game is being played";
+        }
+        const std::string actual = scene->GetMap()->IsShown() ? "shown" : "hidden";
+        return actual == line.words[1] ? "" : "the map is " + actual;
     });
     runner.addCommand("expect-turns", 1, 1, [](const ScenarioLine& line) -> CommandResult {
         DrivingMemoryScene* scene = runningMemoryScene();
