@@ -68,6 +68,7 @@ const IndirectLookup kIndirectLookups[] = {
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
     {"games/park/memory/DrivingMemoryCondition.cpp", "Localize(key)"},
+    {"games/park/passenger/MapViewController.cpp", "Localize(point->locaName)"}, // stations' names
     // A pattern's text: its keys are checked through the LocalizeFormat rule.
     {"content/Localization.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
@@ -143,6 +144,10 @@ const std::vector<BuiltName>& builtNames() {
         {"games/park/memory/DrivingMemoryStateData.cpp", ".png",
          {"railroad_layout_2_with_cards_14.png", "railroad_layout_2_with_cards_20.png",
           "railroad_layout_2_with_cards_26.png"}},
+        // The obstacle on the passenger map, at station A to E.
+        {"games/park/passenger/MapViewController.cpp", ".png",
+         {"railroad_layout_2_obstacle_0.png", "railroad_layout_2_obstacle_1.png", "railroad_layout_2_obstacle_2.png",
+          "railroad_layout_2_obstacle_3.png", "railroad_layout_2_obstacle_4.png"}},
         // A level button's caption: the localised word for a scene and the level's number.
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.

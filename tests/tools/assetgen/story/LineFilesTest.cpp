@@ -176,12 +176,15 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         const auto* state = level->FirstChildElement("state");
         ASSERT_NE(state, nullptr);
         const std::string type = state->Attribute("type") ? state->Attribute("type") : "";
-        if (type == "driveMemory") {
-            // A game in a story brings what the menus would choose; without both the memory game
-            // would lay out one pair and give no turns.
-            EXPECT_NE(state->FirstChildElement("difficulty"), nullptr) << "level " << expectedId - 1;
-            EXPECT_NE(state->FirstChildElement("length"), nullptr) << "level " << expectedId - 1;
-            EXPECT_EQ(layout, 2) << "the memory cards lie beside the park's five-station layout";
+        // A game in a story brings what the menus would choose: without both the memory game
+        // would lay out one pair and give no turns, without hearts the passenger game is lost at once.
+        const std::vector<const char*> presets = type == "driveMemory"      ? std::vector{"difficulty", "length"}
+                                                 : type == "drivePassenger" ? std::vector{"hearts"}
+                                                                            : std::vector<const char*>{};
+        if (!presets.empty()) {
+            for (const char* preset : presets)
+                EXPECT_NE(state->FirstChildElement(preset), nullptr) << preset << " of level " << expectedId - 1;
+            EXPECT_EQ(layout, 2) << "the park games play on the five-station layout";
             continue;
         }
         EXPECT_EQ(type, "driveState");
