@@ -84,6 +84,10 @@ seconds 2
 lever -1
 wait-speed-below 1 5
 shot DrivingMemoryScene
+drive fg5_story 2
+wait-driving 30
+seconds 8
+shot DrivingPassengerScene
 )";
 }
 

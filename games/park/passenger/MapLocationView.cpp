@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kPadding = 6.0f;
 constexpr float kGap = 3.0f;
-constexpr float kNameHeight = 26.0f;
-constexpr float kLargestName = 30.0f;
+constexpr float kNameHeight = 44.0f;
+constexpr float kLargestName = 40.0f;
 
 float ScaleTo(const engine::Node& node, float height) {
     const float own = node.getContentSize().height;
