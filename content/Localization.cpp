@@ -75,7 +75,8 @@ bool Localization::FillTextConversions(const std::string& pattern, const std::ve
     return true;
 }
 
-std::string Localization::LocalizeFormat(const std::string& key, const std::vector<std::string>& arguments) const {
+std::string Localization::LocalizeFormat(const std::string& key,
+                                         const std::vector<std::string>& arguments) const {
     std::string filled;
     if (FillTextConversions(Localize(key), arguments, filled)) {
         return filled;

@@ -85,7 +85,8 @@ void AddParkGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
     runner.addCommand("play-game", 4, 4, [&harness, scriptFolder](const ScenarioLine& line) -> CommandResult {
         long players = 0, difficulty = 0, length = 0;
         if (!scenario::parseInteger(line.words[2], players) || players < 1 || players > 4 ||
-            !scenario::parseInteger(line.words[3], difficulty) || !scenario::parseInteger(line.words[4], length)) {
+            !scenario::parseInteger(line.words[3], difficulty) ||
+            !scenario::parseInteger(line.words[4], length)) {
             return "expects LINE PLAYERS(1-4) DIFFICULTY LENGTH";
         }
         std::string error;
@@ -132,12 +133,13 @@ void AddParkGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         if (scene == nullptr || station < 0) {
             return scene == nullptr ? "no passenger game is being played" : "expects a station A to E";
         }
-        return expectNumber(line, "waiting passengers", static_cast<int>(scene->GetStation(station)->waiting.size()),
-                            2);
+        return expectNumber(line, "waiting passengers",
+                            static_cast<int>(scene->GetStation(station)->waiting.size()), 2);
     });
     runner.addCommand("expect-on-board", 1, 1, [](const ScenarioLine& line) -> CommandResult {
         DrivingPassengerScene* scene = runningPassengerScene();
-        const DrivingPassengerRuntimeData* runtime = scene != nullptr ? scene->GetCurrentPlayersRuntimeData() : nullptr;
+        const DrivingPassengerRuntimeData* runtime =
+            scene != nullptr ? scene->GetCurrentPlayersRuntimeData() : nullptr;
         if (runtime == nullptr) {
             return "no passenger game is being played";
         }

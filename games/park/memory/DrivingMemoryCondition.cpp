@@ -28,7 +28,8 @@ void Play(const char* file) {
 
 } // namespace
 
-DrivingMemoryCondition* DrivingMemoryCondition::create(engine::Node* scene, DrivingConditionHost* drivingScene,
+DrivingMemoryCondition* DrivingMemoryCondition::create(engine::Node* scene,
+                                                       DrivingConditionHost* drivingScene,
                                                        MemoryGameHost* game, DrivingMemoryStateData* state) {
     return engine::createAutoreleased<DrivingMemoryCondition>(scene, drivingScene, game, state);
 }
@@ -117,7 +118,8 @@ void DrivingMemoryCondition::UpdateReverseDrive(float dt) {
         return;
     }
     LocoDataProcessor* processor = m_drivingScene->GetLocoDataProcessor();
-    processor->speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, m_reverseLoco, 1.0f, false, false);
+    processor->speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, m_reverseLoco, 1.0f, false,
+                                  false);
     m_reverseDriveTimer -= dt;
     if (m_reverseDriveTimer > 0.0f) {
         return;
@@ -140,7 +142,8 @@ void DrivingMemoryCondition::CustomCallbackCallButtonPressed(int button) {
         return;
     }
     m_waitingForSpeed = true;
-    m_game->PushText(L(m_firstNoPair ? "memory_not_found_pair_first_time" : "memory_not_found_pair"), nullptr);
+    m_game->PushText(L(m_firstNoPair ? "memory_not_found_pair_first_time" : "memory_not_found_pair"),
+                     nullptr);
     m_firstNoPair = false;
     removeHeart();
     if (!m_ended) {
@@ -185,9 +188,10 @@ void DrivingMemoryCondition::EarnPointsAndDisplayEarnedPoints() {
         runtime->points += points;
     }
     const std::string pairs = std::to_string(m_pairsFound);
-    m_game->PushText(Localization::Instance()->LocalizeFormat(
-                         "memory_valuation_found_pair", {std::to_string(points), pairs, pairs, std::to_string(bonus)}),
-                     nullptr);
+    m_game->PushText(
+        Localization::Instance()->LocalizeFormat(
+            "memory_valuation_found_pair", {std::to_string(points), pairs, pairs, std::to_string(bonus)}),
+        nullptr);
 }
 
 void DrivingMemoryCondition::CustomCallbackCall() {

@@ -52,7 +52,8 @@ void DrivingMemoryScene::PushText(const std::string& text, ::CustomCallback* cal
     GetDisplayTextImageViewController()->pushBackText(text, callback);
 }
 
-void DrivingMemoryScene::AskQuestion(const std::string& title, const std::string& text, ::CustomCallback* callback) {
+void DrivingMemoryScene::AskQuestion(const std::string& title, const std::string& text,
+                                     ::CustomCallback* callback) {
     if (PopupController* popup = GetPopupController()) {
         popup->SetDecisionDescription(title, text, callback);
     }

@@ -63,12 +63,13 @@ int DrivingMemoryStateData::GetLivesForPlayers(int players, GameDifficulty diffi
     return players == 2 ? single / 2 : single;
 }
 
-int DrivingMemoryStateData::GetLivesAccordingToDifficultyAndLength(GameDifficulty difficulty, GameLength length) {
+int DrivingMemoryStateData::GetLivesAccordingToDifficultyAndLength(GameDifficulty difficulty,
+                                                                   GameLength length) {
     return GetLivesForPlayers(GOD::Instance()->PlayerCount(), difficulty, length);
 }
 
 void DrivingMemoryStateData::InitStateDataAccordingToDifficultyAndLength(GameDifficulty difficulty,
-                                                                        GameLength gameLength) {
+                                                                         GameLength gameLength) {
     pairs = GetNumberOfPairsAccordingToGameLength(gameLength);
     turns = GetLivesAccordingToDifficultyAndLength(difficulty, gameLength);
 }
@@ -91,6 +92,6 @@ std::string DrivingMemoryStateData::GetTaskBackgroundImageName() const {
     if (!IsKnown(chosen)) {
         return {};
     }
-    return "railroad_layout_2_with_cards_" + std::to_string(2 * GetNumberOfPairsAccordingToGameLength(chosen)) +
-           ".png";
+    return "railroad_layout_2_with_cards_" +
+           std::to_string(2 * GetNumberOfPairsAccordingToGameLength(chosen)) + ".png";
 }

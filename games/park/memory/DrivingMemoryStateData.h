@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/records/ContentTypes.h"
 #include "content/StateData.h"
+#include "content/records/ContentTypes.h"
 
 #include <memory>
 #include <string>

@@ -26,7 +26,9 @@ void RegisterMemoryGame() {
     row.xmlName = "driveMemory";
     row.captionKey = "memory_game_caption";
     row.createStateData = [] { return std::make_unique<DrivingMemoryStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingMemoryRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingMemoryRuntimeData>(level);
+    };
     row.createDrivingScene = DrivingMemoryScene::createScene;
     row.createValuationScreen = [](LevelData* level, const RoundResult& result) {
         return DrivingMemory_ValuationScreen::createScene(level, result.stoppingTime, result.timeLeft);

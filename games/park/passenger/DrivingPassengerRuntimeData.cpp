@@ -7,8 +7,9 @@
 
 void DrivingPassengerRuntimeData::InitDifficultyValuesAccordingToStateData(LevelData* stateLevel,
                                                                            GameDifficulty difficulty) {
-    const auto* state =
-        stateLevel != nullptr ? dynamic_cast<const DrivingPassengerStateData*>(stateLevel->state.get()) : nullptr;
+    const auto* state = stateLevel != nullptr
+                            ? dynamic_cast<const DrivingPassengerStateData*>(stateLevel->state.get())
+                            : nullptr;
     if (state != nullptr) {
         EarnAttempts(state->GetLivesAccordingToDifficultLevel(difficulty), -1);
     }

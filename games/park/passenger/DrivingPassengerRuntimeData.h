@@ -23,7 +23,8 @@ public:
     // Seats the passenger on the lowest free seat; a full train takes nobody.
     bool PushBackPassenger(std::unique_ptr<PassengerData> passenger);
     void OrderList();
-    static bool SortAccordingToSeat(const std::unique_ptr<PassengerData>& a, const std::unique_ptr<PassengerData>& b);
+    static bool SortAccordingToSeat(const std::unique_ptr<PassengerData>& a,
+                                    const std::unique_ptr<PassengerData>& b);
 
     std::vector<std::unique_ptr<PassengerData>> passengers;
     int stars = 0;

@@ -78,15 +78,16 @@ void DrivingPassengerScene::CreateStarsAndSeats() {
 
     const int type = GetState()->GetSelectedLocoType();
     const LocoData* loco = LocoDataProvider::Instance().GetLocoDataByID(type);
-    m_seatPanel = PassengerInTrainView::create(loco != nullptr ? loco->dashboardImage : std::string(),
-                                              GetStoryData());
+    m_seatPanel =
+        PassengerInTrainView::create(loco != nullptr ? loco->dashboardImage : std::string(), GetStoryData());
     m_seatPanel->SetRuntimeData(GetCurrentPlayersRuntimeData());
     const float top = story ? belowSpeed : belowSpeed - m_starCount->getContentSize().height - kMargin;
     // Down to the direction switch in the lower left corner.
     const ReverseController* reverse = GetReverseController();
-    const float bottom = reverse != nullptr ? reverse->getPositionY() + reverse->getContentSize().height *
-                                                                            reverse->getScaleY() / 2 + kMargin
-                                            : origin.y + kMargin;
+    const float bottom =
+        reverse != nullptr
+            ? reverse->getPositionY() + reverse->getContentSize().height * reverse->getScaleY() / 2 + kMargin
+            : origin.y + kMargin;
     const float height = m_seatPanel->getContentSize().height;
     if (height > 0 && top > bottom) {
         m_seatPanel->setScale(std::min(1.0f, (top - bottom) / height));
@@ -168,7 +169,8 @@ void DrivingPassengerScene::ClearRuntimeDataOnExit() {
         return;
     }
     for (int i = 0; i < god->PlayerCount(); ++i) {
-        if (auto* runtime = dynamic_cast<DrivingPassengerRuntimeData*>(god->GetRuntimeData(god->GetPlayerAtPosition(i)))) {
+        if (auto* runtime = dynamic_cast<DrivingPassengerRuntimeData*>(
+                god->GetRuntimeData(god->GetPlayerAtPosition(i)))) {
             runtime->passengers.clear();
         }
     }

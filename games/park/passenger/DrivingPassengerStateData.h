@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/records/ContentTypes.h"
 #include "content/StateData.h"
+#include "content/records/ContentTypes.h"
 
 #include <memory>
 
@@ -23,7 +23,8 @@ public:
     void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
     std::unique_ptr<LevelData> GetNextRandomLevel(const LevelData* level) const override;
     // The next level's values: the previous ones with troublemakers on and one change drawn.
-    static void IncreaseDifficulty(DrivingPassengerStateData& next, const DrivingPassengerStateData& previous);
+    static void IncreaseDifficulty(DrivingPassengerStateData& next,
+                                   const DrivingPassengerStateData& previous);
 
     // 7, 6 or 5 hearts for easy (or none), medium and hard, less the level number, never below 0.
     int GetLivesAccordingToDifficultLevel(GameDifficulty difficulty) const;

@@ -27,8 +27,9 @@ int DrivingPassenger_ValuationScreen::GetEarnedHearts() {
     const LevelData* level = runtime != nullptr ? runtime->level : nullptr;
     const auto* state =
         level != nullptr ? dynamic_cast<const DrivingPassengerStateData*>(level->state.get()) : nullptr;
-    return state != nullptr ? std::max(state->GetLivesAccordingToDifficultLevel(GOD::Instance()->GetDifficulty()), 0)
-                            : 0;
+    return state != nullptr
+               ? std::max(state->GetLivesAccordingToDifficultLevel(GOD::Instance()->GetDifficulty()), 0)
+               : 0;
 }
 
 std::string DrivingPassenger_ValuationScreen::GetValuationString() {

@@ -63,8 +63,8 @@ bool MapLocationView::init() {
     const float barHeight = (rowsTop - kPadding - kGap) / 2;
     for (int i = 0; i < kBars; ++i) {
         PassengerProgressView* bar = PassengerProgressView::create(
-            "passenger_progress_background.png", "passenger_progress_foreground.png", "passenger_progress.png",
-            "passenger_icon_white.png", "passenger_icon_white_contour.png", true);
+            "passenger_progress_background.png", "passenger_progress_foreground.png",
+            "passenger_progress.png", "passenger_icon_white.png", "passenger_icon_white_contour.png", true);
         if (bar == nullptr) {
             continue;
         }
@@ -77,9 +77,9 @@ bool MapLocationView::init() {
         addChild(bar, 2);
         m_bars.push_back(bar);
     }
-    m_raffBar = PassengerProgressView::create("raff_progress_background.png", "raff_progress_foreground.png",
-                                              "raff_progress.png", "raff_taff_icon.png", "raff_taff_icon.png",
-                                              false);
+    m_raffBar =
+        PassengerProgressView::create("raff_progress_background.png", "raff_progress_foreground.png",
+                                      "raff_progress.png", "raff_taff_icon.png", "raff_taff_icon.png", false);
     if (m_raffBar != nullptr) {
         m_raffBar->setScale(ScaleTo(*m_raffBar, rowsTop - kPadding));
         m_raffBar->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
@@ -101,7 +101,8 @@ void MapLocationView::update(float dt) {
         return;
     }
     for (std::size_t i = 0; i < m_bars.size(); ++i) {
-        m_bars[i]->SetPassengerData(i < m_container->waiting.size() ? m_container->waiting[i].get() : nullptr);
+        m_bars[i]->SetPassengerData(i < m_container->waiting.size() ? m_container->waiting[i].get()
+                                                                    : nullptr);
     }
     if (m_raffBar != nullptr) {
         m_raffBar->SetPassengerData(m_container->troublemaker.get());

@@ -16,7 +16,8 @@ public:
     static constexpr int kBars = 4;
     static constexpr const char* kBackground = "passenger_locationview_background.png";
 
-    static MapLocationView* create(const std::string& name, const std::string& icon, const engine::Color3B& colour);
+    static MapLocationView* create(const std::string& name, const std::string& icon,
+                                   const engine::Color3B& colour);
     MapLocationView(std::string name, std::string icon, const engine::Color3B& colour);
     bool init() override;
     void update(float dt) override;

@@ -55,14 +55,16 @@ bool MapViewController::init() {
     std::array<engine::Color3B, 5> colours{};
     for (int station = 0; station < 5; ++station) {
         const ActionPoint* point =
-            m_story != nullptr ? m_story->GetActionPoint(static_cast<RailroadTriggerPosition>(station)) : nullptr;
+            m_story != nullptr ? m_story->GetActionPoint(static_cast<RailroadTriggerPosition>(station))
+                               : nullptr;
         if (point != nullptr) {
             colours[static_cast<std::size_t>(station)] = point->color;
         }
     }
     for (int station = 0; station < 5; ++station) {
         const ActionPoint* point =
-            m_story != nullptr ? m_story->GetActionPoint(static_cast<RailroadTriggerPosition>(station)) : nullptr;
+            m_story != nullptr ? m_story->GetActionPoint(static_cast<RailroadTriggerPosition>(station))
+                               : nullptr;
         MapLocationView* view =
             point != nullptr ? MapLocationView::create(Localization::Instance()->Localize(point->locaName),
                                                        point->locationIcon, point->color)
@@ -75,7 +77,8 @@ bool MapViewController::init() {
         if (layoutSize.width > 0) {
             view->setScale(size.height / layoutSize.width);
         }
-        view->setPosition(static_cast<float>(point->x) * layoutScale, static_cast<float>(point->y) * layoutScale);
+        view->setPosition(static_cast<float>(point->x) * layoutScale,
+                          static_cast<float>(point->y) * layoutScale);
         addChild(view, 200);
         m_stations[static_cast<std::size_t>(station)] = view;
     }
@@ -85,7 +88,8 @@ bool MapViewController::init() {
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return TouchBegan(touch); };
     listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { TouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { TouchEnded(touch); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     return true;
 }
 
@@ -111,7 +115,8 @@ void MapViewController::HideMap() {
 
 bool MapViewController::TouchBegan(engine::Touch* touch) {
     const engine::Vec2 at = touch->getLocation();
-    if (!isVisible() || !Covers(*this, at) || (m_lever != nullptr && m_lever->isVisible() && Covers(*m_lever, at))) {
+    if (!isVisible() || !Covers(*this, at) ||
+        (m_lever != nullptr && m_lever->isVisible() && Covers(*m_lever, at))) {
         return false;
     }
     m_swipeFrom = at;

@@ -31,7 +31,9 @@ public:
     void HideMap();
     void SetMinMaxXOffset(int hidden, int shown);
     void SetSpeedController(SpeedController* lever) { m_lever = lever; }
-    MapLocationView* GetLocationView(int station) const { return m_stations[static_cast<std::size_t>(station)]; }
+    MapLocationView* GetLocationView(int station) const {
+        return m_stations[static_cast<std::size_t>(station)];
+    }
     bool IsShown() const { return m_shown; }
     int GetHiddenX() const { return m_hiddenX; }
     int GetShownX() const { return m_shownX; }

@@ -13,7 +13,9 @@ void RegisterPassengerGame() {
     row.xmlName = "drivePassenger";
     row.captionKey = "passenger_game_caption";
     row.createStateData = [] { return std::make_unique<DrivingPassengerStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingPassengerRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingPassengerRuntimeData>(level);
+    };
     row.createDrivingScene = DrivingPassengerScene::createScene;
     row.createValuationScreen = [](LevelData* level, const RoundResult& result) {
         return DrivingPassenger_ValuationScreen::createScene(level, result.stoppingTime, result.timeLeft);

@@ -75,7 +75,8 @@ void PassengerInTrainView::ShowDestination(int seat, int destination) {
         letter = nullptr;
     }
     const ActionPoint* point =
-        m_story != nullptr ? m_story->GetActionPoint(static_cast<RailroadTriggerPosition>(destination)) : nullptr;
+        m_story != nullptr ? m_story->GetActionPoint(static_cast<RailroadTriggerPosition>(destination))
+                           : nullptr;
     if (point != nullptr) {
         icon->setColor(point->color);
         letter = SoundItemSupport::CreateSpriteOrEmpty(point->triggerIcon);

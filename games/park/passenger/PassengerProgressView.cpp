@@ -8,17 +8,20 @@
 #include <algorithm>
 #include <utility>
 
-PassengerProgressView* PassengerProgressView::create(const std::string& background, const std::string& foreground,
+PassengerProgressView* PassengerProgressView::create(const std::string& background,
+                                                     const std::string& foreground,
                                                      const std::string& progress, const std::string& icon,
                                                      const std::string& iconContour, bool radial) {
-    return engine::createAutoreleased<PassengerProgressView>(background, foreground, progress, icon, iconContour,
-                                                             radial);
+    return engine::createAutoreleased<PassengerProgressView>(background, foreground, progress, icon,
+                                                             iconContour, radial);
 }
 
-PassengerProgressView::PassengerProgressView(std::string background, std::string foreground, std::string progress,
-                                             std::string icon, std::string iconContour, bool radial)
-    : m_backgroundName(std::move(background)), m_foregroundName(std::move(foreground)), m_progressName(std::move(progress)), m_iconName(std::move(icon)),
-      m_contourName(std::move(iconContour)), m_radial(radial) {}
+PassengerProgressView::PassengerProgressView(std::string background, std::string foreground,
+                                             std::string progress, std::string icon, std::string iconContour,
+                                             bool radial)
+    : m_backgroundName(std::move(background)), m_foregroundName(std::move(foreground)),
+      m_progressName(std::move(progress)), m_iconName(std::move(icon)), m_contourName(std::move(iconContour)),
+      m_radial(radial) {}
 
 bool PassengerProgressView::init() {
     if (!engine::Sprite::init()) {
@@ -49,9 +52,10 @@ bool PassengerProgressView::init() {
     m_glow = SoundItemSupport::CreateSpriteOrEmpty("passenger_icon_glow.png");
     // As high as the view allows, and on a narrow bar no wider than the bar.
     const engine::Size iconSize = m_icon->getContentSize();
-    const float scale = iconSize.height > 0 && iconSize.width > 0
-                            ? std::min((size.height - 20.0f) / iconSize.height, (size.width - 8.0f) / iconSize.width)
-                            : 1.0f;
+    const float scale =
+        iconSize.height > 0 && iconSize.width > 0
+            ? std::min((size.height - 20.0f) / iconSize.height, (size.width - 8.0f) / iconSize.width)
+            : 1.0f;
     for (auto [sprite, z] : {std::pair{m_icon, 60}, std::pair{contour, 100}, std::pair{m_glow, 10}}) {
         sprite->setScale(scale);
         sprite->setPosition(centre);
@@ -96,6 +100,7 @@ void PassengerProgressView::update(float dt) {
     if (band == Band::Late) {
         m_progress->runAction(engine::TintTo::create(1.0f, engine::Color3B(255, 0, 0)));
     } else {
-        m_progress->runAction(engine::TintTo::create(band == Band::Hurry ? 1.0f : 0.2f, engine::Color3B::WHITE));
+        m_progress->runAction(
+            engine::TintTo::create(band == Band::Hurry ? 1.0f : 0.2f, engine::Color3B::WHITE));
     }
 }

@@ -170,7 +170,8 @@ TEST_F(DrivingMemoryConditionTest, TheFirstTextsDifferFromTheLaterOnes) {
         Stop();
         condition.CustomCallbackCallButtonPressed(2);
         EXPECT_FALSE(game.questionShown);
-        EXPECT_EQ(game.LastText(), L(round == 0 ? "memory_not_found_pair_first_time" : "memory_not_found_pair"));
+        EXPECT_EQ(game.LastText(),
+                  L(round == 0 ? "memory_not_found_pair_first_time" : "memory_not_found_pair"));
         game.ConfirmTexts();
     }
     ASSERT_EQ(game.questions.size(), 2u);

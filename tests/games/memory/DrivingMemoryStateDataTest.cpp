@@ -1,5 +1,5 @@
-#include "games/park/memory/DrivingMemoryRuntimeData.h"
 #include "games/park/memory/DrivingMemoryStateData.h"
+#include "games/park/memory/DrivingMemoryRuntimeData.h"
 
 #include "content/LevelData.h"
 #include "content/StateDataProvider.h"
@@ -64,10 +64,8 @@ std::vector<TurnCase> TurnTable() {
     // Rows easy, medium, hard; columns short, medium, long.
     const int table[5][3][3] = {
         {{28, 40, 52}, {21, 30, 39}, {14, 20, 26}}, // no players: as one
-        {{28, 40, 52}, {21, 30, 39}, {14, 20, 26}},
-        {{14, 20, 26}, {10, 15, 19}, {7, 10, 13}},
-        {{10, 17, 27}, {7, 13, 22}, {5, 10, 17}},
-        {{7, 13, 20}, {5, 10, 16}, {4, 8, 13}},
+        {{28, 40, 52}, {21, 30, 39}, {14, 20, 26}}, {{14, 20, 26}, {10, 15, 19}, {7, 10, 13}},
+        {{10, 17, 27}, {7, 13, 22}, {5, 10, 17}},   {{7, 13, 20}, {5, 10, 16}, {4, 8, 13}},
     };
     std::vector<TurnCase> cases;
     for (int players = 0; players <= 4; ++players) {
@@ -79,10 +77,10 @@ std::vector<TurnCase> TurnTable() {
     }
     // Unknown values: one or two players count an unknown length as one pair, an unknown
     // difficulty as none; three or more players get nothing for either.
-    for (const TurnCase& unknown : {TurnCase{1, 0, -1, 4}, TurnCase{1, 1, 5, 3}, TurnCase{1, 2, -1, 2},
-                                    TurnCase{2, 0, -1, 2}, TurnCase{2, 1, 3, 1}, TurnCase{2, 2, -1, 1},
-                                    TurnCase{1, -1, 0, 0}, TurnCase{2, 3, 1, 0}, TurnCase{3, -1, 0, 0},
-                                    TurnCase{3, 0, -1, 0}, TurnCase{4, 1, 3, 0}, TurnCase{6, 2, 2, 13}}) {
+    for (const TurnCase& unknown :
+         {TurnCase{1, 0, -1, 4}, TurnCase{1, 1, 5, 3}, TurnCase{1, 2, -1, 2}, TurnCase{2, 0, -1, 2},
+          TurnCase{2, 1, 3, 1}, TurnCase{2, 2, -1, 1}, TurnCase{1, -1, 0, 0}, TurnCase{2, 3, 1, 0},
+          TurnCase{3, -1, 0, 0}, TurnCase{3, 0, -1, 0}, TurnCase{4, 1, 3, 0}, TurnCase{6, 2, 2, 13}}) {
         cases.push_back(unknown);
     }
     return cases;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/park/memory/MemoryGameHost.h"
 #include "games/park/memory/DrivingMemoryRuntimeData.h"
+#include "games/park/memory/MemoryGameHost.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,9 @@ public:
         CustomCallback* callback;
     };
 
-    void PushText(const std::string& text, CustomCallback* callback) override { texts.push_back({text, callback}); }
+    void PushText(const std::string& text, CustomCallback* callback) override {
+        texts.push_back({text, callback});
+    }
     void AskQuestion(const std::string& title, const std::string& text, CustomCallback*) override {
         questions.push_back(title + "|" + text);
         questionShown = true;

@@ -1,5 +1,5 @@
-#include "games/park/passenger/DrivingPassengerRuntimeData.h"
 #include "games/park/passenger/DrivingPassengerStateData.h"
+#include "games/park/passenger/DrivingPassengerRuntimeData.h"
 
 #include "content/LevelData.h"
 #include "content/StateDataProvider.h"
@@ -8,9 +8,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -23,7 +23,8 @@ struct HeartCase {
     int hearts;
 };
 
-class PassengerHearts : public DrivingPassengerStateDataTest, public testing::WithParamInterface<HeartCase> {};
+class PassengerHearts : public DrivingPassengerStateDataTest,
+                        public testing::WithParamInterface<HeartCase> {};
 
 // The higher the level, the fewer hearts it grants: on level 7 and above an easy game grants none.
 TEST_P(PassengerHearts, FallWithTheLevelNumber) {
@@ -63,7 +64,8 @@ TEST_F(DrivingPassengerStateDataTest, MissingTimesPlayWithTheShortestSensibleOne
     for (float value : {-1.0f, 0.0f, 0.5f}) {
         state.intervallPassenger = static_cast<int>(value);
         state.timerPassenger = value;
-        EXPECT_FLOAT_EQ(state.GetSpawnIntervalSeconds(), DrivingPassengerStateData::kShortestSeconds) << value;
+        EXPECT_FLOAT_EQ(state.GetSpawnIntervalSeconds(), DrivingPassengerStateData::kShortestSeconds)
+            << value;
         EXPECT_FLOAT_EQ(state.GetPatienceSeconds(), DrivingPassengerStateData::kShortestSeconds) << value;
     }
     state.intervallPassenger = 9;
@@ -103,7 +105,8 @@ TEST_F(DrivingPassengerStateDataTest, TheNextLevelIsHarderInOneOfThreeWays) {
             EXPECT_EQ(state->startPassengers, 3);
             EXPECT_EQ(state->intervallPassenger, 4);
             EXPECT_EQ(state->obstacle, RailroadTriggerPositionNone);
-        } else if (state->changeText == Localization::Instance()->Localize("random_change_less_waiting_time")) {
+        } else if (state->changeText ==
+                   Localization::Instance()->Localize("random_change_less_waiting_time")) {
             EXPECT_FLOAT_EQ(state->timerPassenger, 1.0f) << "never below one second";
             EXPECT_EQ(state->startPassengers, 2);
         } else {

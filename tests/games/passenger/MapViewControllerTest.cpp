@@ -72,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"tap_shows_a_hidden_map", false, {{760, 400}, {765, 405}}, true},
         GestureCase{"tap_leaves_a_shown_map", true, {{300, 400}}, true},
         GestureCase{"outside_the_map_counts_not", true, {{100, 400}, {300, 400}, {500, 400}}, true},
-        GestureCase{"back_and_forth_ends_where_the_last_swipe_went", true,
-                    {{300, 400}, {340, 400}, {300, 400}, {260, 400}}, true}),
+        GestureCase{"back_and_forth_ends_where_the_last_swipe_went",
+                    true,
+                    {{300, 400}, {340, 400}, {300, 400}, {260, 400}},
+                    true}),
     [](const testing::TestParamInfo<GestureCase>& info) { return info.param.name; });
 
 TEST_F(MapViewControllerTest, ATouchOnTheLeverIsTheLeversNotTheMaps) {

@@ -91,7 +91,8 @@ protected:
 
     // The loco comes in at the station after a free report and stops after that many seconds.
     void StopAt(RailroadTriggerPosition station, float after = 0.5f) {
-        host().processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true, false);
+        host().processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true,
+                                              false);
         host().Report(*m_condition, RailroadTriggerPositionA, false);
         host().Report(*m_condition, station, true);
         Update(after);
@@ -142,7 +143,8 @@ struct DestinationCase {
     double shareOfE; // expected share of E among the destinations, within 0.05; -1: any
 };
 
-class PassengerDestinations : public PassengerConditionTest, public testing::WithParamInterface<DestinationCase> {};
+class PassengerDestinations : public PassengerConditionTest,
+                              public testing::WithParamInterface<DestinationCase> {};
 
 TEST_P(PassengerDestinations, NeverTheOwnStationAndMostlyEInAStory) {
     PlayStory(GetParam().story);
@@ -169,7 +171,8 @@ TEST_P(PassengerDestinations, NeverTheOwnStationAndMostlyEInAStory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PassengerDestinations,
-                         testing::Values(DestinationCase{"story", true, 0.6}, DestinationCase{"game", false, 0.25}),
+                         testing::Values(DestinationCase{"story", true, 0.6},
+                                         DestinationCase{"game", false, 0.25}),
                          [](const testing::TestParamInfo<DestinationCase>& info) { return info.param.name; });
 
 TEST_F(PassengerConditionTest, RidersGetOffBeforeTheWaitingBoardAndSixSeatsAreAll) {
