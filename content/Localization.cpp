@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <iostream>
 #include <sstream>
 
 Localization* Localization::Instance() {
@@ -45,6 +46,56 @@ std::string Localization::Localize(std::string key) const {
         return GetUpperString(std::move(key));
     }
     return entry->ValueForLanguage(GetCurrentLanguage());
+}
+
+bool Localization::FillTextConversions(const std::string& pattern, const std::vector<std::string>& arguments,
+                                       std::string& filled) {
+    std::string text;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') {
+            text += pattern[i];
+            continue;
+        }
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+            text += '%';
+            ++i;
+            continue;
+        }
+        if (i + 1 >= pattern.size() || pattern[i + 1] != 's' || used == arguments.size()) {
+            return false;
+        }
+        text += arguments[used++];
+        ++i;
+    }
+    if (used != arguments.size()) {
+        return false;
+    }
+    filled = std::move(text);
+    return true;
+}
+
+std::string Localization::LocalizeFormat(const std::string& key,
+                                         const std::vector<std::string>& arguments) const {
+    std::string filled;
+    if (FillTextConversions(Localize(key), arguments, filled)) {
+        return filled;
+    }
+    const LocalizationNodeData* entry = GetEntry(key);
+    if (entry != nullptr && m_defaultLanguage != nullptr) {
+        const auto fallback = entry->values.find(m_defaultLanguage->secondCode);
+        if (fallback != entry->values.end() && FillTextConversions(fallback->second, arguments, filled)) {
+            std::cout << "text \"" << key << "\": the translation does not fit its " << arguments.size()
+                      << " values, showing the default language's" << std::endl;
+            return filled;
+        }
+    }
+    std::cout << "text \"" << key << "\" does not fit its " << arguments.size() << " values" << std::endl;
+    std::string joined;
+    for (const std::string& argument : arguments) {
+        joined += (joined.empty() ? "" : " ") + argument;
+    }
+    return joined;
 }
 
 float Localization::LocalizeTimestamp(const std::string& key) const {

@@ -15,6 +15,10 @@ public:
     static Localization* Instance();
 
     std::string Localize(std::string key) const;
+    // The key's text with its "%s" filled in order with the arguments, never handed to printf. A
+    // translation whose conversions are not exactly that many "%s" gives way to the default
+    // language's text; when that does not fit either, the arguments are shown joined by blanks.
+    std::string LocalizeFormat(const std::string& key, const std::vector<std::string>& arguments) const;
     float LocalizeTimestamp(const std::string& key) const;
     static std::string GetUpperString(std::string text);
     const SupportedLanguage* GetCurrentLanguage() const;
@@ -39,6 +43,9 @@ public:
 
 private:
     Localization();
+    // The text with its "%s" filled, or false when its conversions are not exactly that many "%s".
+    static bool FillTextConversions(const std::string& pattern, const std::vector<std::string>& arguments,
+                                    std::string& filled);
 
     std::map<std::string, std::unique_ptr<LocalizationNodeData>> m_entries;
     std::vector<std::unique_ptr<SupportedLanguage>> m_languages;

@@ -27,6 +27,12 @@ public:
     virtual void InitStateDataAccordingToDifficulty(GameDifficulty difficulty) {}
     virtual void InitStateDataAccordingToDifficultyAndLength(GameDifficulty difficulty, GameLength length) {}
     virtual void GenerateInTaskScene(GameDifficulty difficulty, GameLength length) {}
+    // What the task screen generates with: the game's choice, unless the state brings its own.
+    virtual void GenerateForTaskScene(GameDifficulty gameDifficulty, GameLength gameLength) {
+        GenerateInTaskScene(gameDifficulty, gameLength);
+    }
+    // The picture the task screen shows in place of the story's track layout; empty: the layout.
+    virtual std::string GetTaskBackgroundImageName() const { return {}; }
     virtual std::unique_ptr<StateData> DeepCopy() const;
     // The level that follows the given one in a single game; none when this game has no follow-up.
     virtual std::unique_ptr<LevelData> GetNextRandomLevel(const LevelData* level) const;

@@ -21,6 +21,12 @@ struct RoundResult {
     float timeLeft = 0.0f;
 };
 
+// A message the task screen shows before anything else; the start button waits for its OK.
+struct TaskMessage {
+    std::string title;
+    std::string text;
+};
+
 // Everything the game needs to load, prepare and play one kind of state. Each game registers its
 // row once, from its own folder; nobody else decides by type what a state makes or opens.
 struct StateTypeRow {
@@ -41,6 +47,8 @@ struct StateTypeRow {
     bool opensBalancingExplanation = false; // the level's task screen is the balancing explanation
     bool showsEndlessTime = false;          // the task screen shows "∞" instead of the driving time
     bool showsTimeAndPrecision = true;      // the task screen shows the time and precision badges
+    // The task screen's first message for a state of this type; none, or an empty title: no message.
+    std::function<TaskMessage(const StateData& state)> taskMessage;
 };
 
 class StateTypeRegistry {

@@ -80,6 +80,8 @@ std::string OpenDrive(const std::string& line, long levelId, const std::string& 
         // No loco was chosen on the way here: drive the first type.
         level->state->selectedLocoType = LocoTypeNorma;
     }
+    // What the skipped task screen would have generated for the state.
+    level->state->GenerateForTaskScene(GOD::Instance()->GetDifficulty(), GOD::Instance()->GetLength());
     // The same scene the task screen opens for this level.
     engine::Scene* scene = StateTypeRegistry::Instance()->CreateDrivingScene(level->state.get(), level);
     if (scene == nullptr) {

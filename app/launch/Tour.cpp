@@ -79,6 +79,20 @@ wait-driving 60
 reaction-answer 60 button
 seconds 0.8
 shot DrivingReactionScene
+station layout 2
+drive fg4_story 2
+wait-driving 30
+tap btn_ok
+switch forward
+lever 1
+seconds 2
+lever -1
+wait-speed-below 1 5
+shot DrivingMemoryScene
+drive fg5_story 2
+wait-driving 30
+seconds 8
+shot DrivingPassengerScene
 )";
 }
 

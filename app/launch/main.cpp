@@ -8,6 +8,7 @@
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/MenuScenarioCommands.h"
+#include "app/launch/ParkGameScenarioCommands.h"
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/launch/ReactionScenarioCommands.h"
@@ -56,6 +57,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddAnimationScenarioCommands(runner, harness);
     AddDownloadScenarioCommands(runner, harness);
     AddReactionScenarioCommands(runner, harness);
+    AddParkGameScenarioCommands(runner, harness, lineFolder);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";

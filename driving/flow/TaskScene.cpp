@@ -94,7 +94,7 @@ bool TaskScene::init() {
     }
     setName("TaskScene");
     GOD* god = GOD::Instance();
-    m_state->GenerateInTaskScene(god->GetDifficulty(), god->GetLength());
+    m_state->GenerateForTaskScene(god->GetDifficulty(), god->GetLength());
     CreateNavigationButtons(false, false, false, false, true, true);
     CreateRulesButton(m_level);
     CreateTitle();
@@ -105,6 +105,7 @@ bool TaskScene::init() {
         CreateTimeAndPrecisionButtons();
     }
     CreateArrows();
+    ShowTaskMessage(row);
     scheduleUpdate();
     StartComputerDrive();
     AddDetectorButtons();
@@ -139,7 +140,8 @@ engine::Sprite* TaskScene::AddLayoutPicture(const std::string& file, int z) {
 
 void TaskScene::CreatePictures() {
     SetBackgroundImage(kBackground);
-    m_layout = AddLayoutPicture(m_story->GetStoryRailroadLayoutImageName(), kLayoutZ);
+    const std::string own = m_state->GetTaskBackgroundImageName();
+    m_layout = AddLayoutPicture(own.empty() ? m_story->GetStoryRailroadLayoutImageName() : own, kLayoutZ);
     if (m_state->obstacle != RailroadTriggerPositionNone) {
         m_obstacle = AddLayoutPicture("railroad_layout_with_icons_2_obstacle_" +
                                           std::to_string(static_cast<int>(m_state->obstacle)) + ".png",
@@ -233,7 +235,24 @@ void TaskScene::FinishComputerDrive() {
     drive->release();
 }
 
+void TaskScene::ShowTaskMessage(const StateTypeRow* row) {
+    if (row == nullptr || !row->taskMessage) {
+        return;
+    }
+    const TaskMessage message = row->taskMessage(*m_state);
+    PopupController* popup = GetPopupController();
+    if (message.title.empty() || popup == nullptr) {
+        return;
+    }
+    popup->SetTitleAndDescription(message.title, message.text, AsCustomCallback(), 30.0f);
+    m_startMenu->setVisible(false);
+    m_messageShowing = true;
+}
+
 void TaskScene::ShowStartMenu() {
+    if (m_messageShowing) {
+        return;
+    }
     m_startMenu->setVisible(true);
     m_startMenu->setEnabled(true);
 }
@@ -305,6 +324,7 @@ void TaskScene::CustomCallbackCall() {
     if (PopupController* popup = GetPopupController()) {
         popup->setVisible(false);
     }
+    m_messageShowing = false;
     ShowStartMenu();
 }
 

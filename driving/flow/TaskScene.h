@@ -9,6 +9,7 @@ class LevelData;
 class MenuItemImageFontSound;
 class StateData;
 class StoryData;
+struct StateTypeRow;
 
 // The track layout with arrows for the drive ahead, the time and precision of the task and the start
 // button. While it shows, the computer brings the loco to the start position of the state.
@@ -54,6 +55,7 @@ public:
     MenuItemImageFontSound* GetPrecisionItem() const { return m_precisionItem; }
     AIDriveToPositionCondition* GetComputerDrive() const { return m_computerDrive; }
     bool IsStarting() const { return m_starting; }
+    bool IsMessageShowing() const { return m_messageShowing; }
 
 private:
     void CreateTitle();
@@ -63,6 +65,7 @@ private:
     void CreateArrows();
     void StartComputerDrive();
     void FinishComputerDrive();
+    void ShowTaskMessage(const StateTypeRow* row);
     void ShowStartMenu();
     void PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied);
     engine::Sprite* AddLayoutPicture(const std::string& file, int z);
@@ -78,4 +81,5 @@ private:
     engine::Label* m_difficultyLabel = nullptr;
     AIDriveToPositionCondition* m_computerDrive = nullptr;
     bool m_starting = false;
+    bool m_messageShowing = false; // the game's first message waits for its OK
 };

@@ -57,6 +57,31 @@ TEST_F(LocalizationTest, ElementWithoutTextGivesTheEmptyString) {
     EXPECT_EQ(Localization::Instance()->Localize("empty_text"), "");
 }
 
+struct FormatCase {
+    engine::LanguageType device;
+    const char* key;
+    const char* expected;
+};
+
+class LocalizationFormatTest : public LocalizationTest, public testing::WithParamInterface<FormatCase> {};
+
+// A translated pattern goes to the screen only when its conversions match the values handed over;
+// otherwise the English pattern is filled, and when that does not fit either, the values alone show.
+TEST_P(LocalizationFormatTest, FillsOnlyPatternsThatFitTheirValues) {
+    UseLanguage(GetParam().device);
+    EXPECT_EQ(Localization::Instance()->LocalizeFormat(GetParam().key, {"13", "3"}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, LocalizationFormatTest,
+    testing::Values(FormatCase{engine::LanguageType::English, "score_line", "13 points for 3 pairs, 100%"},
+                    FormatCase{engine::LanguageType::Norwegian, "score_line", "13 punten voor 3 paren"},
+                    // Too few conversions, and a conversion other than %s: the English text.
+                    FormatCase{engine::LanguageType::German, "score_line", "13 points for 3 pairs, 100%"},
+                    FormatCase{engine::LanguageType::Spanish, "score_line", "13 points for 3 pairs, 100%"},
+                    FormatCase{engine::LanguageType::English, "broken_everywhere", "13 3"},
+                    FormatCase{engine::LanguageType::English, "no_such_key", "13 3"}));
+
 TEST_F(LocalizationTest, TimestampsAreNumbersPerLanguage) {
     Localization* texts = Localization::Instance();
     EXPECT_FLOAT_EQ(texts->LocalizeTimestamp("AUDIO/park/intro.mp3"), 2.5f);

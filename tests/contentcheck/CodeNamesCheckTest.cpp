@@ -23,6 +23,7 @@ const char* const kGameFolders[] = {"app",       "content", "link",    "menus", 
 const std::vector<SourceScanner::CallRule> kRules = {
     {"Localize", 0, Role::Key},
     {"L", 0, Role::Key},                  // the scenes' short form of Localize
+    {"LocalizeFormat", 0, Role::Key},     // a pattern filled with values
     {"CreateHeaderButton", 0, Role::Key}, // the header buttons' captions
     {"OfferRetry", 0, Role::Key},         // the download screen's hints
     {"Page", 0, Role::Key},               // a tutorial page's caption and text
@@ -67,6 +68,10 @@ const IndirectLookup kIndirectLookups[] = {
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
     {"games/park/reaction/DrivingReaction_ValuationScreen.cpp", "Localize(key)"},
+    {"games/park/memory/DrivingMemoryCondition.cpp", "Localize(key)"},
+    {"games/park/passenger/MapViewController.cpp", "Localize(point->locaName)"}, // stations' names
+    // A pattern's text: its keys are checked through the LocalizeFormat rule.
+    {"content/Localization.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(row->captionKey)"},
@@ -149,6 +154,14 @@ const std::vector<BuiltName>& builtNames() {
         {"driving/flow/TaskScene.cpp", "_r.png", arrowPictures("_r.png")},
         {"driving/flow/TaskScene.cpp", "_f.png", arrowPictures("_f.png")},
         {"driving/flow/TaskScene.cpp", ".png", obstaclePictures()},
+        // The memory cards' layouts, by the number of cards.
+        {"games/park/memory/DrivingMemoryStateData.cpp", ".png",
+         {"railroad_layout_2_with_cards_14.png", "railroad_layout_2_with_cards_20.png",
+          "railroad_layout_2_with_cards_26.png"}},
+        // The obstacle on the passenger map, at station A to E.
+        {"games/park/passenger/MapViewController.cpp", ".png",
+         {"railroad_layout_2_obstacle_0.png", "railroad_layout_2_obstacle_1.png", "railroad_layout_2_obstacle_2.png",
+          "railroad_layout_2_obstacle_3.png", "railroad_layout_2_obstacle_4.png"}},
         // A level button's caption: the localised word for a scene and the level's number.
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.

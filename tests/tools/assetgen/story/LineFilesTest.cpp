@@ -175,8 +175,19 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         EXPECT_TRUE(hasAction(end, "forwardToNextLevelState")) << "the end animation would never end";
         const auto* state = level->FirstChildElement("state");
         ASSERT_NE(state, nullptr);
-        // A story drives to targets; the park's third story ends with a round of the reaction game.
+        // A story drives to targets; some levels play a game with what the menus would choose:
+        // without both the memory game would lay out one pair and give no turns, without hearts the
+        // passenger game is lost at once.
         const std::string type = state->Attribute("type") ? state->Attribute("type") : "";
+        const std::vector<const char*> presets = type == "driveMemory"      ? std::vector{"difficulty", "length"}
+                                                 : type == "drivePassenger" ? std::vector{"hearts"}
+                                                                            : std::vector<const char*>{};
+        if (!presets.empty()) {
+            for (const char* preset : presets)
+                EXPECT_NE(state->FirstChildElement(preset), nullptr) << preset << " of level " << expectedId - 1;
+            EXPECT_EQ(layout, 2) << "the park games play on the five-station layout";
+            continue;
+        }
         if (type == "driveReaction") {
             EXPECT_EQ(GetParam().file, "stories/fg3_storyline.xml") << "a reaction round in another story";
             EXPECT_NE(state->FirstChildElement("startPosition"), nullptr) << "the round starts where it is";
