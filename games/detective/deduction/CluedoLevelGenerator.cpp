@@ -108,74 +108,86 @@ void CluedoLevelGenerator::Prepare(GameDifficulty difficulty, const NameList& na
 
 void CluedoLevelGenerator::PlacePersons(const std::string& solutionName,
                                         RailroadTriggerPosition solutionPosition) {
+    int solution = -1;
+    for (std::size_t i = 0; i < m_names.size() && !solutionName.empty(); ++i) {
+        if (m_names[i]->name == solutionName) {
+            solution = static_cast<int>(i);
+            break;
+        }
+    }
     for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
         FillPeoplePool();
         ClearResult();
-        ProcessCorrectSolution(solutionName, solutionPosition);
+        ProcessCorrectSolution(solution, solutionPosition);
         if (ProcessPossibleStatement()) {
-            return;
+            break;
+        }
+        if (attempt + 1 == kPlacementAttempts) {
+            std::cout << "deduction: " << m_peoplePool.size() - m_poolFront << " witnesses found no place"
+                      << std::endl;
         }
     }
-    std::cout << "deduction: " << m_peoplePool.size() << " witnesses found no place" << std::endl;
-    m_peoplePool.clear();
+    StorePlacement();
 }
 
 void CluedoLevelGenerator::FillPeoplePool() {
     m_peoplePool.clear();
-    for (const auto& name : m_names) {
-        m_peoplePool.insert(m_peoplePool.end(), static_cast<std::size_t>(m_persons), name);
+    m_poolFront = 0;
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        m_peoplePool.insert(m_peoplePool.end(), static_cast<std::size_t>(m_persons), static_cast<int>(i));
     }
 }
 
 void CluedoLevelGenerator::ClearResult() {
     m_result->solutionName.reset();
     m_result->solutionPosition = RailroadTriggerPositionNone;
-    for (auto& entry : m_result->containers) {
-        for (CluedoStatementData& slot : entry.second.statements) {
-            slot = CluedoStatementData();
-        }
+    m_placedCount.fill(0);
+}
+
+bool CluedoLevelGenerator::PlaceAt(int point, int name) {
+    auto& placed = m_placed[static_cast<std::size_t>(point)];
+    int& count = m_placedCount[static_cast<std::size_t>(point)];
+    const auto end = placed.begin() + count;
+    if (count >= m_persons || std::find(placed.begin(), end, name) != end) {
+        return false;
     }
+    placed[static_cast<std::size_t>(count++)] = name;
+    return true;
 }
 
-std::shared_ptr<CluedoNameData> CluedoLevelGenerator::FindName(const std::string& name) const {
-    const auto found = std::find_if(m_names.begin(), m_names.end(),
-                                    [&name](const auto& candidate) { return candidate->name == name; });
-    return found != m_names.end() ? *found : nullptr;
-}
-
-void CluedoLevelGenerator::ProcessCorrectSolution(const std::string& solutionName,
-                                                  RailroadTriggerPosition solutionPosition) {
-    if (!solutionName.empty()) {
-        m_result->solutionName = FindName(solutionName);
+void CluedoLevelGenerator::ProcessCorrectSolution(int solution, RailroadTriggerPosition solutionPosition) {
+    if (solution >= 0) {
+        m_result->solutionName = m_names[static_cast<std::size_t>(solution)];
     }
     if (solutionPosition == RailroadTriggerPositionNone) {
         return;
     }
     m_result->solutionPosition = solutionPosition;
-    if (!m_result->solutionName) {
-        return;
-    }
-    if (CluedoStatementData* slot = m_result->GetContainer(solutionPosition)->FirstFreeSlot()) {
-        slot->name = m_result->solutionName;
-        const auto copy = std::find(m_peoplePool.begin(), m_peoplePool.end(), m_result->solutionName);
-        if (copy != m_peoplePool.end()) {
-            m_peoplePool.erase(copy);
-        }
+    if (solution >= 0 && PlaceAt(solutionPosition, solution)) {
+        m_peoplePool.erase(std::find(m_peoplePool.begin(), m_peoplePool.end(), solution));
     }
 }
 
 bool CluedoLevelGenerator::ProcessPossibleStatement() {
-    for (int tries = 0; tries < kPlacementTries && !m_peoplePool.empty(); ++tries) {
-        const auto& name = m_peoplePool.front();
-        CluedoStatementContainer* container =
-            m_result->GetContainer(static_cast<RailroadTriggerPosition>(m_random.Below(kPositions)));
-        CluedoStatementData* slot = container->FirstFreeSlot();
-        if (slot != nullptr && !container->HasName(name.get())) {
-            slot->name = name;
-            m_peoplePool.erase(m_peoplePool.begin());
+    for (int tries = 0; tries < kPlacementTries && m_poolFront < m_peoplePool.size(); ++tries) {
+        if (PlaceAt(m_random.Below(kPositions), m_peoplePool[m_poolFront])) {
+            ++m_poolFront;
         }
     }
-    return m_peoplePool.empty();
+    return m_poolFront == m_peoplePool.size();
+}
+
+void CluedoLevelGenerator::StorePlacement() {
+    for (int point = 0; point < kPositions; ++point) {
+        const auto at = static_cast<std::size_t>(point);
+        auto& slots = m_result->GetContainer(static_cast<RailroadTriggerPosition>(point))->statements;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            slots[i] = CluedoStatementData();
+            if (static_cast<int>(i) < m_placedCount[at]) {
+                slots[i].name = m_names[static_cast<std::size_t>(m_placed[at][i])];
+            }
+        }
+    }
 }
 
 std::shared_ptr<const CluedoNameData> CluedoLevelGenerator::RandomPersonAt(RailroadTriggerPosition position) {

@@ -50,8 +50,11 @@ private:
     void PlacePersons(const std::string& solutionName, RailroadTriggerPosition solutionPosition);
     void FillPeoplePool();
     void ClearResult();
-    void ProcessCorrectSolution(const std::string& solutionName, RailroadTriggerPosition solutionPosition);
+    void ProcessCorrectSolution(int solution, RailroadTriggerPosition solutionPosition);
     bool ProcessPossibleStatement();
+    // Puts the name (an index into the names) into the first free slot of the point, if it is free.
+    bool PlaceAt(int point, int name);
+    void StorePlacement();
     void ProcessSolution();
     void ProcessSolutionToStatements();
     void ProcessSolutionToNotStatements();
@@ -63,7 +66,6 @@ private:
     void ProcessStatementsToPersons();
 
     bool Negates() const { return m_difficulty == 1 || m_difficulty == 2; }
-    std::shared_ptr<CluedoNameData> FindName(const std::string& name) const;
     std::string City(RailroadTriggerPosition position) const;
     // A random witness of the action point; none when nobody stands there.
     std::shared_ptr<const CluedoNameData> RandomPersonAt(RailroadTriggerPosition position);
@@ -71,7 +73,12 @@ private:
     GameDifficulty m_difficulty = -1;
     int m_persons = 2;
     NameList m_names;
-    NameList m_peoplePool;
+    // Placement works on name indices, so that a try is a draw and a few integer compares; the
+    // result's slots are filled once the persons fit.
+    std::vector<int> m_peoplePool;
+    std::size_t m_poolFront = 0;
+    std::array<std::array<int, 4>, kPositions> m_placed{};
+    std::array<int, kPositions> m_placedCount{};
     std::vector<RailroadTriggerPosition> m_possibleLocations;
     std::vector<std::string> m_statements;
     std::vector<std::string> m_nonStatements;
