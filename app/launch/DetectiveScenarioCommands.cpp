@@ -8,6 +8,8 @@
 #include "games/detective/deduction/CluedoStationViewController.h"
 #include "games/detective/deduction/DrivingCluedoScene.h"
 #include "games/detective/deduction/NoteViewController.h"
+#include "games/detective/shell/DrivingShellCondition.h"
+#include "games/detective/shell/DrivingShellGameScene.h"
 
 #include <string>
 
@@ -122,8 +124,53 @@ void AddDeductionCommands(scenario::ScenarioRunner& runner, engine::Harness& har
     });
 }
 
+const DrivingShellCondition* runningShellCondition() {
+    const DrivingShellGameScene* scene = runningScene<DrivingShellGameScene>();
+    return scene != nullptr ? scene->GetShellCondition() : nullptr;
+}
+
+void AddShellCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
+    runner.addCommand("wait-question", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1],
+            [] {
+                const DrivingShellCondition* condition = runningShellCondition();
+                return condition != nullptr && condition->GetPendingQuestion() != DrivingShellCondition::NoQuestion;
+            },
+            [] { return std::string("the shell game asked nothing"); });
+    });
+    runner.addCommand("check", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        const std::string& answer = line.words[1];
+        if (answer != "yes" && answer != "no") {
+            return "expects yes or no";
+        }
+        const DrivingShellCondition* condition = runningShellCondition();
+        if (condition == nullptr || condition->GetPendingQuestion() == DrivingShellCondition::NoQuestion) {
+            return "no question of the shell game is open";
+        }
+        return tapThen(harness, answer);
+    });
+    runner.addCommand("shell-odds", 4, 4, [&harness](const ScenarioLine& line) -> CommandResult {
+        long numbers[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            if (!scenario::parseInteger(line.words[static_cast<std::size_t>(i + 1)], numbers[i])) {
+                return "expects FIRSTMOVES CHANCE1 CHANCE2 CHANCE3";
+            }
+        }
+        const DrivingShellGameScene* scene = runningScene<DrivingShellGameScene>();
+        DrivingShellCondition* condition = scene != nullptr ? scene->GetShellCondition() : nullptr;
+        if (condition == nullptr) {
+            return "the shell game's drive has not begun";
+        }
+        condition->SetOdds(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]),
+                           static_cast<int>(numbers[3]));
+        return harness.stepFrames(1) ? "" : "the game ended";
+    });
+}
+
 } // namespace
 
 void AddDetectiveScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
     AddDeductionCommands(runner, harness);
+    AddShellCommands(runner, harness);
 }
