@@ -59,6 +59,9 @@ const IndirectLookup kIndirectLookups[] = {
     {"animation/ButtonAnimationHandler.cpp", "Localize(m_action->locaText)"},
     {"animation/TextAnimationHandler.cpp", "Localize(m_action->locaText)"},
     {"menus/frame/Menu_BaseScene.cpp", "Localize(key)"}, // stations' names, and the header buttons' rule
+    {"games/detective/deduction/DrivingCluedoScene.cpp", "Localize(point->locaName)"}, // stations' names
+    {"games/detective/deduction/NoteLocationView.cpp", "Localize(m_point->locaName)"},
+    {"games/detective/shell/DrivingShellCondition.cpp", "Localize(point->locaName)"},
     // The L helpers of the scenes: their literal arguments are checked through the L rule.
     {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
     {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
@@ -66,6 +69,9 @@ const IndirectLookup kIndirectLookups[] = {
     {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
+    {"games/detective/deduction/CluedoStationViewController.cpp", "Localize(key)"},
+    {"games/detective/shell/DrivingShellCondition.cpp", "Localize(key)"},
+    {"games/detective/shell/DrivingShellGame_ValuationScreen.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(row->captionKey)"},

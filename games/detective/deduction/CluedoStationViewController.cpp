@@ -59,10 +59,10 @@ bool CluedoStationViewController::init() {
     return GetPopupController() != nullptr;
 }
 
-void CluedoStationViewController::ShowScreen(const std::string& titleKey, engine::Node* content) {
+void CluedoStationViewController::ShowScreen(const std::string& title, engine::Node* content) {
     PopupController* popup = GetPopupController();
     // Every screen keeps an OK that closes the station, so that nobody has to ask to drive on.
-    popup->SetTitleAndDescription(Localization::Instance()->Localize(titleKey), "", this, 30.0f);
+    popup->SetTitleAndDescription(title, "", this, 30.0f);
     popup->RemoveDescription();
     popup->SetCustomView(content);
     setVisible(true);
@@ -71,7 +71,7 @@ void CluedoStationViewController::ShowScreen(const std::string& titleKey, engine
 void CluedoStationViewController::SetCluedoStatementContainer(CluedoStatementContainer* container) {
     m_container = container;
     m_slot = nullptr;
-    ShowScreen("ask_howm", CreateWitnessList());
+    ShowScreen(L("ask_howm"), CreateWitnessList());
 }
 
 engine::Node* CluedoStationViewController::CreateWitnessList() {
@@ -140,7 +140,7 @@ engine::Node* CluedoStationViewController::CreatePersonIcon(const CluedoStatemen
 
 void CluedoStationViewController::SetCluedoStatementData(CluedoStatementData* slot) {
     m_slot = slot;
-    ShowScreen("ask_what", CreatePersonScreen());
+    ShowScreen(L("ask_what"), CreatePersonScreen());
 }
 
 engine::Node* CluedoStationViewController::CreatePersonScreen() {
@@ -158,7 +158,7 @@ engine::Node* CluedoStationViewController::CreatePersonScreen() {
     screen->addChild(menu);
     struct Choice {
         const char* name;
-        const char* textKey;
+        std::string text;
         const char* normal;
         const char* selected;
         float x;
@@ -166,13 +166,13 @@ engine::Node* CluedoStationViewController::CreatePersonScreen() {
         std::function<void()> act;
     };
     const Choice choices[] = {
-        {kAskButton, "ask", kAskImage, kAskSelectedImage, -230.0f, m_slot->asked, [this] { QuestionMarkPressed(); }},
-        {kAccuseButton, "identify", kAccuseImage, kAccuseSelectedImage, 230.0f, m_slot->identified,
+        {kAskButton, L("ask"), kAskImage, kAskSelectedImage, -230.0f, m_slot->asked, [this] { QuestionMarkPressed(); }},
+        {kAccuseButton, L("identify"), kAccuseImage, kAccuseSelectedImage, 230.0f, m_slot->identified,
          [this] { ExklamationMarkPressed(); }},
     };
     for (const Choice& choice : choices) {
         const auto act = choice.act;
-        MenuItemImageFontSound* button = MenuItemImageFontSound::create(L(choice.textKey), 40.0f, choice.normal,
+        MenuItemImageFontSound* button = MenuItemImageFontSound::create(choice.text, 40.0f, choice.normal,
                                                                         choice.selected, [act](engine::Ref*) { act(); });
         button->setName(choice.name);
         button->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
@@ -210,7 +210,7 @@ void CluedoStationViewController::QuestionMarkPressed() {
 void CluedoStationViewController::SetAnswerMessage(CluedoStatementData* slot) {
     slot->asked = true;
     const std::string answer = FillTextPattern(L("it_is"), {slot->statement});
-    ShowScreen("who_is_it", FitIntoPopup(CreateSpeechBubbleNode(*slot, answer)));
+    ShowScreen(L("who_is_it"), FitIntoPopup(CreateSpeechBubbleNode(*slot, answer)));
     m_scene->AddNote(NoteData{NoteData::Statement, slot->statement, 1});
 }
 
@@ -233,7 +233,7 @@ void CluedoStationViewController::SetIdentifyMessage(CluedoStatementData* slot) 
         return;
     }
     m_scene->SpendHeart();
-    ShowScreen("is_it_you", FitIntoPopup(CreateSpeechBubbleNode(*slot, L("its_not_me"))));
+    ShowScreen(L("is_it_you"), FitIntoPopup(CreateSpeechBubbleNode(*slot, L("its_not_me"))));
 }
 
 engine::Node* CluedoStationViewController::FitIntoPopup(engine::Node* content) const {

@@ -47,7 +47,7 @@ public:
     CluedoStatementData* GetSlot() const { return m_slot; }
 
 private:
-    void ShowScreen(const std::string& titleKey, engine::Node* content);
+    void ShowScreen(const std::string& title, engine::Node* content);
     engine::Node* CreateWitnessList();
     engine::Node* CreatePersonScreen();
     static engine::Node* CreatePersonIcon(const CluedoStatementData& slot, float nameSize);

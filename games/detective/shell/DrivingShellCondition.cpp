@@ -163,10 +163,9 @@ std::string DrivingShellCondition::DrawPlaceName() {
     while (drawn == excluded) {
         drawn = static_cast<int>(m_random() % choices);
     }
-    if (static_cast<std::size_t>(drawn) >= points || !story->actionPoints[static_cast<std::size_t>(drawn)]) {
-        return {};
-    }
-    return Localization::Instance()->Localize(story->actionPoints[static_cast<std::size_t>(drawn)]->locaName);
+    const ActionPoint* point =
+        static_cast<std::size_t>(drawn) < points ? story->actionPoints[static_cast<std::size_t>(drawn)].get() : nullptr;
+    return point != nullptr ? Localization::Instance()->Localize(point->locaName) : std::string();
 }
 
 void DrivingShellCondition::incrementVariables() {
