@@ -175,8 +175,24 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         EXPECT_TRUE(hasAction(end, "forwardToNextLevelState")) << "the end animation would never end";
         const auto* state = level->FirstChildElement("state");
         ASSERT_NE(state, nullptr);
-        EXPECT_STREQ(state->Attribute("type"), "driveState");
-        ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
+        const std::string type = state->Attribute("type") != nullptr ? state->Attribute("type") : "";
+        if (type == "driveCluedo") {
+            // A story's deduction brings what a game gets from its menus: hearts and five names.
+            EXPECT_GT(intOf(state, "hearts"), 0);
+            const auto* list = state->FirstChildElement("nameList");
+            ASSERT_NE(list, nullptr);
+            int names = 0;
+            for (auto* name = list->FirstChildElement("name"); name;
+                 name = name->NextSiblingElement("name"))
+                ++names;
+            EXPECT_EQ(names, 5);
+        } else if (type == "driveShellGame") {
+            const int difficulty = intOf(state, "difficulty");
+            EXPECT_TRUE(difficulty >= 0 && difficulty <= 2) << "a story's shell game needs its difficulty";
+        } else {
+            EXPECT_EQ(type, "driveState");
+            ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
+        }
         for (const char* name : {"startPosition", "targetPosition"})
             for (auto* position = state->FirstChildElement(name); position;
                  position = position->NextSiblingElement(name)) {
