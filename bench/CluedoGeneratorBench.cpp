@@ -82,9 +82,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const char* names[] = {"easy", "medium", "hard"};
     for (const auto& [difficulty, perSecond] : g_perSecond) {
-        std::printf("deduction puzzles, %s: %.0f per second (%.1f times the time of a state copy; goal at least "
-                    "10000 per second)\n",
-                    names[difficulty], perSecond, perSecond > 0 ? g_copiesPerSecond / perSecond : 0.0);
+        std::printf(
+            "deduction puzzles, %s: %.0f per second (%.1f times the time of a state copy; goal at least "
+            "10000 per second)\n",
+            names[difficulty], perSecond, perSecond > 0 ? g_copiesPerSecond / perSecond : 0.0);
     }
     return 0;
 }

@@ -93,7 +93,9 @@ void AddDeductionCommands(scenario::ScenarioRunner& runner, engine::Harness& har
         if (scene == nullptr) {
             return "no deduction game runs";
         }
-        return scene->GetHeartsLeft() == hearts ? "" : "the detective has " + std::to_string(scene->GetHeartsLeft()) + " hearts";
+        return scene->GetHeartsLeft() == hearts
+                   ? ""
+                   : "the detective has " + std::to_string(scene->GetHeartsLeft()) + " hearts";
     });
     runner.addCommand("expect-notes", 1, 1, [](const ScenarioLine& line) -> CommandResult {
         long notes = 0;
@@ -135,7 +137,8 @@ void AddShellCommands(scenario::ScenarioRunner& runner, engine::Harness& harness
             harness, line.words[1],
             [] {
                 const DrivingShellCondition* condition = runningShellCondition();
-                return condition != nullptr && condition->GetPendingQuestion() != DrivingShellCondition::NoQuestion;
+                return condition != nullptr &&
+                       condition->GetPendingQuestion() != DrivingShellCondition::NoQuestion;
             },
             [] { return std::string("the shell game asked nothing"); });
     });
@@ -162,8 +165,8 @@ void AddShellCommands(scenario::ScenarioRunner& runner, engine::Harness& harness
         if (condition == nullptr) {
             return "the shell game's drive has not begun";
         }
-        condition->SetOdds(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]),
-                           static_cast<int>(numbers[3]));
+        condition->SetOdds(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]),
+                           static_cast<int>(numbers[2]), static_cast<int>(numbers[3]));
         return harness.stepFrames(1) ? "" : "the game ended";
     });
 }

@@ -36,20 +36,22 @@ int CluedoLevelGenerator::SamePersonsAccordingToDifficulty(GameDifficulty diffic
 
 const std::array<engine::Color3B, 7>& CluedoLevelGenerator::Colours() {
     static const std::array<engine::Color3B, 7> colours = {
-        engine::Color3B(210, 0, 0),    engine::Color3B(0, 210, 0),   engine::Color3B(0, 0, 210),
-        engine::Color3B(227, 227, 7),  engine::Color3B(249, 149, 6), engine::Color3B::YELLOW,
+        engine::Color3B(210, 0, 0),   engine::Color3B(0, 210, 0),   engine::Color3B(0, 0, 210),
+        engine::Color3B(227, 227, 7), engine::Color3B(249, 149, 6), engine::Color3B::YELLOW,
         engine::Color3B::GRAY};
     return colours;
 }
 
-std::unique_ptr<CluedoLevelData> CluedoLevelGenerator::Generate(GameDifficulty difficulty, const NameList& names,
+std::unique_ptr<CluedoLevelData> CluedoLevelGenerator::Generate(GameDifficulty difficulty,
+                                                                const NameList& names,
                                                                 const std::string& solutionName,
                                                                 RailroadTriggerPosition solutionPosition) {
     const long seed = m_fixedSeed ? *m_fixedSeed : static_cast<long>(std::time(nullptr));
     return Generate(difficulty, names, solutionName, solutionPosition, seed, CluedoWords::Localized());
 }
 
-std::unique_ptr<CluedoLevelData> CluedoLevelGenerator::Generate(GameDifficulty difficulty, const NameList& names,
+std::unique_ptr<CluedoLevelData> CluedoLevelGenerator::Generate(GameDifficulty difficulty,
+                                                                const NameList& names,
                                                                 const std::string& solutionName,
                                                                 RailroadTriggerPosition solutionPosition,
                                                                 long seed, const CluedoWords& words) {
@@ -102,7 +104,8 @@ void CluedoLevelGenerator::Prepare(GameDifficulty difficulty, const NameList& na
                            RailroadTriggerPositionD, RailroadTriggerPositionE};
     m_result = std::make_unique<CluedoLevelData>();
     for (int p = 0; p < kPositions; ++p) {
-        m_result->containers.emplace(static_cast<RailroadTriggerPosition>(p), CluedoStatementContainer(m_persons));
+        m_result->containers.emplace(static_cast<RailroadTriggerPosition>(p),
+                                     CluedoStatementContainer(m_persons));
     }
 }
 
@@ -209,9 +212,9 @@ void CluedoLevelGenerator::ProcessSolution() {
     CluedoLevelData& result = *m_result;
     const bool hasPosition = result.solutionPosition != RailroadTriggerPositionNone;
     if (!hasPosition && result.solutionName) {
-        const bool placed = std::any_of(result.containers.begin(), result.containers.end(), [&](const auto& entry) {
-            return entry.second.HasName(result.solutionName.get());
-        });
+        const bool placed =
+            std::any_of(result.containers.begin(), result.containers.end(),
+                        [&](const auto& entry) { return entry.second.HasName(result.solutionName.get()); });
         while (placed) {
             const auto position = static_cast<RailroadTriggerPosition>(m_random.Below(kPositions));
             if (result.GetContainer(position)->HasName(result.solutionName.get())) {
@@ -282,8 +285,8 @@ void CluedoLevelGenerator::ProcessPlaceToNotStatements() {
     if (m_possibleLocations.empty()) {
         return;
     }
-    const std::string city =
-        City(TakeAt(m_possibleLocations, static_cast<std::size_t>(m_random.Below(m_possibleLocations.size()))));
+    const std::string city = City(
+        TakeAt(m_possibleLocations, static_cast<std::size_t>(m_random.Below(m_possibleLocations.size()))));
     m_nonStatements.push_back(city);
     m_statements.insert(m_statements.end(), 3, m_words.Negation(city));
 }
@@ -292,7 +295,8 @@ void CluedoLevelGenerator::ProcessPersonToNotStatements() {
     if (m_names.empty()) {
         return;
     }
-    const std::string person = TakeAt(m_names, static_cast<std::size_t>(m_random.Below(m_names.size())))->name;
+    const std::string person =
+        TakeAt(m_names, static_cast<std::size_t>(m_random.Below(m_names.size())))->name;
     m_nonStatements.push_back(person);
     m_statements.insert(m_statements.end(), 3, m_words.Negation(person));
 }
@@ -319,7 +323,8 @@ void CluedoLevelGenerator::ProcessPossibleStatementsToStatementsAndNotStatements
 void CluedoLevelGenerator::ProcessNotStatementsToStatementsAccordingToPersonsInGame() {
     const std::size_t slots = static_cast<std::size_t>(m_persons) * kPositions;
     while (m_statements.size() < slots && !m_nonStatements.empty()) {
-        m_statements.push_back(TakeAt(m_nonStatements, static_cast<std::size_t>(m_random.Below(m_nonStatements.size()))));
+        m_statements.push_back(
+            TakeAt(m_nonStatements, static_cast<std::size_t>(m_random.Below(m_nonStatements.size()))));
     }
 }
 
@@ -330,7 +335,8 @@ void CluedoLevelGenerator::ProcessStatementsToPersons() {
             if (!slot.name || m_statements.empty()) {
                 continue;
             }
-            slot.statement = TakeAt(m_statements, static_cast<std::size_t>(m_random.Below(m_statements.size())));
+            slot.statement =
+                TakeAt(m_statements, static_cast<std::size_t>(m_random.Below(m_statements.size())));
         }
     }
     m_statements.clear();

@@ -21,9 +21,10 @@ std::vector<CluedoStatementData> CluedoStatementContainer::GetOrderedList() cons
 }
 
 void CluedoStatementContainer::SortList(std::vector<CluedoStatementData>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const CluedoStatementData& a, const CluedoStatementData& b) {
-        return SortIndex(a) < SortIndex(b);
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CluedoStatementData& a, const CluedoStatementData& b) {
+                         return SortIndex(a) < SortIndex(b);
+                     });
 }
 
 CluedoStatementData* CluedoStatementContainer::FirstFreeSlot() {
@@ -41,6 +42,7 @@ bool CluedoStatementContainer::HasName(const CluedoNameData* name) const {
 }
 
 int CluedoStatementContainer::OccupiedCount() const {
-    return static_cast<int>(std::count_if(statements.begin(), statements.end(),
-                                          [](const CluedoStatementData& slot) { return slot.name != nullptr; }));
+    return static_cast<int>(
+        std::count_if(statements.begin(), statements.end(),
+                      [](const CluedoStatementData& slot) { return slot.name != nullptr; }));
 }

@@ -166,14 +166,15 @@ engine::Node* CluedoStationViewController::CreatePersonScreen() {
         std::function<void()> act;
     };
     const Choice choices[] = {
-        {kAskButton, L("ask"), kAskImage, kAskSelectedImage, -230.0f, m_slot->asked, [this] { QuestionMarkPressed(); }},
+        {kAskButton, L("ask"), kAskImage, kAskSelectedImage, -230.0f, m_slot->asked,
+         [this] { QuestionMarkPressed(); }},
         {kAccuseButton, L("identify"), kAccuseImage, kAccuseSelectedImage, 230.0f, m_slot->identified,
          [this] { ExklamationMarkPressed(); }},
     };
     for (const Choice& choice : choices) {
         const auto act = choice.act;
-        MenuItemImageFontSound* button = MenuItemImageFontSound::create(choice.text, 40.0f, choice.normal,
-                                                                        choice.selected, [act](engine::Ref*) { act(); });
+        MenuItemImageFontSound* button = MenuItemImageFontSound::create(
+            choice.text, 40.0f, choice.normal, choice.selected, [act](engine::Ref*) { act(); });
         button->setName(choice.name);
         button->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
         button->setScale(0.5f);
@@ -225,9 +226,9 @@ void CluedoStationViewController::SetIdentifyMessage(CluedoStatementData* slot) 
     slot->identified = true;
     m_scene->SpendHeart();
     const RailroadTriggerPosition where = m_scene->GetLastArrivedPosition();
-    m_scene->AddNote(NoteData{NoteData::Accusation,
-                              (slot->name ? slot->name->name : std::string()) + " " + m_scene->GetActionPointName(where),
-                              1});
+    m_scene->AddNote(NoteData{
+        NoteData::Accusation,
+        (slot->name ? slot->name->name : std::string()) + " " + m_scene->GetActionPointName(where), 1});
     if (m_scene->IsSolution(*slot, where)) {
         m_scene->WonGame();
         return;
@@ -261,12 +262,12 @@ void CluedoStationViewController::CustomCallbackCall() {
 }
 
 engine::Node* CluedoStationViewController::CreateSpeechBubbleNode(const CluedoStatementData& slot,
-                                                                 const std::string& text) {
+                                                                  const std::string& text) {
     engine::Sprite* bubble = SoundItemSupport::CreateSpriteOrEmpty(kBubbleImage);
     bubble->setName("bubble");
     const engine::Size size = bubble->getContentSize();
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, 25.0f, engine::Size(kBubbleTextBox.width, 0),
-                                                        engine::TextHAlignment::CENTER);
+    engine::Label* label = engine::Label::createWithTTF(
+        text, kFont, 25.0f, engine::Size(kBubbleTextBox.width, 0), engine::TextHAlignment::CENTER);
     float fontSize = 25.0f;
     while (fontSize > 1.0f && (label->getTextSize().width > kBubbleTextBox.width ||
                                label->getTextSize().height > kBubbleTextBox.height)) {

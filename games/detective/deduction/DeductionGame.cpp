@@ -13,7 +13,9 @@ void RegisterDeductionGame() {
     row.xmlName = "driveCluedo";
     row.captionKey = "cluedo_game_caption";
     row.createStateData = [] { return std::make_unique<DrivingCluedoStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingCluedoRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingCluedoRuntimeData>(level);
+    };
     row.createDrivingScene = DrivingCluedoScene::createScene;
     row.createValuationScreen = [](LevelData* level, const RoundResult& result) {
         return DrivingCluedo_ValuationScreen::createScene(level, result.stoppingTime, result.timeLeft);

@@ -7,7 +7,8 @@
 #include "games/detective/deduction/CluedoStationOpener.h"
 #include "link/LocoDataProcessor.h"
 
-DrivingCluedoCondition* DrivingCluedoCondition::create(engine::Node* scene, DrivingConditionHost* drivingScene,
+DrivingCluedoCondition* DrivingCluedoCondition::create(engine::Node* scene,
+                                                       DrivingConditionHost* drivingScene,
                                                        CluedoStationOpener* stations) {
     return engine::createAutoreleased<DrivingCluedoCondition>(scene, drivingScene, stations);
 }

@@ -11,7 +11,8 @@ class DrivingCluedoCondition : public BaseCondition {
 public:
     static DrivingCluedoCondition* create(engine::Node* scene, DrivingConditionHost* drivingScene,
                                           CluedoStationOpener* stations);
-    DrivingCluedoCondition(engine::Node* scene, DrivingConditionHost* drivingScene, CluedoStationOpener* stations)
+    DrivingCluedoCondition(engine::Node* scene, DrivingConditionHost* drivingScene,
+                           CluedoStationOpener* stations)
         : BaseCondition(scene, drivingScene), m_stations(stations) {}
 
     void UpdateCondition(float dt) override;

@@ -49,15 +49,17 @@ bool DrivingCluedoScene::init() {
     if (god->IsStory()) {
         m_storyRuntime = std::make_unique<DrivingCluedoRuntimeData>(GetLevel());
         // A story level without hearts of its own gets those of its difficulty.
-        const int hearts = state->hearts > 0 ? state->hearts
-                                             : DrivingCluedoStateData::GetLivesAccordingToDifficultLevel(state->difficulty);
+        const int hearts = state->hearts > 0
+                               ? state->hearts
+                               : DrivingCluedoStateData::GetLivesAccordingToDifficultLevel(state->difficulty);
         m_storyRuntime->SetAttemptsLeft(hearts);
     }
     GetSpeedViewController()->setTimeEndless();
     GetLifeViewController()->setVisible(true);
     GetLifeViewController()->setLives(GetHeartsLeft());
     for (int i = 0; i < god->PlayerCount(); ++i) {
-        if (auto* record = dynamic_cast<DrivingCluedoRuntimeData*>(god->GetRuntimeData(god->GetPlayerAtPosition(i)))) {
+        if (auto* record =
+                dynamic_cast<DrivingCluedoRuntimeData*>(god->GetRuntimeData(god->GetPlayerAtPosition(i)))) {
             record->notes.clear();
         }
     }

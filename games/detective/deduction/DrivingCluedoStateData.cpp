@@ -56,7 +56,8 @@ std::unique_ptr<LevelData> DrivingCluedoStateData::GetNextRandomLevel(const Leve
 
 void DrivingCluedoStateData::IncreaseDifficulty(LevelData* level, const LevelData* previous) {
     auto* state = level != nullptr ? dynamic_cast<DrivingCluedoStateData*>(level->state.get()) : nullptr;
-    const auto* old = previous != nullptr ? dynamic_cast<const DrivingCluedoStateData*>(previous->state.get()) : nullptr;
+    const auto* old =
+        previous != nullptr ? dynamic_cast<const DrivingCluedoStateData*>(previous->state.get()) : nullptr;
     if (state == nullptr || old == nullptr) {
         return;
     }

@@ -28,7 +28,9 @@ public:
     static int GetLivesAccordingToDifficultLevel(GameDifficulty difficulty);
 
     CluedoLevelData* GetCluedoLevelData() const { return m_levelData.get(); }
-    void SetCluedoLevelData(std::unique_ptr<CluedoLevelData> levelData) { m_levelData = std::move(levelData); }
+    void SetCluedoLevelData(std::unique_ptr<CluedoLevelData> levelData) {
+        m_levelData = std::move(levelData);
+    }
 
     RailroadTriggerPosition solutionTrigger = RailroadTriggerPositionNone;
     std::string solutionName;

@@ -12,7 +12,8 @@ int DrivingCluedo_ValuationScreen::CalculatePoints() {
 }
 
 int DrivingCluedo_ValuationScreen::GetEarnedHearts() {
-    const int hearts = DrivingCluedoStateData::GetLivesAccordingToDifficultLevel(GOD::Instance()->GetDifficulty());
+    const int hearts =
+        DrivingCluedoStateData::GetLivesAccordingToDifficultLevel(GOD::Instance()->GetDifficulty());
     return std::max(hearts - GetPointsForLevel(), 0);
 }
 

@@ -29,7 +29,8 @@ engine::Label* FittedLabel(const std::string& text, float start, float width) {
 
 } // namespace
 
-NoteLocationView* NoteLocationView::create(const CluedoStatementContainer& container, const ActionPoint* point) {
+NoteLocationView* NoteLocationView::create(const CluedoStatementContainer& container,
+                                           const ActionPoint* point) {
     return engine::createAutoreleased<NoteLocationView>(container, point);
 }
 
@@ -53,7 +54,8 @@ void NoteLocationView::AddIndicators() {
         }
         NoteLocationIndicator* indicator = NoteLocationIndicator::create(slot, false);
         const float height = indicator->getContentSize().height;
-        const float room = (size.height - kSpacing * static_cast<float>(count + 1)) / static_cast<float>(count);
+        const float room =
+            (size.height - kSpacing * static_cast<float>(count + 1)) / static_cast<float>(count);
         const float scale = height > room && height > 0 ? room / height : 1.0f;
         indicator->setScale(scale);
         indicator->setAnchorPoint(engine::Vec2(0, 1));
@@ -93,7 +95,8 @@ void NoteLocationView::AddNamePanel() {
     panel->setPosition(0, 0);
     panel->setVisible(false);
     const std::vector<CluedoStatementData> ordered = m_container.GetOrderedList();
-    const float row = ordered.empty() ? 0.0f : (size.height - 2 * kSpacing) / static_cast<float>(ordered.size());
+    const float row =
+        ordered.empty() ? 0.0f : (size.height - 2 * kSpacing) / static_cast<float>(ordered.size());
     float y = size.height - kSpacing;
     for (const CluedoStatementData& slot : ordered) {
         if (!slot.name) {
@@ -136,5 +139,6 @@ void NoteLocationView::ListenToTouches() {
     const auto release = [this](engine::Touch*, engine::Event*) { m_namePanel->setVisible(false); };
     listener->onTouchEnded = release;
     listener->onTouchCancelled = release;
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
 }

@@ -1,7 +1,7 @@
 #include "games/detective/deduction/NoteViewController.h"
 
-#include "content/StoryData.h"
 #include "content/Localization.h"
+#include "content/StoryData.h"
 #include "driving/controls/SpeedController.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/input/EventDispatcher.h"
@@ -47,9 +47,10 @@ bool NoteViewController::init() {
     setTexture(kSuspectedImage);
     setName("NoteViewController");
     Localization* texts = Localization::Instance();
-    m_notesTab = MenuItemFontSound::create(texts->Localize("notes"), [this](engine::Ref*) { ShowPage(NotesPage); });
-    m_suspectedTab =
-        MenuItemFontSound::create(texts->Localize("suspected"), [this](engine::Ref*) { ShowPage(SuspectedPage); });
+    m_notesTab =
+        MenuItemFontSound::create(texts->Localize("notes"), [this](engine::Ref*) { ShowPage(NotesPage); });
+    m_suspectedTab = MenuItemFontSound::create(texts->Localize("suspected"),
+                                               [this](engine::Ref*) { ShowPage(SuspectedPage); });
     m_notesTab->setPosition(kNotesTabPosition);
     m_suspectedTab->setPosition(kSuspectedTabPosition);
     engine::Menu* tabs = engine::Menu::create(m_notesTab, m_suspectedTab);
@@ -152,7 +153,8 @@ void NoteViewController::SetCluedoLevelData(const CluedoLevelData* levelData, co
         const ActionPoint* point = story != nullptr ? story->GetActionPoint(position) : nullptr;
         NoteLocationView* view = NoteLocationView::create(container, point);
         if (point != nullptr) {
-            view->setPosition(left + static_cast<float>(point->x) * scale, static_cast<float>(point->y) * scale);
+            view->setPosition(left + static_cast<float>(point->x) * scale,
+                              static_cast<float>(point->y) * scale);
         }
         m_mapNode->addChild(view, 1);
     }
@@ -197,7 +199,8 @@ bool NoteViewController::StartsOnPad(const engine::Touch& touch) const {
     if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) {
         return false;
     }
-    if (m_speedController != nullptr && m_speedController->isVisible() && m_speedController->getParent() != nullptr) {
+    if (m_speedController != nullptr && m_speedController->isVisible() &&
+        m_speedController->getParent() != nullptr) {
         const engine::Vec2 onLever = m_speedController->getParent()->convertToNodeSpace(location);
         if (m_speedController->getBoundingBox().containsPoint(onLever)) {
             return false;
@@ -226,5 +229,6 @@ void NoteViewController::ListenToTouches() {
             HideNotes();
         }
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
 }

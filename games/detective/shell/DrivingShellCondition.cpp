@@ -38,7 +38,8 @@ float DrivingShellCondition::precision() const {
 }
 
 void DrivingShellCondition::OnEnterCondition() {
-    if (const auto* state = dynamic_cast<const DrivingShellGameStateData*>(m_drivingScene->GetConditionState())) {
+    if (const auto* state =
+            dynamic_cast<const DrivingShellGameStateData*>(m_drivingScene->GetConditionState())) {
         SetOdds(state->firstMoves, state->syndicateChance1, state->syndicateChance2, state->syndicateChance3);
     }
     m_game->ReleaseTimerHold();
@@ -148,7 +149,8 @@ void DrivingShellCondition::AnswerReveal(bool yes) {
         const std::string place = DrawPlaceName();
         m_pending = SyndicateQuestion;
         m_game->AskShellQuestion(L("shell_game_syndikat_interaction4_title"),
-                                 FillTextPattern(L("shell_game_syndikat_interaction4"), {place, place}), this);
+                                 FillTextPattern(L("shell_game_syndikat_interaction4"), {place, place}),
+                                 this);
     }
 }
 
@@ -163,8 +165,9 @@ std::string DrivingShellCondition::DrawPlaceName() {
     while (drawn == excluded) {
         drawn = static_cast<int>(m_random() % choices);
     }
-    const ActionPoint* point =
-        static_cast<std::size_t>(drawn) < points ? story->actionPoints[static_cast<std::size_t>(drawn)].get() : nullptr;
+    const ActionPoint* point = static_cast<std::size_t>(drawn) < points
+                                   ? story->actionPoints[static_cast<std::size_t>(drawn)].get()
+                                   : nullptr;
     return point != nullptr ? Localization::Instance()->Localize(point->locaName) : std::string();
 }
 

@@ -19,8 +19,8 @@ public:
     static constexpr int kFirstMovesStep = 20;
 
     // random: the draws, lrand48 unless a test scripts them.
-    static DrivingShellCondition* create(engine::Node* scene, DrivingConditionHost* drivingScene, ShellGameHost* game,
-                                         std::function<long()> random = nullptr);
+    static DrivingShellCondition* create(engine::Node* scene, DrivingConditionHost* drivingScene,
+                                         ShellGameHost* game, std::function<long()> random = nullptr);
     DrivingShellCondition(engine::Node* scene, DrivingConditionHost* drivingScene, ShellGameHost* game,
                           std::function<long()> random);
 

@@ -18,7 +18,8 @@ engine::Scene* DrivingShellGameScene::createScene(StateData* state, LevelData* l
     return createSceneWithLayer(create(state, level));
 }
 
-DrivingShellGameScene::DrivingShellGameScene(StateData* state, LevelData* level) : DrivingBaseScene(state, level) {}
+DrivingShellGameScene::DrivingShellGameScene(StateData* state, LevelData* level)
+    : DrivingBaseScene(state, level) {}
 
 DrivingShellGameScene::~DrivingShellGameScene() = default;
 

@@ -26,7 +26,8 @@ public:
     DrivingShellCondition* GetShellCondition() const;
     bool IsTimerHeld() const { return m_timerHold; }
 
-    void AskShellQuestion(const std::string& title, const std::string& text, ::CustomCallback* callback) override;
+    void AskShellQuestion(const std::string& title, const std::string& text,
+                          ::CustomCallback* callback) override;
     void HideShellQuestion() override;
     void ShowShellText(const std::string& text, ::CustomCallback* callback) override;
     void WinShellGame() override { WonGame(); }

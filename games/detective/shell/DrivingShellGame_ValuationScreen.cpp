@@ -24,8 +24,9 @@ std::string DrivingShellGame_ValuationScreen::GetValuationString() {
     const RuntimeData* runtime = GetRuntimeData();
     const int total = runtime != nullptr ? runtime->points : GetRoundPoints();
     const char* const kBreak = "\n \n";
-    return L("valuation_part1_you_get") + Amount(GetRoundPoints()) + "!" + kBreak + Amount(GetPointsForLevelx10()) +
-           " " + L("valuation_points_for_level") + " " + std::to_string(GetPointsForLevel()) + kBreak +
-           Amount(GetPointsTimeForEachSecond()) + " " + L("valuation_points_for_time_left") + kBreak +
-           L("valuation_part3_your_total_score_is") + " " + Amount(total);
+    return L("valuation_part1_you_get") + Amount(GetRoundPoints()) + "!" + kBreak +
+           Amount(GetPointsForLevelx10()) + " " + L("valuation_points_for_level") + " " +
+           std::to_string(GetPointsForLevel()) + kBreak + Amount(GetPointsTimeForEachSecond()) + " " +
+           L("valuation_points_for_time_left") + kBreak + L("valuation_part3_your_total_score_is") + " " +
+           Amount(total);
 }

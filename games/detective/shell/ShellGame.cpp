@@ -13,7 +13,9 @@ void RegisterShellGame() {
     row.xmlName = "driveShellGame";
     row.captionKey = "shell_game_caption";
     row.createStateData = [] { return std::make_unique<DrivingShellGameStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingShellGameRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingShellGameRuntimeData>(level);
+    };
     row.createDrivingScene = DrivingShellGameScene::createScene;
     row.createValuationScreen = [](LevelData* level, const RoundResult& result) {
         return DrivingShellGame_ValuationScreen::createScene(level, result.stoppingTime, result.timeLeft);

@@ -9,7 +9,8 @@ class CustomCallback;
 class ShellGameHost {
 public:
     virtual ~ShellGameHost() = default;
-    virtual void AskShellQuestion(const std::string& title, const std::string& text, CustomCallback* callback) = 0;
+    virtual void AskShellQuestion(const std::string& title, const std::string& text,
+                                  CustomCallback* callback) = 0;
     virtual void HideShellQuestion() = 0;
     virtual void ShowShellText(const std::string& text, CustomCallback* callback) = 0;
     virtual void WinShellGame() = 0;

@@ -58,7 +58,8 @@ std::vector<Candidate> Candidates(const CluedoLevelData& puzzle) {
     for (const auto& [position, container] : puzzle.containers) {
         for (const CluedoStatementData& slot : container.statements) {
             if (slot.name) {
-                candidates.push_back({slot.name->name, words.GetTriggerNameForRailroadTriggerPosition(position)});
+                candidates.push_back(
+                    {slot.name->name, words.GetTriggerNameForRailroadTriggerPosition(position)});
             }
         }
     }
@@ -137,7 +138,8 @@ constexpr long kSeeds = 400;
 
 } // namespace
 
-TEST(CluedoLevelGenerator, EveryPuzzleFillsItsSlotsWithFiveDistinctWitnessesPerPointAndSolutionStandingThere) {
+TEST(CluedoLevelGenerator,
+     EveryPuzzleFillsItsSlotsWithFiveDistinctWitnessesPerPointAndSolutionStandingThere) {
     for (const DifficultyCase& c : kDifficulties) {
         for (long seed = 0; seed < kSeeds; ++seed) {
             SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " seed " + std::to_string(seed));
@@ -151,7 +153,8 @@ TEST(CluedoLevelGenerator, EveryPuzzleFillsItsSlotsWithFiveDistinctWitnessesPerP
                     ASSERT_TRUE(slot.name);
                     EXPECT_FALSE(slot.statement.empty());
                     EXPECT_FALSE(slot.asked || slot.identified);
-                    EXPECT_TRUE(here.insert(slot.name->name).second) << slot.name->name << " twice at " << position;
+                    EXPECT_TRUE(here.insert(slot.name->name).second)
+                        << slot.name->name << " twice at " << position;
                     ++copies[slot.name->name];
                 }
             }
@@ -337,7 +340,8 @@ TEST(CluedoLevelGenerator, OtherNameCountsNeitherHangNorSpeakThroughEmptySlots) 
             EXPECT_EQ(occupied, c.witnesses * k);
             EXPECT_EQ(puzzle->solutionName != nullptr, c.witnesses > 0);
             if (puzzle->solutionName) {
-                EXPECT_TRUE(puzzle->GetContainer(puzzle->solutionPosition)->HasName(puzzle->solutionName.get()));
+                EXPECT_TRUE(
+                    puzzle->GetContainer(puzzle->solutionPosition)->HasName(puzzle->solutionName.get()));
                 for (const std::string& statement : Statements(*puzzle)) {
                     if (Count(Statements(*puzzle), statement) >= 2) {
                         EXPECT_TRUE(HoldsFor(statement, Solution(*puzzle))) << statement;

@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         DrivingFixture::SetUp();
         // The driving tests' pictures: the precision bar of the host needs them.
-        engine::FileUtils::getInstance().setSearchPaths({std::string(RAILPLAY_TEST_DATA) + "/../../driving/data/images"});
+        engine::FileUtils::getInstance().setSearchPaths(
+            {std::string(RAILPLAY_TEST_DATA) + "/../../driving/data/images"});
         m_host = std::make_unique<FakeDrivingHost>();
         m_host->state.precision = 2.0f;
         m_condition = DrivingCluedoCondition::create(nullptr, m_host.get(), &stations);
@@ -44,7 +45,8 @@ protected:
     void arrive(RailroadTriggerPosition position) { m_host->Report(*m_condition, position, true); }
     void leave(RailroadTriggerPosition position) { m_host->Report(*m_condition, position, false); }
     void drive() {
-        m_host->processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true, false);
+        m_host->processor().speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, nullptr, true,
+                                               false);
     }
     void brake() {
         m_host->processor().speedControlAction(LocoDataProcessor::kActionBrake, 1.0f, nullptr, true, false);

@@ -32,11 +32,11 @@ protected:
         Localization::Instance()->LoadFile("localization.xml");
         engine::FileUtils::getInstance().setSearchPaths(
             {folder().path() + "images", std::string(RAILPLAY_TEST_DATA) + "/../../driving/data/images"});
-        for (const char* picture : {"UserIcon.png", "HouseIcon.png", "cluedo_indicator.png", "cluedo_indicator_big.png",
-                                    "btn_transparent_normal.png", "btn_questionmark_normal.png",
-                                    "btn_questionmark_selected.png", "btn_exclamationMark_normal.png",
-                                    "btn_exclamationMark_selected.png", "bubble.png", "Notepad.png", "Notepad2.png",
-                                    "railroad_layout_3.png", "cluedo_background_icon.png"}) {
+        for (const char* picture :
+             {"UserIcon.png", "HouseIcon.png", "cluedo_indicator.png", "cluedo_indicator_big.png",
+              "btn_transparent_normal.png", "btn_questionmark_normal.png", "btn_questionmark_selected.png",
+              "btn_exclamationMark_normal.png", "btn_exclamationMark_selected.png", "bubble.png",
+              "Notepad.png", "Notepad2.png", "railroad_layout_3.png", "cluedo_background_icon.png"}) {
             writeImage(picture, 100, 80);
         }
         m_level = addLevel(1, "driveCluedo");
@@ -118,7 +118,8 @@ TEST_F(DrivingCluedoSceneTest, AskingCostsAHeartShowsTheAnswerAndNotesIt) {
     EXPECT_EQ(runtime->notes[0].text, slot->statement);
     step(2);
     ASSERT_NE(find("bubble_text"), nullptr);
-    EXPECT_NE(static_cast<engine::Label*>(find("bubble_text"))->getString().find(slot->statement), std::string::npos);
+    EXPECT_NE(static_cast<engine::Label*>(find("bubble_text"))->getString().find(slot->statement),
+              std::string::npos);
     station->CustomCallbackCall();
     step(40);
     EXPECT_FALSE(scene->IsStationVisible());
@@ -149,7 +150,8 @@ TEST_F(DrivingCluedoSceneTest, OnlyTheCulpritAtTheCulpritsStationIsTheRightAccus
         RailroadTriggerPosition where = c.where;
         if (where == RailroadTriggerPositionNone) {
             for (const auto& [position, container] : scene->GetCluedoLevelData()->containers) {
-                if (position != RailroadTriggerPositionC && container.HasName(scene->GetCluedoLevelData()->solutionName.get())) {
+                if (position != RailroadTriggerPositionC &&
+                    container.HasName(scene->GetCluedoLevelData()->solutionName.get())) {
                     where = position;
                 }
             }
@@ -229,7 +231,7 @@ TEST_F(DrivingCluedoSceneTest, ValuationCountsTheLevelAndTheHeartsLeftAndGivesHe
 
 TEST(NoteViewController, EqualNotesMergeAndAccusationsComeFirstThenTheMostHeard) {
     const std::vector<NoteData> notes = {
-        {NoteData::Statement, "not Berlin", 1}, {NoteData::Statement, "Max", 1},
+        {NoteData::Statement, "not Berlin", 1},  {NoteData::Statement, "Max", 1},
         {NoteData::Accusation, "Ben Vienna", 1}, {NoteData::Statement, "Max", 1},
         {NoteData::Accusation, "Max", 1},        {NoteData::Statement, "not Berlin", 1},
         {NoteData::Statement, "Max", 1},

@@ -1,5 +1,5 @@
-#include "games/detective/deduction/DrivingCluedoRuntimeData.h"
 #include "games/detective/deduction/DrivingCluedoStateData.h"
+#include "games/detective/deduction/DrivingCluedoRuntimeData.h"
 
 #include "content/LevelData.h"
 #include "tests/support/RegisteredGames.h"
@@ -73,7 +73,8 @@ TEST(DrivingCluedoStateData, TaskScreenGeneratesWithTheStatesOwnDifficultyElseTh
         state->GenerateInTaskScene(c.game, 0);
         const CluedoLevelData* puzzle = state->GetCluedoLevelData();
         ASSERT_NE(puzzle, nullptr);
-        EXPECT_EQ(static_cast<int>(puzzle->GetContainer(RailroadTriggerPositionA)->statements.size()), c.slots);
+        EXPECT_EQ(static_cast<int>(puzzle->GetContainer(RailroadTriggerPositionA)->statements.size()),
+                  c.slots);
         EXPECT_EQ(puzzle->solutionName->name, "Mia");
         EXPECT_EQ(puzzle->solutionPosition, RailroadTriggerPositionB);
     }

@@ -127,14 +127,48 @@ TEST_F(DrivingShellConditionTest, EachAnswerIsSettledByOneDrawAgainstTheFourNumb
     };
     const Case cases[] = {
         {"check beats first moves", 1, {80, 0, 0, 0}, 81, true, nullptr, nullptr, {80, 0, 0, 0}},
-        {"check at first moves", 1, {80, 0, 0, 0}, 80, false, "shell_game_syndikat_interaction", nullptr, {60, 0, 0, 0}},
-        {"no draw beats 100", 1, {100, 0, 0, 0}, 99, false, "shell_game_syndikat_interaction", nullptr, {80, 0, 0, 0}},
+        {"check at first moves",
+         1,
+         {80, 0, 0, 0},
+         80,
+         false,
+         "shell_game_syndikat_interaction",
+         nullptr,
+         {60, 0, 0, 0}},
+        {"no draw beats 100",
+         1,
+         {100, 0, 0, 0},
+         99,
+         false,
+         "shell_game_syndikat_interaction",
+         nullptr,
+         {80, 0, 0, 0}},
         {"from 0 every check wins", 1, {0, 0, 0, 0}, 1, true, nullptr, nullptr, {0, 0, 0, 0}},
-        {"first moves below 20", 1, {10, 0, 0, 0}, 5, false, "shell_game_syndikat_interaction", nullptr, {-10, 0, 0, 0}},
+        {"first moves below 20",
+         1,
+         {10, 0, 0, 0},
+         5,
+         false,
+         "shell_game_syndikat_interaction",
+         nullptr,
+         {-10, 0, 0, 0}},
         {"decline unseen", 2, {80, 0, 0, 0}, 1, false, nullptr, nullptr, {60, 0, 0, 0}},
-        {"decline watched", 2, {80, 50, 10, 0}, 20, false, "shell_game_syndikat_interaction2", nullptr, {60, 47, 8, -1}},
+        {"decline watched",
+         2,
+         {80, 50, 10, 0},
+         20,
+         false,
+         "shell_game_syndikat_interaction2",
+         nullptr,
+         {60, 47, 8, -1}},
         {"decline with a place", 2, {80, 50, 30, 10}, 20, false, "", nullptr, {60, 44, 26, 8}},
-        {"decline to the question", 2, {80, 50, 30, 30}, 20, false, nullptr, "shell_game_syndikat_interaction4_title",
+        {"decline to the question",
+         2,
+         {80, 50, 30, 30},
+         20,
+         false,
+         nullptr,
+         "shell_game_syndikat_interaction4_title",
          {80, 50, 30, 30}},
     };
     int station = 0;
@@ -155,7 +189,9 @@ TEST_F(DrivingShellConditionTest, EachAnswerIsSettledByOneDrawAgainstTheFourNumb
             EXPECT_TRUE(game.texts.empty());
         } else {
             ASSERT_EQ(game.texts.size(), 1u);
-            const std::string expected = *c.textKey != '\0' ? L(c.textKey) : "The gang was seen in Vienna! Will the loot be in Vienna?";
+            const std::string expected = *c.textKey != '\0'
+                                             ? L(c.textKey)
+                                             : "The gang was seen in Vienna! Will the loot be in Vienna?";
             EXPECT_EQ(game.texts[0], expected);
         }
         if (c.questionKey != nullptr) {

@@ -65,11 +65,14 @@ TEST_F(DrivingShellGameSceneTest, ValuationCountsTheSecondsLeftAndTenPerLevel) {
     };
     const Case cases[] = {
         {3, 42.7f, 72,
-         "You get 72 points!\n \n30 points for level 3\n \n42 points for the time left\n \nYour total score is 72 points"},
+         "You get 72 points!\n \n30 points for level 3\n \n42 points for the time left\n \nYour total score "
+         "is 72 points"},
         {1, 0.9f, 10,
-         "You get 10 points!\n \n10 points for level 1\n \n0 points for the time left\n \nYour total score is 10 points"},
+         "You get 10 points!\n \n10 points for level 1\n \n0 points for the time left\n \nYour total score "
+         "is 10 points"},
         {1, 1.0f, 11,
-         "You get 11 points!\n \n10 points for level 1\n \n1 point for the time left\n \nYour total score is 11 points"},
+         "You get 11 points!\n \n10 points for level 1\n \n1 point for the time left\n \nYour total score is "
+         "11 points"},
     };
     for (const Case& c : cases) {
         std::vector<RuntimeData*> players = playGame(1, 3);

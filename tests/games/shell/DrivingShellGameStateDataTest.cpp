@@ -1,5 +1,5 @@
-#include "games/detective/shell/DrivingShellGameRuntimeData.h"
 #include "games/detective/shell/DrivingShellGameStateData.h"
+#include "games/detective/shell/DrivingShellGameRuntimeData.h"
 
 #include "tests/support/GameStateTest.h"
 
@@ -34,8 +34,8 @@ TEST_F(DrivingShellGameStateDataTest, DifficultySetsPackagesTimeAndFirstMoves) {
         float drivingTime;
         int firstMoves;
     };
-    for (const Case& c : {Case{0, 15, 180, 80}, Case{1, 20, 210, 100}, Case{2, 25, 240, 100}, Case{-1, 1, 60, 80},
-                          Case{7, 1, 60, 80}}) {
+    for (const Case& c : {Case{0, 15, 180, 80}, Case{1, 20, 210, 100}, Case{2, 25, 240, 100},
+                          Case{-1, 1, 60, 80}, Case{7, 1, 60, 80}}) {
         DrivingShellGameStateData state;
         state.syndicateChance1 = 4;
         state.InitStateDataAccordingToDifficulty(c.difficulty);
