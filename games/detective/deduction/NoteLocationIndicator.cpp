@@ -28,6 +28,10 @@ bool NoteLocationIndicator::init() {
 void NoteLocationIndicator::AddMark(const char* image, float xShare) {
     engine::Sprite* mark = SoundItemSupport::CreateSpriteOrEmpty(image);
     const engine::Size size = getContentSize();
+    // As high as the marker, so the marks read on the small markers too.
+    if (mark->getContentSize().height > 0) {
+        mark->setScale(size.height / mark->getContentSize().height);
+    }
     mark->setPosition(size.width * xShare, size.height / 2);
     addChild(mark, 1);
 }

@@ -24,6 +24,8 @@ constexpr int kSlideActionTag = 7401;
 constexpr float kSwipeStep = 30.0f;
 constexpr float kTapDistance = 10.0f;
 constexpr float kReleaseHideDistance = 100.0f;
+constexpr float kTabBand = 90.0f;
+constexpr float kMapMargin = 20.0f;
 const engine::Vec2 kNotesTabPosition(286, 578);
 const engine::Vec2 kSuspectedTabPosition(620, 578);
 
@@ -139,12 +141,17 @@ void NoteViewController::SetCluedoLevelData(const CluedoLevelData* levelData, co
     m_mapNode->removeAllChildren();
     engine::Sprite* map = SoundItemSupport::CreateSpriteOrEmpty(kMapImage);
     const engine::Size page = getContentSize();
-    const float mapHeight = map->getContentSize().height;
-    const float scale = mapHeight > 0 ? page.height / mapHeight : 1.0f;
+    // The page below its tabs: the map fills it without hiding them.
+    const float room = page.height - kTabBand;
+    const engine::Size mapSize = map->getContentSize();
+    const float scale = mapSize.height > 0 && mapSize.width > 0
+                            ? std::min(room / mapSize.height, (page.width - 2 * kMapMargin) / mapSize.width)
+                            : 1.0f;
     map->setScale(scale);
     map->setAnchorPoint(engine::Vec2(0, 0));
-    const float left = (page.width - map->getContentSize().width * scale) / 2;
-    map->setPosition(left, 0);
+    const float left = (page.width - mapSize.width * scale) / 2;
+    const float bottom = (room - mapSize.height * scale) / 2;
+    map->setPosition(left, bottom);
     m_mapNode->addChild(map, 0);
     if (levelData == nullptr) {
         return;
