@@ -48,10 +48,11 @@ bool DrivingCluedoScene::init() {
     }
     if (god->IsStory()) {
         m_storyRuntime = std::make_unique<DrivingCluedoRuntimeData>(GetLevel());
-        // A story level without hearts of its own gets those of its difficulty.
+        // A story level without hearts of its own gets those of its difficulty, or of easy.
+        const int difficulty = state->difficulty >= 0 ? state->difficulty : 0;
         const int hearts = state->hearts > 0
                                ? state->hearts
-                               : DrivingCluedoStateData::GetLivesAccordingToDifficultLevel(state->difficulty);
+                               : DrivingCluedoStateData::GetLivesAccordingToDifficultLevel(difficulty);
         m_storyRuntime->SetAttemptsLeft(hearts);
     }
     GetSpeedViewController()->setTimeEndless();

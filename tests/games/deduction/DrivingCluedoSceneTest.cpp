@@ -100,6 +100,15 @@ TEST_F(DrivingCluedoSceneTest, StoryStartsWithTheLevelsHeartsAndEmptyNotesAndOpe
     EXPECT_TRUE(GOD::Instance()->inputBlocked) << "the lever rests while the witnesses are shown";
 }
 
+TEST_F(DrivingCluedoSceneTest, AStoryLevelWithoutHeartsGetsThoseOfItsDifficultyOrOfEasy) {
+    for (const auto& [difficulty, hearts] : {std::pair{2, 15}, {-1, 9}}) {
+        state().hearts = -1;
+        state().difficulty = difficulty;
+        play(0);
+        EXPECT_EQ(open()->GetHeartsLeft(), hearts) << difficulty;
+    }
+}
+
 TEST_F(DrivingCluedoSceneTest, AskingCostsAHeartShowsTheAnswerAndNotesIt) {
     play(0);
     DrivingCluedoScene* scene = open();
