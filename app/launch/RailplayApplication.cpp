@@ -13,6 +13,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "games/detective/deduction/CluedoLevelGenerator.h"
 #include "link/EmergencyStop.h"
 #include "link/LinkSettings.h"
 #include "link/Network.h"
@@ -68,6 +69,8 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     if (!ConfigureLink())
         return false;
     m_delegate.SetRandomSeed(m_options.seed);
+    // The deduction puzzles draw from a generator of their own; a fixed seed fixes them too.
+    CluedoLevelGenerator::Instance()->SetFixedSeed(m_options.seed);
     if (!m_options.picturesDir.empty())
         PhotoPicker::SetPicturesFolder(m_options.picturesDir);
     RegisterGames();

@@ -93,6 +93,36 @@ drive fg5_story 2
 wait-driving 30
 seconds 8
 shot DrivingPassengerScene
+station layout 3
+start-level dg4_story 2
+wait-scene LocoSelectionScene 30
+tap btn_ice_normal.png
+wait-scene TaskScene 3
+wait-at-start 60
+tap start
+wait-scene DrivingCluedoScene 3
+wait-driving 60
+wait-station 5
+shot CluedoStationViewController
+ask 1
+shot CluedoSpeechBubble
+tap btn_ok_normal.png
+seconds 1
+shot NoteViewController
+start-level dg5_story 2
+wait-scene LocoSelectionScene 30
+tap btn_ice_normal.png
+wait-scene TaskScene 3
+wait-at-start 60
+tap start
+wait-scene DrivingShellGameScene 3
+wait-driving 60
+lever 1
+wait-occupied D 30
+lever -1
+wait-speed-below 1 3
+wait-question 5
+shot DrivingShellGameScene
 )";
 }
 

@@ -115,6 +115,8 @@ public:
     BaseCondition* GetCurrentCondition() const { return m_currentCondition; }
     std::size_t GetQueuedConditionCount() const { return m_conditions.size(); }
     float GetTimer() const { return m_timer; }
+    // A game that sets its driving time after the scene was built starts the clock from it.
+    void SetTimer(float seconds) { m_timer = seconds; }
     float GetTotalStoppingTime() const { return m_totalStoppingTime; }
     const engine::Vec2& GetVanishingPoint() const { return m_vanishingPoint; }
     float GetFarLine() const { return m_vanishingPoint.y - 40.0f; }

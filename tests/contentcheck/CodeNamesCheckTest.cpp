@@ -60,6 +60,9 @@ const IndirectLookup kIndirectLookups[] = {
     {"animation/ButtonAnimationHandler.cpp", "Localize(m_action->locaText)"},
     {"animation/TextAnimationHandler.cpp", "Localize(m_action->locaText)"},
     {"menus/frame/Menu_BaseScene.cpp", "Localize(key)"}, // stations' names, and the header buttons' rule
+    {"games/detective/deduction/DrivingCluedoScene.cpp", "Localize(point->locaName)"}, // stations' names
+    {"games/detective/deduction/NoteLocationView.cpp", "Localize(m_point->locaName)"},
+    {"games/detective/shell/DrivingShellCondition.cpp", "Localize(point->locaName)"},
     // The L helpers of the scenes: their literal arguments are checked through the L rule.
     {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
     {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
@@ -72,6 +75,9 @@ const IndirectLookup kIndirectLookups[] = {
     {"games/park/passenger/MapViewController.cpp", "Localize(point->locaName)"}, // stations' names
     // A pattern's text: its keys are checked through the LocalizeFormat rule.
     {"content/Localization.cpp", "Localize(key)"},
+    {"games/detective/deduction/CluedoStationViewController.cpp", "Localize(key)"},
+    {"games/detective/shell/DrivingShellCondition.cpp", "Localize(key)"},
+    {"games/detective/shell/DrivingShellGame_ValuationScreen.cpp", "Localize(key)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(row->captionKey)"},

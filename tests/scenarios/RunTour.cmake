@@ -9,7 +9,8 @@ endif()
 foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Menu_CreateNewProfile
                Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene
                AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene DrivingLostScene
-               DrivingWinScene DrivingMemoryScene DrivingPassengerScene)
+               DrivingWinScene DrivingMemoryScene DrivingPassengerScene CluedoStationViewController
+               CluedoSpeechBubble NoteViewController DrivingShellGameScene)
   if(NOT EXISTS ${SHOT_DIR}/${screen}.png)
     message(FATAL_ERROR "the tour left no ${screen}.png")
   endif()

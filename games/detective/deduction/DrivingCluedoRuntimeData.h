@@ -1,9 +1,17 @@
 #pragma once
 
 #include "app/state/RuntimeData.h"
+#include "games/detective/deduction/NoteData.h"
 
-// A player's results in the deduction game.
+#include <vector>
+
+// A player's hearts and notes in the deduction game.
 class DrivingCluedoRuntimeData : public RuntimeData {
 public:
     using RuntimeData::RuntimeData;
+
+    // The base values, then the hearts of the difficulty.
+    void InitDifficultyValues(GameDifficulty difficulty) override;
+
+    std::vector<NoteData> notes;
 };

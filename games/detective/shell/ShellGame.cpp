@@ -2,8 +2,10 @@
 
 #include "content/LevelData.h"
 #include "content/StateTypeRegistry.h"
-#include "games/detective/shell/DrivingShellGameStateData.h"
 #include "games/detective/shell/DrivingShellGameRuntimeData.h"
+#include "games/detective/shell/DrivingShellGameScene.h"
+#include "games/detective/shell/DrivingShellGameStateData.h"
+#include "games/detective/shell/DrivingShellGame_ValuationScreen.h"
 
 void RegisterShellGame() {
     StateTypeRow row;
@@ -11,7 +13,13 @@ void RegisterShellGame() {
     row.xmlName = "driveShellGame";
     row.captionKey = "shell_game_caption";
     row.createStateData = [] { return std::make_unique<DrivingShellGameStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingShellGameRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingShellGameRuntimeData>(level);
+    };
+    row.createDrivingScene = DrivingShellGameScene::createScene;
+    row.createValuationScreen = [](LevelData* level, const RoundResult& result) {
+        return DrivingShellGame_ValuationScreen::createScene(level, result.stoppingTime, result.timeLeft);
+    };
     row.nextRandomLevel = [](const LevelData* level) { return level->state->GetNextRandomLevel(level); };
     row.rulesExplanation = 18;
     row.rulesForDifficulty = [](const std::string& rules, GameDifficulty difficulty) {

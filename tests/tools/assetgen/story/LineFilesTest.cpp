@@ -191,6 +191,19 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         if (type == "driveReaction") {
             EXPECT_EQ(GetParam().file, "stories/fg3_storyline.xml") << "a reaction round in another story";
             EXPECT_NE(state->FirstChildElement("startPosition"), nullptr) << "the round starts where it is";
+        } else if (type == "driveCluedo") {
+            // A story's deduction brings what a game gets from its menus: hearts and five names.
+            EXPECT_GT(intOf(state, "hearts"), 0);
+            const auto* list = state->FirstChildElement("nameList");
+            ASSERT_NE(list, nullptr);
+            int names = 0;
+            for (auto* name = list->FirstChildElement("name"); name;
+                 name = name->NextSiblingElement("name"))
+                ++names;
+            EXPECT_EQ(names, 5);
+        } else if (type == "driveShellGame") {
+            const int difficulty = intOf(state, "difficulty");
+            EXPECT_TRUE(difficulty >= 0 && difficulty <= 2) << "a story's shell game needs its difficulty";
         } else {
             EXPECT_EQ(type, "driveState");
             ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
