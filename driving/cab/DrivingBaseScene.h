@@ -138,10 +138,6 @@ public:
     engine::Label* GetLostLocoLabel() const { return m_lostLocoLabel; }
     engine::Sprite* GetDriverCabin() const { return m_driverCabin; }
 
-protected:
-    // For games whose own countdown of the driving time ends differently.
-    void SetTimer(float seconds) { m_timer = seconds; }
-
 private:
     void SetSelectedLocoType();
     void BuildWidgets();
