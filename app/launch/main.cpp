@@ -2,6 +2,7 @@
 #include "app/Games.h"
 #include "app/launch/AnimationScenarioCommands.h"
 #include "app/launch/ContentRoot.h"
+#include "app/launch/DetectiveScenarioCommands.h"
 #include "app/launch/DownloadScenarioCommands.h"
 #include "app/launch/DrivingScenarioCommands.h"
 #include "app/launch/FlowScenarioCommands.h"
@@ -54,6 +55,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddFlowScenarioCommands(runner, harness, lineFolder);
     AddAnimationScenarioCommands(runner, harness);
     AddDownloadScenarioCommands(runner, harness);
+    AddDetectiveScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";
