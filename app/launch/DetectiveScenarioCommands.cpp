@@ -7,6 +7,9 @@
 #include "games/detective/bag/DragBagsViewController.h"
 #include "games/detective/bag/DrivingBagRuntimeData.h"
 #include "games/detective/bag/DrivingBagScene.h"
+#include "games/detective/bag/DrivingBag_DriveToAnyTrigger_Condition.h"
+#include "driving/controls/SpeedController.h"
+#include "driving/widgets/DisplayTextImageViewController.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 
 #include <string>
@@ -83,6 +86,49 @@ CommandResult dragBag(engine::Harness& harness, const DragBagsViewController& sa
     return harness.stepFrames(1) ? "" : "the game ended";
 }
 
+// The bags and slots have grown in and can be touched.
+bool hasGrownIn(const DragBagsViewController& safe) {
+    for (const auto& entry : safe.GetRowBags()) {
+        if (entry.first->getScale() < 0.999f) {
+            return false;
+        }
+    }
+    for (const BagItem& item : safe.GetItems()) {
+        if (item.slotSprite->getScale() < 0.999f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CommandResult dragCode(engine::Harness& harness, bool right) {
+    std::string error;
+    DragBagsViewController* safe = openSafe(error);
+    DrivingBagScene* scene = runningScene<DrivingBagScene>();
+    const DrivingBagRuntimeData* runtime = scene != nullptr ? scene->GetCurrentPlayersRuntimeData() : nullptr;
+    if (safe == nullptr || runtime == nullptr) {
+        return safe == nullptr ? error : "no bag game runs";
+    }
+    std::vector<std::string> colours;
+    for (const BagData& bag : runtime->code) {
+        colours.push_back(bag.colour);
+    }
+    if (!right && !colours.empty()) {
+        for (const auto& entry : safe->GetRowBags()) {
+            if (entry.second.colour != colours.front()) {
+                colours.front() = entry.second.colour;
+                break;
+            }
+        }
+    }
+    for (std::size_t slot = 0; slot < colours.size(); ++slot) {
+        if (CommandResult result = dragBag(harness, *safe, colours[slot], slot); !result.empty()) {
+            return result;
+        }
+    }
+    return {};
+}
+
 std::string slotColour(const BagItem& item) {
     const std::string& image = item.backgroundImageName;
     if (image == DragBagsViewController::kGreenSlotImage) {
@@ -113,35 +159,58 @@ void AddBagCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) 
     // The scripted player knows the hidden code: it drags it in, or a code that is wrong in the
     // first slot.
     runner.addCommand("drag-code", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
-        const std::string& which = line.words[1];
-        if (which != "right" && which != "wrong") {
+        if (line.words[1] != "right" && line.words[1] != "wrong") {
             return "expects right or wrong";
         }
-        std::string error;
-        DragBagsViewController* safe = openSafe(error);
-        DrivingBagScene* scene = runningScene<DrivingBagScene>();
-        const DrivingBagRuntimeData* runtime = scene != nullptr ? scene->GetCurrentPlayersRuntimeData() : nullptr;
-        if (safe == nullptr || runtime == nullptr) {
-            return safe == nullptr ? error : "no bag game runs";
+        return dragCode(harness, line.words[1] == "right");
+    });
+    // One whole round as a child plays it: every text confirmed, the loco driven to the next
+    // station and stopped there, the code (right or wrong) dragged in and entered.
+    runner.addCommand("bag-round", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+        if (line.words[1] != "right" && line.words[1] != "wrong") {
+            return "expects right or wrong, then seconds";
         }
-        std::vector<std::string> colours;
-        for (const BagData& bag : runtime->code) {
-            colours.push_back(bag.colour);
-        }
-        if (which == "wrong" && !colours.empty()) {
-            for (const auto& entry : safe->GetRowBags()) {
-                if (entry.second.colour != colours.front()) {
-                    colours.front() = entry.second.colour;
-                    break;
+        const bool right = line.words[1] == "right";
+        CommandResult failure;
+        bool entered = false;
+        CommandResult result = waitFor(
+            harness, line.words[2],
+            [&] {
+                DrivingBagScene* scene = runningScene<DrivingBagScene>();
+                if (scene == nullptr || entered || !failure.empty()) {
+                    return true;
                 }
-            }
+                DisplayTextImageViewController* texts = scene->GetDisplayTextImageViewController();
+                DragBagsViewController* safe = scene->GetDragBagsViewController();
+                if (safe != nullptr && safe->isVisible()) {
+                    if (!hasGrownIn(*safe)) {
+                        return false;
+                    }
+                    failure = dragCode(harness, right);
+                    for (int press = 0; press < 2 && failure.empty(); ++press) {
+                        harness.tap(worldCentre(*safe->GetConfirmButton()));
+                        failure = harness.stepFrames(1) ? "" : "the game ended";
+                    }
+                    entered = true;
+                    return false;
+                }
+                if (texts->GetQueuedTextCount() > 0) {
+                    harness.tap(worldCentre(*texts->GetOkButton()));
+                    return false;
+                }
+                if (SpeedController* lever = scene->GetSpeedController()) {
+                    const auto* drive =
+                        dynamic_cast<DrivingBag_DriveToAnyTrigger_Condition*>(scene->GetCurrentCondition());
+                    lever->SetLeverValue(drive != nullptr && drive->IsInStopPhase() ? -1.0f : 1.0f);
+                }
+                return false;
+            },
+            [] { return std::string("the round did not reach the safe"); });
+        if (!failure.empty()) {
+            return failure;
         }
-        for (std::size_t slot = 0; slot < colours.size(); ++slot) {
-            if (CommandResult result = dragBag(harness, *safe, colours[slot], slot); !result.empty()) {
-                return result;
-            }
-        }
-        return {};
+        // The 0.05 s before the safe reports.
+        return result.empty() && !harness.stepSeconds(0.2f) ? "the game ended" : result;
     });
     runner.addCommand("enter-code", 0, 0, [&harness](const ScenarioLine&) -> CommandResult {
         std::string error;
