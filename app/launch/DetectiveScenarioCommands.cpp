@@ -10,7 +10,16 @@
 #include "games/detective/bag/DrivingBag_DriveToAnyTrigger_Condition.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
+#include "games/detective/labyrinth/DrivingLabyrinthScene.h"
+#include "games/detective/labyrinth/LabyrinthViewController.h"
+#include "engine/input/EventDispatcher.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <map>
+#include <queue>
 
 #include <string>
 #include <vector>
@@ -258,8 +267,130 @@ void AddBagCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) 
     });
 }
 
+
+// The maze while it shows, else nullptr.
+LabyrinthViewController* openMaze() {
+    DrivingLabyrinthScene* scene = runningScene<DrivingLabyrinthScene>();
+    LabyrinthViewController* maze = scene != nullptr ? scene->GetLabyrinthViewController() : nullptr;
+    return maze != nullptr && maze->isVisible() ? maze : nullptr;
+}
+
+int arrowKey(const std::string& direction) {
+    static const std::map<std::string, int> kKeys = {
+        {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT}};
+    const auto found = kKeys.find(direction);
+    return found != kKeys.end() ? found->second : 0;
+}
+
+// Holds the arrow key for that many frames, as a child on a keyboard does.
+CommandResult holdKey(engine::Harness& harness, int key, int frames) {
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->dispatchKey(key, true);
+    const bool running = harness.stepFrames(frames);
+    events->dispatchKey(key, false);
+    return running ? "" : "the game ended";
+}
+
+// The way out as arrow key presses: a breadth-first search over the places the piece fits, one
+// key step apart, from where it stands to beyond the exit.
+std::vector<int> wayOut(const LabyrinthViewController& maze) {
+    const float step = 2 * LabyrinthViewController::kKeyStep;
+    const engine::Vec2 start = maze.GetPiece()->getPosition();
+    const engine::Size size = maze.getContentSize();
+    const int columns = static_cast<int>(size.width / step) + 2;
+    const int rows = static_cast<int>(size.height / step) + 2;
+    const int startColumn = static_cast<int>(std::floor(start.x / step));
+    const int startRow = static_cast<int>(std::floor(start.y / step));
+    const auto place = [&](int c, int r) {
+        return engine::Vec2(start.x + static_cast<float>(c - startColumn) * step,
+                            start.y + static_cast<float>(r - startRow) * step);
+    };
+    const struct {
+        int dc, dr, key;
+    } moves[] = {{1, 0, SDLK_RIGHT}, {0, 1, SDLK_UP}, {0, -1, SDLK_DOWN}, {-1, 0, SDLK_LEFT}};
+    std::vector<int> cameBy(static_cast<std::size_t>(columns * rows), -1);
+    std::queue<std::pair<int, int>> open;
+    open.push({startColumn, startRow});
+    cameBy[static_cast<std::size_t>(startRow * columns + startColumn)] = 4;
+    while (!open.empty()) {
+        const auto [c, r] = open.front();
+        open.pop();
+        if (place(c, r).x > maze.GetMazeRightEdge()) {
+            std::vector<int> keys;
+            for (int cc = c, rr = r; cameBy[static_cast<std::size_t>(rr * columns + cc)] != 4;) {
+                const auto& move = moves[cameBy[static_cast<std::size_t>(rr * columns + cc)]];
+                keys.insert(keys.begin(), move.key);
+                cc -= move.dc;
+                rr -= move.dr;
+            }
+            return keys;
+        }
+        for (int m = 0; m < 4; ++m) {
+            const int nc = c + moves[m].dc, nr = r + moves[m].dr;
+            if (nc < 0 || nr < 0 || nc >= columns || nr >= rows ||
+                cameBy[static_cast<std::size_t>(nr * columns + nc)] != -1) {
+                continue;
+            }
+            const engine::Vec2 next = place(nc, nr);
+            if (next.y < 0 || next.y > size.height || maze.Collides(next) || maze.IsLineBlocked(place(c, r), next)) {
+                continue;
+            }
+            cameBy[static_cast<std::size_t>(nr * columns + nc)] = m;
+            open.push({nc, nr});
+        }
+    }
+    return {};
+}
+
+void AddMazeCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
+    runner.addCommand("wait-maze", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1], [] { return openMaze() != nullptr; },
+            [] { return std::string("no maze shows"); });
+    });
+    runner.addCommand("maze-step", 1, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+        const int key = arrowKey(line.words[1]);
+        long frames = 1;
+        if (key == 0 || (line.words.size() > 2 && (!scenario::parseInteger(line.words[2], frames) || frames < 1))) {
+            return "expects up, down, left or right and a frame count";
+        }
+        if (openMaze() == nullptr) {
+            return "no maze shows";
+        }
+        return holdKey(harness, key, static_cast<int>(frames));
+    });
+    runner.addCommand("maze-escape", 0, 0, [&harness](const ScenarioLine&) -> CommandResult {
+        LabyrinthViewController* maze = openMaze();
+        if (maze == nullptr) {
+            return "no maze shows";
+        }
+        const std::vector<int> keys = wayOut(*maze);
+        if (keys.empty()) {
+            return "the maze " + maze->GetMazeFile() + " has no way out for the piece";
+        }
+        // Kept while the keys are pressed: the won maze's scene goes away under it.
+        maze->retain();
+        CommandResult result;
+        for (std::size_t i = 0; i < keys.size() && result.empty() && !maze->IsSolved(); ++i) {
+            result = holdKey(harness, keys[i], 2);
+            if (result.empty() && !maze->IsSolved() && openMaze() != maze) {
+                result = "the maze closed before the piece was out";
+            }
+        }
+        if (result.empty() && !maze->IsSolved()) {
+            result = "the piece did not get out of " + maze->GetMazeFile();
+        }
+        maze->release();
+        return result;
+    });
+    runner.addCommand("expect-maze-open", 0, 0, [](const ScenarioLine&) -> CommandResult {
+        return openMaze() != nullptr ? "" : "no maze shows";
+    });
+}
+
 } // namespace
 
 void AddDetectiveScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
     AddBagCommands(runner, harness);
+    AddMazeCommands(runner, harness);
 }
