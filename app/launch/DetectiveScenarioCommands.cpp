@@ -10,6 +10,8 @@
 #include "games/detective/bag/DrivingBag_DriveToAnyTrigger_Condition.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
+#include "games/detective/labyrinth/DrivingLabyrinthCondition.h"
+#include "games/detective/labyrinth/DrivingLabyrinthRuntimeData.h"
 #include "games/detective/labyrinth/DrivingLabyrinthScene.h"
 #include "games/detective/labyrinth/LabyrinthViewController.h"
 #include "engine/input/EventDispatcher.h"
@@ -256,15 +258,6 @@ void AddBagCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) 
         const std::string count = std::to_string(safe->GetItems().size());
         return count == line.words[1] ? "" : "the safe has " + count + " slots";
     });
-    runner.addCommand("expect-hearts", 1, 1, [](const ScenarioLine& line) -> CommandResult {
-        DrivingBagScene* scene = runningScene<DrivingBagScene>();
-        const DrivingBagRuntimeData* runtime = scene != nullptr ? scene->GetCurrentPlayersRuntimeData() : nullptr;
-        if (runtime == nullptr) {
-            return "no bag game runs";
-        }
-        const std::string hearts = std::to_string(runtime->GetAttemptsLeft());
-        return hearts == line.words[1] ? "" : "the player has " + hearts + " hearts";
-    });
 }
 
 
@@ -348,6 +341,30 @@ void AddMazeCommands(scenario::ScenarioRunner& runner, engine::Harness& harness)
             harness, line.words[1], [] { return openMaze() != nullptr; },
             [] { return std::string("no maze shows"); });
     });
+    // One leg as a child plays it: every text confirmed, the loco driven to the city the thief fled
+    // to and stopped there, until the maze shows (or the thief wins).
+    runner.addCommand("chase-leg", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1],
+            [&harness] {
+                DrivingLabyrinthScene* scene = runningScene<DrivingLabyrinthScene>();
+                if (scene == nullptr || openMaze() != nullptr || DrivingBaseScene::GetLastResult().ended) {
+                    return true;
+                }
+                DisplayTextImageViewController* texts = scene->GetDisplayTextImageViewController();
+                if (texts->GetQueuedTextCount() > 0) {
+                    harness.tap(worldCentre(*texts->GetOkButton()));
+                    return false;
+                }
+                const DrivingLabyrinthCondition* chase = scene->GetLabyrinthCondition();
+                if (SpeedController* lever = scene->GetSpeedController();
+                    lever != nullptr && scene->GetCurrentCondition() == chase) {
+                    lever->SetLeverValue(chase->IsInStopPhase() ? -1.0f : 1.0f);
+                }
+                return false;
+            },
+            [] { return std::string("the leg did not reach the maze"); });
+    });
     runner.addCommand("maze-step", 1, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         const int key = arrowKey(line.words[1]);
         long frames = 1;
@@ -383,6 +400,11 @@ void AddMazeCommands(scenario::ScenarioRunner& runner, engine::Harness& harness)
         maze->release();
         return result;
     });
+    runner.addCommand("wait-maze-closed", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return waitFor(
+            harness, line.words[1], [] { return openMaze() == nullptr; },
+            [] { return std::string("the maze still shows"); });
+    });
     runner.addCommand("expect-maze-open", 0, 0, [](const ScenarioLine&) -> CommandResult {
         return openMaze() != nullptr ? "" : "no maze shows";
     });
@@ -391,6 +413,19 @@ void AddMazeCommands(scenario::ScenarioRunner& runner, engine::Harness& harness)
 } // namespace
 
 void AddDetectiveScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
+    runner.addCommand("expect-hearts", 1, 1, [](const ScenarioLine& line) -> CommandResult {
+        const RuntimeData* runtime = nullptr;
+        if (DrivingBagScene* bags = runningScene<DrivingBagScene>()) {
+            runtime = bags->GetCurrentPlayersRuntimeData();
+        } else if (DrivingLabyrinthScene* chase = runningScene<DrivingLabyrinthScene>()) {
+            runtime = chase->GetCurrentPlayersRuntimeData();
+        }
+        if (runtime == nullptr) {
+            return "no bag game or chase runs";
+        }
+        const std::string hearts = std::to_string(runtime->GetAttemptsLeft());
+        return hearts == line.words[1] ? "" : "the player has " + hearts + " hearts";
+    });
     AddBagCommands(runner, harness);
     AddMazeCommands(runner, harness);
 }
