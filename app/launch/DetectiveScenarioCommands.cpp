@@ -140,6 +140,33 @@ CommandResult dragCode(engine::Harness& harness, bool right) {
     return {};
 }
 
+CommandResult driveToSafe(engine::Harness& harness, const std::string& seconds) {
+    return waitFor(
+        harness, seconds,
+        [&harness] {
+            DrivingBagScene* scene = runningScene<DrivingBagScene>();
+            if (scene == nullptr || DrivingBaseScene::GetLastResult().ended) {
+                return true;
+            }
+            DragBagsViewController* safe = scene->GetDragBagsViewController();
+            if (safe != nullptr && safe->isVisible()) {
+                return hasGrownIn(*safe);
+            }
+            DisplayTextImageViewController* texts = scene->GetDisplayTextImageViewController();
+            if (texts->GetQueuedTextCount() > 0) {
+                harness.tap(worldCentre(*texts->GetOkButton()));
+                return false;
+            }
+            if (SpeedController* lever = scene->GetSpeedController()) {
+                const auto* drive =
+                    dynamic_cast<DrivingBag_DriveToAnyTrigger_Condition*>(scene->GetCurrentCondition());
+                lever->SetLeverValue(drive != nullptr && drive->IsInStopPhase() ? -1.0f : 1.0f);
+            }
+            return false;
+        },
+        [] { return std::string("the drive did not reach the safe"); });
+}
+
 std::string slotColour(const BagItem& item) {
     const std::string& image = item.backgroundImageName;
     if (image == DragBagsViewController::kGreenSlotImage) {
@@ -175,50 +202,28 @@ void AddBagCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) 
         }
         return dragCode(harness, line.words[1] == "right");
     });
-    // One whole round as a child plays it: every text confirmed, the loco driven to the next
-    // station and stopped there, the code (right or wrong) dragged in and entered.
+    // The drive of a round as a child plays it: every text confirmed, the loco driven to the next
+    // station and stopped there, until the safe has opened and its bags have grown in.
+    runner.addCommand("bag-drive", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
+        return driveToSafe(harness, line.words[1]);
+    });
+    // A whole round: the drive, then the code (right or wrong) dragged in and entered.
     runner.addCommand("bag-round", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         if (line.words[1] != "right" && line.words[1] != "wrong") {
             return "expects right or wrong, then seconds";
         }
-        const bool right = line.words[1] == "right";
-        CommandResult failure;
-        bool entered = false;
-        CommandResult result = waitFor(
-            harness, line.words[2],
-            [&] {
-                DrivingBagScene* scene = runningScene<DrivingBagScene>();
-                if (scene == nullptr || entered || !failure.empty()) {
-                    return true;
-                }
-                DisplayTextImageViewController* texts = scene->GetDisplayTextImageViewController();
-                DragBagsViewController* safe = scene->GetDragBagsViewController();
-                if (safe != nullptr && safe->isVisible()) {
-                    if (!hasGrownIn(*safe)) {
-                        return false;
-                    }
-                    failure = dragCode(harness, right);
-                    for (int press = 0; press < 2 && failure.empty(); ++press) {
-                        harness.tap(worldCentre(*safe->GetConfirmButton()));
-                        failure = harness.stepFrames(1) ? "" : "the game ended";
-                    }
-                    entered = true;
-                    return false;
-                }
-                if (texts->GetQueuedTextCount() > 0) {
-                    harness.tap(worldCentre(*texts->GetOkButton()));
-                    return false;
-                }
-                if (SpeedController* lever = scene->GetSpeedController()) {
-                    const auto* drive =
-                        dynamic_cast<DrivingBag_DriveToAnyTrigger_Condition*>(scene->GetCurrentCondition());
-                    lever->SetLeverValue(drive != nullptr && drive->IsInStopPhase() ? -1.0f : 1.0f);
-                }
-                return false;
-            },
-            [] { return std::string("the round did not reach the safe"); });
-        if (!failure.empty()) {
-            return failure;
+        CommandResult result = driveToSafe(harness, line.words[2]);
+        if (result.empty()) {
+            result = dragCode(harness, line.words[1] == "right");
+        }
+        std::string error;
+        for (int press = 0; press < 2 && result.empty(); ++press) {
+            DragBagsViewController* safe = openSafe(error);
+            if (safe == nullptr) {
+                return error;
+            }
+            harness.tap(worldCentre(*safe->GetConfirmButton()));
+            result = harness.stepFrames(1) ? "" : "the game ended";
         }
         // The 0.05 s before the safe reports.
         return result.empty() && !harness.stepSeconds(0.2f) ? "the game ended" : result;

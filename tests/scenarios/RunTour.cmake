@@ -9,7 +9,7 @@ endif()
 foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Menu_CreateNewProfile
                Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene
                AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene DrivingLostScene
-               DrivingWinScene)
+               DrivingWinScene DragBagsViewController DragBagsViewController_checked LabyrinthViewController)
   if(NOT EXISTS ${SHOT_DIR}/${screen}.png)
     message(FATAL_ERROR "the tour left no ${screen}.png")
   endif()

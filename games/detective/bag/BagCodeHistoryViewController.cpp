@@ -3,6 +3,7 @@
 #include "engine/actions/EaseExponentialOut.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/render/Sprite.h"
+#include "games/detective/bag/DragBagsViewController.h"
 #include "menus/frame/SoundItemSupport.h"
 
 BagCodeHistoryViewController* BagCodeHistoryViewController::create() {
@@ -27,6 +28,7 @@ engine::Node* BagCodeHistoryViewController::CreateRow(const BagCodeSnapshot& sna
         if (item.bagData) {
             engine::Sprite* bag = SoundItemSupport::CreateSpriteOrEmpty(item.bagData->ImageName());
             bag->setPosition(size.width / 2, size.height / 2);
+            bag->setScale(DragBagsViewController::kBagInSlotScale);
             slot->addChild(bag);
         }
         row->addChild(slot);

@@ -10,6 +10,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
@@ -301,7 +302,9 @@ void DragBagsViewController::DropDraggedBag(const engine::Vec2& point) {
         }
         item.bagSprite = m_draggedBag;
         item.bagSprite->setLocalZOrder(20);
-        item.bagSprite->runAction(engine::MoveTo::create(kIntoSlotSeconds, item.slotSprite->getPosition()));
+        item.bagSprite->runAction(engine::Spawn::create(
+            engine::MoveTo::create(kIntoSlotSeconds, item.slotSprite->getPosition()),
+            engine::ScaleTo::create(kIntoSlotSeconds, kBagInSlotScale)));
         item.bagData = m_draggedData;
         m_menu->setVisible(AllSlotsFilled());
         return;

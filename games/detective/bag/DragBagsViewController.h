@@ -30,6 +30,8 @@ public:
     static constexpr const char* kHintImage = "drag_me.png";
     static constexpr int kHintZ = 100019;
     static constexpr int kDraggedBagZ = 100029;
+    // A bag in a slot leaves the slot's rim, which lights up after the check, in sight.
+    static constexpr float kBagInSlotScale = 0.6f;
 
     static DragBagsViewController* create();
     bool init() override;
