@@ -1,6 +1,9 @@
 #include "app/launch/DetectiveScenarioCommands.h"
 
 #include "app/launch/GameScenarioCommands.h"
+#include "driving/controls/SpeedController.h"
+#include "driving/widgets/DisplayTextImageViewController.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -8,13 +11,10 @@
 #include "games/detective/bag/DrivingBagRuntimeData.h"
 #include "games/detective/bag/DrivingBagScene.h"
 #include "games/detective/bag/DrivingBag_DriveToAnyTrigger_Condition.h"
-#include "driving/controls/SpeedController.h"
-#include "driving/widgets/DisplayTextImageViewController.h"
 #include "games/detective/labyrinth/DrivingLabyrinthCondition.h"
 #include "games/detective/labyrinth/DrivingLabyrinthRuntimeData.h"
 #include "games/detective/labyrinth/DrivingLabyrinthScene.h"
 #include "games/detective/labyrinth/LabyrinthViewController.h"
-#include "engine/input/EventDispatcher.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 
 #include <SDL.h>
@@ -265,7 +265,6 @@ void AddBagCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) 
     });
 }
 
-
 // The maze while it shows, else nullptr.
 LabyrinthViewController* openMaze() {
     DrivingLabyrinthScene* scene = runningScene<DrivingLabyrinthScene>();
@@ -330,7 +329,8 @@ std::vector<int> wayOut(const LabyrinthViewController& maze) {
                 continue;
             }
             const engine::Vec2 next = place(nc, nr);
-            if (next.y < 0 || next.y > size.height || maze.Collides(next) || maze.IsLineBlocked(place(c, r), next)) {
+            if (next.y < 0 || next.y > size.height || maze.Collides(next) ||
+                maze.IsLineBlocked(place(c, r), next)) {
                 continue;
             }
             cameBy[static_cast<std::size_t>(nr * columns + nc)] = m;
@@ -373,7 +373,8 @@ void AddMazeCommands(scenario::ScenarioRunner& runner, engine::Harness& harness)
     runner.addCommand("maze-step", 1, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         const int key = arrowKey(line.words[1]);
         long frames = 1;
-        if (key == 0 || (line.words.size() > 2 && (!scenario::parseInteger(line.words[2], frames) || frames < 1))) {
+        if (key == 0 ||
+            (line.words.size() > 2 && (!scenario::parseInteger(line.words[2], frames) || frames < 1))) {
             return "expects up, down, left or right and a frame count";
         }
         if (openMaze() == nullptr) {

@@ -62,7 +62,8 @@ protected:
 
     static void Report(char position, bool occupied) {
         engine::NotificationCenter::getInstance().postNotification(
-            std::string("NotificationRailroadTrigger") + position + "Changed", engine::BoolValue::create(occupied));
+            std::string("NotificationRailroadTrigger") + position + "Changed",
+            engine::BoolValue::create(occupied));
     }
 
     LevelData level;

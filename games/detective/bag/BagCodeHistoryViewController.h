@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/detective/bag/BagCodeSnapshot.h"
 #include "engine/scene/Node.h"
+#include "games/detective/bag/BagCodeSnapshot.h"
 
 #include <vector>
 

@@ -80,9 +80,9 @@ bool DragBagsViewController::init() {
     m_background->setPosition(size.width / 2, size.height / 2);
     addChild(m_background);
 
-    m_button = MenuItemImageFontSound::create(Localization::Instance()->Localize("enter_code"), 25.0f, kCodeImage,
-                                              kCodeSelectedImage, [this](engine::Ref*) { OKButtonPressed(); },
-                                              engine::Size::ZERO, -80.0f, 0.0f, false, true);
+    m_button = MenuItemImageFontSound::create(
+        Localization::Instance()->Localize("enter_code"), 25.0f, kCodeImage, kCodeSelectedImage,
+        [this](engine::Ref*) { OKButtonPressed(); }, engine::Size::ZERO, -80.0f, 0.0f, false, true);
     m_button->setName("enter_code");
     m_button->setScale(kButtonScale);
     m_button->SetTextColors(engine::Color4B::WHITE, engine::Color4B::BLACK);
@@ -100,13 +100,14 @@ bool DragBagsViewController::init() {
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    engine::Sprite::setVisible(false);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
+    LightBoxBaseViewController::setVisible(false);
     return true;
 }
 
 std::string DragBagsViewController::FeedbackImage(const std::string& colour, std::size_t slot,
-                                                   const std::vector<BagData>& code) {
+                                                  const std::vector<BagData>& code) {
     if (slot < code.size() && code[slot].colour == colour) {
         return kGreenSlotImage;
     }
@@ -147,7 +148,8 @@ void DragBagsViewController::ClearBagsAndSlots() {
     RemoveHint();
 }
 
-void DragBagsViewController::SetStateDataAndCreateBagImages(DrivingBagStateData* state, std::vector<BagData> code,
+void DragBagsViewController::SetStateDataAndCreateBagImages(DrivingBagStateData* state,
+                                                            std::vector<BagData> code,
                                                             DrivingBag_DragBags_Condition* condition) {
     m_state = state;
     m_code = std::move(code);
@@ -302,9 +304,9 @@ void DragBagsViewController::DropDraggedBag(const engine::Vec2& point) {
         }
         item.bagSprite = m_draggedBag;
         item.bagSprite->setLocalZOrder(20);
-        item.bagSprite->runAction(engine::Spawn::create(
-            engine::MoveTo::create(kIntoSlotSeconds, item.slotSprite->getPosition()),
-            engine::ScaleTo::create(kIntoSlotSeconds, kBagInSlotScale)));
+        item.bagSprite->runAction(
+            engine::Spawn::create(engine::MoveTo::create(kIntoSlotSeconds, item.slotSprite->getPosition()),
+                                  engine::ScaleTo::create(kIntoSlotSeconds, kBagInSlotScale)));
         item.bagData = m_draggedData;
         m_menu->setVisible(AllSlotsFilled());
         return;

@@ -43,7 +43,8 @@ public:
     void OKButtonPressed();
 
     // The feedback picture of a slot holding this colour, against the code.
-    static std::string FeedbackImage(const std::string& colour, std::size_t slot, const std::vector<BagData>& code);
+    static std::string FeedbackImage(const std::string& colour, std::size_t slot,
+                                     const std::vector<BagData>& code);
 
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);

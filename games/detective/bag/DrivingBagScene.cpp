@@ -52,7 +52,8 @@ DrivingBagStateData* DrivingBagScene::GetBagState() const {
 
 DrivingBagRuntimeData* DrivingBagScene::GetCurrentPlayersRuntimeData() const {
     if (!GOD::Instance()->IsStory()) {
-        if (auto* runtime = dynamic_cast<DrivingBagRuntimeData*>(GOD::Instance()->GetCurrentPlayersRuntimeData())) {
+        if (auto* runtime =
+                dynamic_cast<DrivingBagRuntimeData*>(GOD::Instance()->GetCurrentPlayersRuntimeData())) {
             return runtime;
         }
     }
@@ -108,7 +109,8 @@ void DrivingBagScene::PlaceSolvedCodesAndHistory() {
 void DrivingBagScene::InitRandomCode() {
     GOD* god = GOD::Instance();
     for (int i = 0; i < god->PlayerCount(); ++i) {
-        auto* runtime = dynamic_cast<DrivingBagRuntimeData*>(god->GetRuntimeData(god->GetPlayerAtPosition(i)));
+        auto* runtime =
+            dynamic_cast<DrivingBagRuntimeData*>(god->GetRuntimeData(god->GetPlayerAtPosition(i)));
         if (runtime == nullptr) {
             continue;
         }
@@ -122,8 +124,8 @@ void DrivingBagScene::InitRandomCode() {
 void DrivingBagScene::initConditions() {
     GOD* god = GOD::Instance();
     DrivingBagStateData* state = GetBagState();
-    const std::string description = L("put_x") + " " + std::to_string(god->GetDifficulty() == 2 ? 3 : 2) + " " +
-                                    L("bags_to_stations");
+    const std::string description =
+        L("put_x") + " " + std::to_string(god->GetDifficulty() == 2 ? 3 : 2) + " " + L("bags_to_stations");
     std::vector<std::string> images;
     for (const BagData& bag : state->availableBags) {
         for (int i = 0; i < bag.count; ++i) {
@@ -131,8 +133,8 @@ void DrivingBagScene::initConditions() {
         }
     }
     if (PopupController* popup = GetPopupController()) {
-        popup->SetTitleAndDescription(Localization::Instance()->Localize("you_need_following_bags"), description,
-                                      images, AsCustomCallback());
+        popup->SetTitleAndDescription(Localization::Instance()->Localize("you_need_following_bags"),
+                                      description, images, AsCustomCallback());
         popup->setVisible(true);
         popup->CreateLightBox();
     }
@@ -209,7 +211,8 @@ int DrivingBagScene::IncrementMoves() {
     return extra;
 }
 
-void DrivingBagScene::EnterCode(const std::vector<BagItem>& items, const std::vector<BagData>& code, bool correct) {
+void DrivingBagScene::EnterCode(const std::vector<BagItem>& items, const std::vector<BagData>& code,
+                                bool correct) {
     DrivingBagRuntimeData* runtime = GetCurrentPlayersRuntimeData();
     if (runtime == nullptr) {
         return;
@@ -226,11 +229,14 @@ void DrivingBagScene::EnterCode(const std::vector<BagItem>& items, const std::ve
 std::string DrivingBagScene::ScoreText(int solvedBefore, int heartsLeft, int bonusCounter) {
     const int code = solvedBefore + 1;
     std::string text = L("bag_code_solved") + "\n";
-    text += std::to_string(code) + " " + Unit(code) + " " + L("bag_points_for_code") + std::to_string(code) + "\n";
-    text += std::to_string(heartsLeft) + " " + Unit(heartsLeft) + " " + L("bag_points_for_hearts_left") + "\n";
+    text += std::to_string(code) + " " + Unit(code) + " " + L("bag_points_for_code") + std::to_string(code) +
+            "\n";
+    text +=
+        std::to_string(heartsLeft) + " " + Unit(heartsLeft) + " " + L("bag_points_for_hearts_left") + "\n";
     text += std::to_string(code + heartsLeft) + " " + Unit(code + heartsLeft) + L("bag_points_in_total");
     if (bonusCounter >= 2) {
-        text += "\n" + L("bag_you_get_hearts_1") + std::to_string(bonusCounter - 1) + L("bag_you_get_hearts_2");
+        text +=
+            "\n" + L("bag_you_get_hearts_1") + std::to_string(bonusCounter - 1) + L("bag_you_get_hearts_2");
     }
     return text;
 }

@@ -51,7 +51,9 @@ public:
     // Adds the points of the cracked code and, in a game, tells the child how they came about.
     void EarnPointsAndDisplayEarnedPoints();
     void ChangeToNextPlayer();
-    void SetLastRailroadTriggerPosition(RailroadTriggerPosition position) { m_lastLoadingPosition = position; }
+    void SetLastRailroadTriggerPosition(RailroadTriggerPosition position) {
+        m_lastLoadingPosition = position;
+    }
     RailroadTriggerPosition GetLastRailroadTriggerPosition() const { return m_lastLoadingPosition; }
 
     // The code pop-up, made on first use.

@@ -41,7 +41,8 @@ void DrivingBag_DragBags_Condition::UpdateCondition(float dt) {
 }
 
 void DrivingBag_DragBags_Condition::OnExitCondition() {
-    if (DragBagsViewController* popup = m_bagScene->GetDragBagsViewController(); popup != nullptr && popup->isVisible()) {
+    if (DragBagsViewController* popup = m_bagScene->GetDragBagsViewController();
+        popup != nullptr && popup->isVisible()) {
         popup->setVisible(false);
     }
     m_bagScene->PauseGame(false);
@@ -59,8 +60,8 @@ void DrivingBag_DragBags_Condition::EnteredCodeCorrectly(bool correct, const std
         m_bagScene->EarnPointsAndDisplayEarnedPoints();
         m_bagScene->IncrementCodesSolved();
         m_bagScene->IncrementMoves();
-        engine::NotificationCenter::getInstance().postNotification(SolvedCodesViewController::kSolvedNotification,
-                                                                   nullptr);
+        engine::NotificationCenter::getInstance().postNotification(
+            SolvedCodesViewController::kSolvedNotification, nullptr);
         if (DrivingBagRuntimeData* runtime = m_bagScene->GetCurrentPlayersRuntimeData()) {
             runtime->GenerateRandomCode(*m_bagScene->GetBagState());
             if (!runtime->CollectedAllCodes()) {

@@ -14,7 +14,8 @@ class DrivingBag_DragBags_Condition : public BaseCondition {
 public:
     static DrivingBag_DragBags_Condition* create(engine::Node* scene, DrivingConditionHost* drivingScene,
                                                  DrivingBagScene* bagScene);
-    DrivingBag_DragBags_Condition(engine::Node* scene, DrivingConditionHost* drivingScene, DrivingBagScene* bagScene)
+    DrivingBag_DragBags_Condition(engine::Node* scene, DrivingConditionHost* drivingScene,
+                                  DrivingBagScene* bagScene)
         : BaseCondition(scene, drivingScene), m_bagScene(bagScene) {}
 
     void OnEnterCondition() override;
@@ -22,7 +23,8 @@ public:
     void OnExitCondition() override;
 
     // The pop-up reports the checked code once the child has seen the feedback.
-    void EnteredCodeCorrectly(bool correct, const std::vector<BagItem>& items, const std::vector<BagData>& code);
+    void EnteredCodeCorrectly(bool correct, const std::vector<BagItem>& items,
+                              const std::vector<BagData>& code);
 
     bool IsPopupOpened() const { return m_opened; }
 

@@ -11,8 +11,9 @@
 #include "games/detective/bag/SolvedCodesViewController.h"
 #include "link/LocoDataProcessor.h"
 
-DrivingBag_DriveToAnyTrigger_Condition* DrivingBag_DriveToAnyTrigger_Condition::create(
-    engine::Node* scene, DrivingConditionHost* drivingScene, DrivingBagScene* bagScene) {
+DrivingBag_DriveToAnyTrigger_Condition*
+DrivingBag_DriveToAnyTrigger_Condition::create(engine::Node* scene, DrivingConditionHost* drivingScene,
+                                               DrivingBagScene* bagScene) {
     return engine::createAutoreleased<DrivingBag_DriveToAnyTrigger_Condition>(scene, drivingScene, bagScene);
 }
 

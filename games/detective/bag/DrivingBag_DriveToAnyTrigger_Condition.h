@@ -8,8 +8,8 @@ class DrivingBagScene;
 // loads bags there and the code pop-up follows.
 class DrivingBag_DriveToAnyTrigger_Condition : public BaseCondition {
 public:
-    static DrivingBag_DriveToAnyTrigger_Condition* create(engine::Node* scene, DrivingConditionHost* drivingScene,
-                                                          DrivingBagScene* bagScene);
+    static DrivingBag_DriveToAnyTrigger_Condition*
+    create(engine::Node* scene, DrivingConditionHost* drivingScene, DrivingBagScene* bagScene);
     DrivingBag_DriveToAnyTrigger_Condition(engine::Node* scene, DrivingConditionHost* drivingScene,
                                            DrivingBagScene* bagScene)
         : BaseCondition(scene, drivingScene), m_bagScene(bagScene) {}

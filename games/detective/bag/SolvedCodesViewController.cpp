@@ -46,7 +46,7 @@ void SolvedCodesViewController::CodeSolved() {
 }
 
 void SolvedCodesViewController::Refresh() {
-    m_bar->setPercentage(m_total > 0 ? std::min(1.0f, static_cast<float>(m_solved) / static_cast<float>(m_total))
-                                     : 1.0f);
+    m_bar->setPercentage(
+        m_total > 0 ? std::min(1.0f, static_cast<float>(m_solved) / static_cast<float>(m_total)) : 1.0f);
     m_label->setString(std::to_string(m_solved) + "/" + std::to_string(m_total));
 }

@@ -29,7 +29,8 @@ std::string L(const char* key) {
 
 } // namespace
 
-DrivingLabyrinthCondition* DrivingLabyrinthCondition::create(engine::Node* scene, DrivingConditionHost* drivingScene,
+DrivingLabyrinthCondition* DrivingLabyrinthCondition::create(engine::Node* scene,
+                                                             DrivingConditionHost* drivingScene,
                                                              DrivingLabyrinthScene* labyrinthScene) {
     return engine::createAutoreleased<DrivingLabyrinthCondition>(scene, drivingScene, labyrinthScene);
 }

@@ -23,7 +23,8 @@ engine::Scene* DrivingLabyrinthScene::createScene(StateData* state, LevelData* l
     return createSceneWithLayer(create(state, level));
 }
 
-DrivingLabyrinthScene::DrivingLabyrinthScene(StateData* state, LevelData* level) : DrivingBaseScene(state, level) {}
+DrivingLabyrinthScene::DrivingLabyrinthScene(StateData* state, LevelData* level)
+    : DrivingBaseScene(state, level) {}
 
 DrivingLabyrinthScene::~DrivingLabyrinthScene() {
     if (m_condition != nullptr) {
@@ -67,7 +68,8 @@ bool DrivingLabyrinthScene::init() {
     const float header = GetHeader()->getContentSize().height * GetHeaderScale();
     const float barHeight = m_progressBar->getContentSize().height;
     m_progressBar->setPosition(origin.x + visible.width / 2,
-                               origin.y + visible.height - header - GetLifeViewController()->getContentSize().height -
+                               origin.y + visible.height - header -
+                                   GetLifeViewController()->getContentSize().height -
                                    GetPrecisionViewController()->getContentSize().height - 1.8f * barHeight);
     m_progressBar->setEnemyImage(state->enemyImageName);
     addChild(m_progressBar, kProgressBarZ);

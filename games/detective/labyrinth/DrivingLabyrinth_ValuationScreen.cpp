@@ -26,10 +26,11 @@ int DrivingLabyrinth_ValuationScreen::CalculatePoints() {
 std::string DrivingLabyrinth_ValuationScreen::GetValuationString() {
     const RuntimeData* runtime = GetRuntimeData();
     const int total = runtime != nullptr ? runtime->points : GetRoundPoints();
-    return L("valuation_part1_you_get") + Amount(GetRoundPoints()) + "!" + "\n \n" + Amount(GetPointsForLevel()) +
-           " " + L("valuation_points_for_level") + " " + std::to_string(GetPointsForLevel()) + "\n \n" +
-           Amount(GetPointsForHeartsLeft()) + " " + L("valuation_points_for_hearts_left") + "\n \n" +
-           L("valuation_part3_your_total_score_is") + " " + Amount(total);
+    return L("valuation_part1_you_get") + Amount(GetRoundPoints()) + "!" + "\n \n" +
+           Amount(GetPointsForLevel()) + " " + L("valuation_points_for_level") + " " +
+           std::to_string(GetPointsForLevel()) + "\n \n" + Amount(GetPointsForHeartsLeft()) + " " +
+           L("valuation_points_for_hearts_left") + "\n \n" + L("valuation_part3_your_total_score_is") + " " +
+           Amount(total);
 }
 
 int DrivingLabyrinth_ValuationScreen::GetEarnedHearts() {

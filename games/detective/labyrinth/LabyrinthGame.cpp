@@ -13,7 +13,9 @@ void RegisterLabyrinthGame() {
     row.xmlName = "driveLabyrinth";
     row.captionKey = "chase_story_caption";
     row.createStateData = [] { return std::make_unique<DrivingLabyrinthStateData>(); };
-    row.createRuntimeData = [](LevelData* level) { return std::make_unique<DrivingLabyrinthRuntimeData>(level); };
+    row.createRuntimeData = [](LevelData* level) {
+        return std::make_unique<DrivingLabyrinthRuntimeData>(level);
+    };
     row.createDrivingScene = DrivingLabyrinthScene::createScene;
     row.createValuationScreen = [](LevelData* level, const RoundResult& result) {
         return DrivingLabyrinth_ValuationScreen::createScene(level, result.stoppingTime, result.timeLeft);

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-LabyrinthProgressBar* LabyrinthProgressBar::create(const std::string& background, const std::string& foreground) {
+LabyrinthProgressBar* LabyrinthProgressBar::create(const std::string& background,
+                                                   const std::string& foreground) {
     return engine::createAutoreleased<LabyrinthProgressBar>(background, foreground);
 }
 

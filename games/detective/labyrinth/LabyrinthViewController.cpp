@@ -50,8 +50,10 @@ bool LabyrinthViewController::init() {
     m_city = SoundItemSupport::CreateSpriteOrEmpty("");
     addChild(m_city, 0);
     engine::DrawNode* panel = engine::DrawNode::create();
-    const engine::Vec2 corners[] = {{0, 0}, {visible.width, 0}, {visible.width, visible.height}, {0, visible.height}};
-    panel->drawPolygon(corners, 4, engine::Color4F(1, 1, 1, 0.7f), 3.0f, engine::Color4F(0.2f, 0.2f, 0.2f, 1));
+    const engine::Vec2 corners[] = {
+        {0, 0}, {visible.width, 0}, {visible.width, visible.height}, {0, visible.height}};
+    panel->drawPolygon(corners, 4, engine::Color4F(1, 1, 1, 0.7f), 3.0f,
+                       engine::Color4F(0.2f, 0.2f, 0.2f, 1));
     addChild(panel, 1);
     m_maze = SoundItemSupport::CreateSpriteOrEmpty("");
     m_maze->setName("maze");
@@ -352,7 +354,8 @@ void LabyrinthViewController::KeyChanged(int keyCode, bool down) {
 engine::Vec2 LabyrinthViewController::KeyDirection() const {
     using engine::InputMapper;
     const auto held = [this](std::initializer_list<int> codes) {
-        return std::any_of(codes.begin(), codes.end(), [this](int code) { return m_keysDown.count(code) != 0; });
+        return std::any_of(codes.begin(), codes.end(),
+                           [this](int code) { return m_keysDown.count(code) != 0; });
     };
     engine::Vec2 direction;
     if (held({SDLK_LEFT, SDLK_a, InputMapper::controllerButtonKeyCode(SDL_CONTROLLER_BUTTON_DPAD_LEFT)})) {

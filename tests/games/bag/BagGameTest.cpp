@@ -130,7 +130,8 @@ TEST(BagCodeTest, EachSlotLightsByItsColourAgainstTheCode) {
     };
     for (const Case& c : cases) {
         for (std::size_t slot = 0; slot < c.entry.size(); ++slot) {
-            EXPECT_EQ(DragBagsViewController::FeedbackImage(c.entry[slot], slot, Code(c.code)), c.lights[slot])
+            EXPECT_EQ(DragBagsViewController::FeedbackImage(c.entry[slot], slot, Code(c.code)),
+                      c.lights[slot])
                 << c.entry[slot] << " in slot " << slot;
         }
     }
@@ -147,7 +148,8 @@ TEST(BagCodeTest, CrackedCodesFromSevenHeartsGivePointsAndFewerExtraHearts) {
     DrivingBagRuntimeData runtime(nullptr);
     runtime.InitDifficultyValues(1);
     ASSERT_EQ(runtime.GetAttemptsLeft(), 7);
-    for (const Round& round : {Round{8, 6, 13}, Round{15, 4, 17}, Round{20, 2, 19}, Round{23, 0, 19}, Round{24, 0, 19}}) {
+    for (const Round& round :
+         {Round{8, 6, 13}, Round{15, 4, 17}, Round{20, 2, 19}, Round{23, 0, 19}, Round{24, 0, 19}}) {
         EXPECT_EQ(runtime.PointsForCrackedCode(), round.points);
         runtime.points += runtime.PointsForCrackedCode();
         ++runtime.codesSolved;
@@ -179,8 +181,9 @@ protected:
         for (const char* colour : {"red", "blue", "yellow", "green", "lila"}) {
             writeImage(std::string("bag_") + colour + ".png", 60, 65);
         }
-        for (const char* slot : {DragBagsViewController::kEmptySlotImage, DragBagsViewController::kGreenSlotImage,
-                                 DragBagsViewController::kOrangeSlotImage, DragBagsViewController::kRedSlotImage}) {
+        for (const char* slot :
+             {DragBagsViewController::kEmptySlotImage, DragBagsViewController::kGreenSlotImage,
+              DragBagsViewController::kOrangeSlotImage, DragBagsViewController::kRedSlotImage}) {
             writeImage(slot, 50, 55);
         }
         writeImage(DragBagsViewController::kBackgroundImage, 700, 500);
@@ -215,7 +218,8 @@ protected:
         return dynamic_cast<DrivingBag_DragBags_Condition*>(scene->GetCurrentCondition());
     }
 
-    static void EnterCode(DrivingBag_DragBags_Condition* safe, const std::vector<BagData>& code, bool correct) {
+    static void EnterCode(DrivingBag_DragBags_Condition* safe, const std::vector<BagData>& code,
+                          bool correct) {
         safe->EnteredCodeCorrectly(correct, {}, code);
         step();
     }
@@ -337,12 +341,15 @@ TEST_F(BagSceneTest, ScoreLinesInGerman) {
     };
     const Case cases[] = {
         {0, 7, 7,
-         "Code geknackt!\n1 Punkt für das Knacken von Code 1\n7 Punkte für übrige Herzen\n8 Punkte insgesamt\n"
+         "Code geknackt!\n1 Punkt für das Knacken von Code 1\n7 Punkte für übrige Herzen\n8 Punkte "
+         "insgesamt\n"
          "Du erhälst 6 Herzen"},
         {1, 1, 1,
-         "Code geknackt!\n2 Punkte für das Knacken von Code 2\n1 Punkt für übrige Herzen\n3 Punkte insgesamt"},
-        {0, 0, 2, "Code geknackt!\n1 Punkt für das Knacken von Code 1\n0 Punkte für übrige Herzen\n1 Punkt insgesamt\n"
-                  "Du erhälst 1 Herzen"},
+         "Code geknackt!\n2 Punkte für das Knacken von Code 2\n1 Punkt für übrige Herzen\n3 Punkte "
+         "insgesamt"},
+        {0, 0, 2,
+         "Code geknackt!\n1 Punkt für das Knacken von Code 1\n0 Punkte für übrige Herzen\n1 Punkt insgesamt\n"
+         "Du erhälst 1 Herzen"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DrivingBagScene::ScoreText(c.solved, c.hearts, c.bonus), c.text);

@@ -176,7 +176,8 @@ TEST_F(LabyrinthTest, TheTimeLeftOfALegIsTheTimeInTheMaze) {
         const char* text;
         float maze;
     };
-    for (const Case& c : {Case{22.0f, "You have 8 seconds.", 8.0f}, Case{29.5f, "You have 1 seconds.", 0.5f}}) {
+    for (const Case& c :
+         {Case{22.0f, "You have 8 seconds.", 8.0f}, Case{29.5f, "You have 1 seconds.", 0.5f}}) {
         WriteMazes();
         DrivingLabyrinthScene* scene = StartChase();
         DriveLeg(scene, c.leg);
@@ -244,7 +245,8 @@ TEST_F(LabyrinthTest, TheLastMissedMazeLosesAndASolvedOneStillCostsAHeart) {
         bool won;
         const char* reason;
     };
-    for (const Case& c : {Case{false, 1, false, "No more hearts"}, Case{true, 1, true, ""}, Case{true, 3, true, ""}}) {
+    for (const Case& c :
+         {Case{false, 1, false, "No more hearts"}, Case{true, 1, true, ""}, Case{true, 3, true, ""}}) {
         WriteMazes();
         DrivingLabyrinthScene* scene = StartChase();
         scene->GetCurrentPlayersRuntimeData()->SetAttemptsLeft(c.heartsBefore);

@@ -31,8 +31,11 @@ TEST_F(LabyrinthValuationTest, PointsForTheLevelAndTheHeartsLeftAndTheStatesHear
     };
     const Case cases[] = {
         {2, 4, 10,
-         "You get 6 points!\n \n2 points for level 2\n \n4 points for hearts left\n \nYour total score is 16 points"},
-        {1, 0, 0, "You get 1 point!\n \n1 point for level 1\n \n0 points for hearts left\n \nYour total score is 1 point"},
+         "You get 6 points!\n \n2 points for level 2\n \n4 points for hearts left\n \nYour total score is 16 "
+         "points"},
+        {1, 0, 0,
+         "You get 1 point!\n \n1 point for level 1\n \n0 points for hearts left\n \nYour total score is 1 "
+         "point"},
     };
     for (const Case& c : cases) {
         for (int id = 1; id <= c.levelId; ++id) {
