@@ -63,6 +63,11 @@ const IndirectLookup kIndirectLookups[] = {
     {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
     {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
     {"driving/flow/TaskScene.cpp", "Localize(key)"},
+    {"games/detective/bag/DrivingBagScene.cpp", "Localize(key)"},
+    {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(key)"},
+    {"games/detective/labyrinth/DrivingLabyrinth_ValuationScreen.cpp", "Localize(key)"},
+    // The chase names the city the thief fled to by its station's name: checked with the line files.
+    {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(point->locaName)"},
     {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
@@ -126,6 +131,14 @@ std::vector<std::string> obstaclePictures() {
     return names;
 }
 
+std::vector<std::string> mazePictures() {
+    std::vector<std::string> names;
+    for (const char* size : {"easy", "medium", "hard"})
+        for (int number = 0; number < 20; ++number)
+            names.push_back(std::string("DS3Labyrinth_") + size + "_" + std::to_string(number) + ".png");
+    return names;
+}
+
 const std::vector<BuiltName>& builtNames() {
     static const std::vector<BuiltName> names = {
         // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
@@ -135,6 +148,11 @@ const std::vector<BuiltName>& builtNames() {
         {"driving/flow/TaskScene.cpp", "_r.png", arrowPictures("_r.png")},
         {"driving/flow/TaskScene.cpp", "_f.png", arrowPictures("_f.png")},
         {"driving/flow/TaskScene.cpp", ".png", obstaclePictures()},
+        // The bags of the bag code game, by the colours of its bag sets.
+        {"games/detective/bag/BagData.h", ".png",
+         {"bag_red.png", "bag_blue.png", "bag_yellow.png", "bag_green.png", "bag_lila.png"}},
+        // The chase's mazes: twenty of each size.
+        {"games/detective/labyrinth/LabyrinthViewController.cpp", ".png", mazePictures()},
         // A level button's caption: the localised word for a scene and the level's number.
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.

@@ -8,15 +8,14 @@
 
 class DrivingBagStateData;
 
-// A player's results in the bag code game. The hearts are the base record's attempts.
+// A player's results in the bag code game. The hearts are the base record's attempts: 7 from
+// InitDifficultyValues on.
 class DrivingBagRuntimeData : public RuntimeData {
 public:
     static constexpr int kStartHearts = 7;
     static constexpr int kStartBonusCounter = 7;
 
-    explicit DrivingBagRuntimeData(LevelData* firstLevel) : RuntimeData(firstLevel) {
-        attemptsLeft = kStartHearts;
-    }
+    using RuntimeData::RuntimeData;
 
     void InitDifficultyValues(GameDifficulty difficulty) override;
 

@@ -80,6 +80,7 @@ bool DrivingBagScene::init() {
     PlaceSolvedCodesAndHistory();
     if (god->IsStory() || GetCurrentPlayersRuntimeData() == nullptr) {
         m_ownRuntime = std::make_unique<DrivingBagRuntimeData>(GetLevel());
+        m_ownRuntime->SetAttemptsLeft(DrivingBagRuntimeData::kStartHearts);
         if (god->IsStory()) {
             state->InitStateDataAccordingToDifficulty(0);
             m_ownRuntime->codesToSolve = state->codesToSolve;

@@ -154,6 +154,11 @@ protected:
     const XMLElement* line = nullptr;
 };
 
+// The "type" names of the states a story level may play.
+const std::set<std::string> kStoryStateTypes = {"driveState",   "driveBalanceState", "driveReaction",
+                                                "driveBag",     "driveLabyrinth",    "driveMemory",
+                                                "drivePassenger", "driveCluedo",     "driveShellGame"};
+
 TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
     EXPECT_EQ(intOf(line, "storyid"), GetParam().storyid);
     EXPECT_EQ(intOf(line, "storyPackage"), GetParam().package);
@@ -175,8 +180,12 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         EXPECT_TRUE(hasAction(end, "forwardToNextLevelState")) << "the end animation would never end";
         const auto* state = level->FirstChildElement("state");
         ASSERT_NE(state, nullptr);
-        EXPECT_STREQ(state->Attribute("type"), "driveState");
-        ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
+        // A plain drive, or a level that plays one of the games; a plain drive has a target.
+        const std::string type = state->Attribute("type") != nullptr ? state->Attribute("type") : "";
+        EXPECT_TRUE(kStoryStateTypes.count(type) != 0) << "state type \"" << type << "\"";
+        if (type == "driveState") {
+            ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
+        }
         for (const char* name : {"startPosition", "targetPosition"})
             for (auto* position = state->FirstChildElement(name); position;
                  position = position->NextSiblingElement(name)) {
