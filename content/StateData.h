@@ -36,6 +36,8 @@ public:
     virtual std::unique_ptr<StateData> DeepCopy() const;
     // The level that follows the given one in a single game; none when this game has no follow-up.
     virtual std::unique_ptr<LevelData> GetNextRandomLevel(const LevelData* level) const;
+    // The seconds the task screen names: the driving time, unless the game keeps a time of its own.
+    virtual float GetTaskScreenTime() const { return drivingTime; }
 
     static StateType StringToStateType(const std::string& text);
 

@@ -1,14 +1,17 @@
 #include "app/launch/DetectiveScenarioCommands.h"
 
 #include "app/launch/GameScenarioCommands.h"
+#include "app/launch/RunningScene.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "games/detective/bag/DrivingBagScene.h"
 #include "games/detective/deduction/CluedoStationViewController.h"
 #include "games/detective/deduction/DrivingCluedoScene.h"
 #include "games/detective/deduction/NoteViewController.h"
 #include "games/detective/shell/DrivingShellCondition.h"
+#include "games/detective/labyrinth/DrivingLabyrinthScene.h"
 #include "games/detective/shell/DrivingShellGameScene.h"
 
 #include <string>
@@ -18,21 +21,19 @@ namespace {
 using scenario::CommandResult;
 using scenario::ScenarioLine;
 
-// Menu items act on the frame after the tap.
-constexpr int kFramesAfterTap = 2;
-
-template <typename SceneType> SceneType* runningScene() {
-    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
-        return nullptr;
+// The current player's results in a running bag code game or chase, whose hearts are its attempts.
+const RuntimeData* HeartsOfBagOrChase() {
+    if (DrivingBagScene* bags = runningScene<DrivingBagScene>()) {
+        return bags->GetCurrentPlayersRuntimeData();
     }
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* found = dynamic_cast<SceneType*>(child)) {
-            return found;
-        }
+    if (DrivingLabyrinthScene* chase = runningScene<DrivingLabyrinthScene>()) {
+        return chase->GetCurrentPlayersRuntimeData();
     }
     return nullptr;
 }
+
+// Menu items act on the frame after the tap.
+constexpr int kFramesAfterTap = 2;
 
 CommandResult tapThen(engine::Harness& harness, const std::string& name) {
     if (!harness.tapNode(name)) {
@@ -89,13 +90,15 @@ void AddDeductionCommands(scenario::ScenarioRunner& runner, engine::Harness& har
         if (!scenario::parseInteger(line.words[1], hearts)) {
             return "expects a number of hearts";
         }
-        const DrivingCluedoScene* scene = runningScene<DrivingCluedoScene>();
-        if (scene == nullptr) {
-            return "no deduction game runs";
+        long left = 0;
+        if (const DrivingCluedoScene* deduction = runningScene<DrivingCluedoScene>()) {
+            left = deduction->GetHeartsLeft();
+        } else if (const RuntimeData* runtime = HeartsOfBagOrChase()) {
+            left = runtime->GetAttemptsLeft();
+        } else {
+            return "no detective game with hearts runs";
         }
-        return scene->GetHeartsLeft() == hearts
-                   ? ""
-                   : "the detective has " + std::to_string(scene->GetHeartsLeft()) + " hearts";
+        return left == hearts ? "" : "the detective has " + std::to_string(left) + " hearts";
     });
     runner.addCommand("expect-notes", 1, 1, [](const ScenarioLine& line) -> CommandResult {
         long notes = 0;

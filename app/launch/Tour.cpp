@@ -74,6 +74,22 @@ shot DrivingWinScene
 tap btn_ok_normal.png
 wait-animation 0 1 end 5
 wait-animation 0 2 start 20
+drive dg2_story 2
+wait-scene DrivingBagScene 3
+seconds 1
+tap btn_ok_normal.png
+bag-drive 120
+drag-code wrong
+seconds 1
+shot DragBagsViewController
+enter-code
+shot DragBagsViewController_checked
+drive dg3_story 2
+wait-scene DrivingLabyrinthScene 3
+wait-driving 60
+chase-leg 120
+maze-step right 10
+shot LabyrinthViewController
 drive fg3_story 3
 wait-driving 60
 reaction-answer 60 button

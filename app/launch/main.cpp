@@ -1,6 +1,7 @@
 #include "app/ContentListing.h"
 #include "app/Games.h"
 #include "app/launch/AnimationScenarioCommands.h"
+#include "app/launch/BagAndMazeScenarioCommands.h"
 #include "app/launch/ContentRoot.h"
 #include "app/launch/DetectiveScenarioCommands.h"
 #include "app/launch/DownloadScenarioCommands.h"
@@ -59,6 +60,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddDownloadScenarioCommands(runner, harness);
     AddReactionScenarioCommands(runner, harness);
     AddParkGameScenarioCommands(runner, harness, lineFolder);
+    AddBagAndMazeScenarioCommands(runner, harness);
     AddDetectiveScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {

@@ -85,7 +85,7 @@ std::string TaskScene::TimeText(const StateData& state) {
     if (row != nullptr && row->showsEndlessTime) {
         return "\xE2\x88\x9E";
     }
-    return Decimal(state.drivingTime) + " " + L("seconds");
+    return Decimal(state.GetTaskScreenTime()) + " " + L("seconds");
 }
 
 bool TaskScene::init() {

@@ -67,6 +67,11 @@ const IndirectLookup kIndirectLookups[] = {
     {"driving/results/DrivingPractice_TryItAgain.cpp", "Localize(key)"},
     {"driving/results/DrivingPractice_ValuationScreen.cpp", "Localize(key)"},
     {"driving/flow/TaskScene.cpp", "Localize(key)"},
+    {"games/detective/bag/DrivingBagScene.cpp", "Localize(key)"},
+    {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(key)"},
+    {"games/detective/labyrinth/DrivingLabyrinth_ValuationScreen.cpp", "Localize(key)"},
+    // The chase names the city the thief fled to by its station's name: checked with the line files.
+    {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(point->locaName)"},
     {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
@@ -151,6 +156,15 @@ std::vector<std::string> reactionPrompts() {
     return names;
 }
 
+// The chase's mazes: twenty of each size.
+std::vector<std::string> mazePictures() {
+    std::vector<std::string> names;
+    for (const char* size : {"easy", "medium", "hard"})
+        for (int number = 0; number < 20; ++number)
+            names.push_back(std::string("DS3Labyrinth_") + size + "_" + std::to_string(number) + ".png");
+    return names;
+}
+
 const std::vector<BuiltName>& builtNames() {
     static const std::vector<BuiltName> names = {
         // The track layout of a line, by its layout number 0 to 3, in colour and black and white.
@@ -168,6 +182,11 @@ const std::vector<BuiltName>& builtNames() {
         {"games/park/passenger/MapViewController.cpp", ".png",
          {"railroad_layout_2_obstacle_0.png", "railroad_layout_2_obstacle_1.png", "railroad_layout_2_obstacle_2.png",
           "railroad_layout_2_obstacle_3.png", "railroad_layout_2_obstacle_4.png"}},
+        // The bags of the bag code game, by the colours of its bag sets.
+        {"games/detective/bag/BagData.h", ".png",
+         {"bag_red.png", "bag_blue.png", "bag_yellow.png", "bag_green.png", "bag_lila.png"}},
+        // The chase's mazes: twenty of each size.
+        {"games/detective/labyrinth/LabyrinthViewController.cpp", ".png", mazePictures()},
         // A level button's caption: the localised word for a scene and the level's number.
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.

@@ -10,7 +10,8 @@ foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Men
                Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene
                AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene DrivingLostScene
                DrivingWinScene DrivingMemoryScene DrivingPassengerScene CluedoStationViewController
-               CluedoSpeechBubble NoteViewController DrivingShellGameScene)
+               CluedoSpeechBubble NoteViewController DrivingShellGameScene DragBagsViewController
+               DragBagsViewController_checked LabyrinthViewController)
   if(NOT EXISTS ${SHOT_DIR}/${screen}.png)
     message(FATAL_ERROR "the tour left no ${screen}.png")
   endif()

@@ -154,6 +154,11 @@ protected:
     const XMLElement* line = nullptr;
 };
 
+// The "type" names of the states a story level may play.
+const std::set<std::string> kStoryStateTypes = {"driveState",   "driveBalanceState", "driveReaction",
+                                                "driveBag",     "driveLabyrinth",    "driveMemory",
+                                                "drivePassenger", "driveCluedo",     "driveShellGame"};
+
 TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
     EXPECT_EQ(intOf(line, "storyid"), GetParam().storyid);
     EXPECT_EQ(intOf(line, "storyPackage"), GetParam().package);
@@ -179,6 +184,7 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         // without both the memory game would lay out one pair and give no turns, without hearts the
         // passenger game is lost at once.
         const std::string type = state->Attribute("type") ? state->Attribute("type") : "";
+        EXPECT_TRUE(kStoryStateTypes.count(type) != 0) << "state type \"" << type << "\"";
         const std::vector<const char*> presets = type == "driveMemory"      ? std::vector{"difficulty", "length"}
                                                  : type == "drivePassenger" ? std::vector{"hearts"}
                                                                             : std::vector<const char*>{};
