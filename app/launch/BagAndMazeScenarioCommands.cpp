@@ -1,5 +1,7 @@
 #include "app/launch/BagAndMazeScenarioCommands.h"
 
+#include "app/launch/RunningScene.h"
+
 #include "app/launch/GameScenarioCommands.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/widgets/DisplayTextImageViewController.h"

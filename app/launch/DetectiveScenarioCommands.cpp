@@ -6,11 +6,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "games/detective/bag/DrivingBagRuntimeData.h"
 #include "games/detective/bag/DrivingBagScene.h"
 #include "games/detective/deduction/CluedoStationViewController.h"
 #include "games/detective/deduction/DrivingCluedoScene.h"
 #include "games/detective/deduction/NoteViewController.h"
 #include "games/detective/shell/DrivingShellCondition.h"
+#include "games/detective/labyrinth/DrivingLabyrinthRuntimeData.h"
 #include "games/detective/labyrinth/DrivingLabyrinthScene.h"
 #include "games/detective/shell/DrivingShellGameScene.h"
 

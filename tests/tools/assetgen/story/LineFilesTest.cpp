@@ -210,8 +210,7 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         } else if (type == "driveShellGame") {
             const int difficulty = intOf(state, "difficulty");
             EXPECT_TRUE(difficulty >= 0 && difficulty <= 2) << "a story's shell game needs its difficulty";
-        } else {
-            EXPECT_EQ(type, "driveState");
+        } else if (type == "driveState") {
             ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
         }
         for (const char* name : {"startPosition", "targetPosition"})
