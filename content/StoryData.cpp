@@ -231,3 +231,38 @@ LevelData* StoryData::GetLasSavedLevelData() const {
     }
     return nullptr;
 }
+
+std::string StoryData::GetHighscoreFilenameAccordingToDifficulty(GameDifficulty difficulty) const {
+    static const char* const kDifficulties[] = {"easy", "medium", "hard"};
+    const std::string name = "HighScoreData_" + std::to_string(package) + "_" + std::to_string(storyid) + "_";
+    return difficulty >= 0 && difficulty <= 2 ? name + kDifficulties[difficulty] : name;
+}
+
+std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndLength(GameDifficulty difficulty,
+                                                                          GameLength length) const {
+    static const char* const kLengths[] = {"_short", "_medium", "_long"};
+    const std::string name = GetHighscoreFilenameAccordingToDifficulty(difficulty);
+    return length >= 0 && length <= 2 ? name + kLengths[length] : name;
+}
+
+std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
+                                                                                          std::string picture) const {
+    return GetHighscoreFilenameAccordingToDifficulty(difficulty) + "_" + BalancingTaskStem(picture);
+}
+
+std::string StoryData::GetHighscoreFilename(GameDifficulty difficulty, GameLength length,
+                                            const std::string& balancingPicture) const {
+    if (HasHighscoresPerLength()) {
+        return GetHighscoreFilenameAccordingToDifficultyAndLength(difficulty, length);
+    }
+    if (HasHighscoresPerBalancingTask()) {
+        return GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(difficulty, balancingPicture);
+    }
+    return GetHighscoreFilenameAccordingToDifficulty(difficulty);
+}
+
+std::string StoryData::BalancingTaskStem(const std::string& picture) {
+    const size_t separator = picture.find_last_of("/\\");
+    const std::string name = separator == std::string::npos ? picture : picture.substr(separator + 1);
+    return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}

@@ -47,6 +47,20 @@ public:
     bool IsStoryFinished() const;
     LevelData* GetLasSavedLevelData() const;
 
+    // Names of the ranking tables of a game line; empty parts for a difficulty or length out of range.
+    std::string GetHighscoreFilenameAccordingToDifficulty(GameDifficulty difficulty) const;
+    std::string GetHighscoreFilenameAccordingToDifficultyAndLength(GameDifficulty difficulty, GameLength length) const;
+    std::string GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
+                                                                                    std::string picture) const;
+    // The park game with storyid 3 keeps a table per length, the balancing game one per task.
+    bool HasHighscoresPerLength() const { return package == 0 && storyid == 3; }
+    bool HasHighscoresPerBalancingTask() const { return package == 0 && storyid == 1; }
+    // The table a game of this line writes and shows, by the rule above.
+    std::string GetHighscoreFilename(GameDifficulty difficulty, GameLength length,
+                                     const std::string& balancingPicture) const;
+    // The part of a picture name after its last "/" or "\", without its last four characters.
+    static std::string BalancingTaskStem(const std::string& picture);
+
     // Appends a level at the end of the chain, linked to the one before it.
     LevelData* AppendLevel(std::unique_ptr<LevelData> level);
     // Drops the level at this index and links its neighbours to each other.

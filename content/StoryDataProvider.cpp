@@ -1,6 +1,8 @@
 #include "content/StoryDataProvider.h"
 
+#include "driving/balancing/tasks/BalancingTaskProvider.h"
 #include "engine/services/UserDefault.h"
+#include "players/highscores/records/BaseHighScoreDataProvider.h"
 #include "players/profiles/PlayerProfileDataProvider.h"
 
 #include <iostream>
@@ -33,6 +35,35 @@ StoryDataProvider::StoryDataProvider(FileLists files) : m_files(std::move(files)
     for (const auto& line : gameLines) {
         RejectLevelsWithoutState(*line);
         GenerateRandomNumbers(line.get());
+        CreateHighscoreFiles(*line);
+    }
+}
+
+void StoryDataProvider::CreateHighscoreFiles(const StoryData& line) {
+    BaseHighScoreDataProvider* tables = BaseHighScoreDataProvider::Instance();
+    for (GameDifficulty difficulty = 0; difficulty <= 2; ++difficulty) {
+        if (!line.HasHighscoresPerLength()) {
+            tables->CheckIfFileExists(line.GetHighscoreFilenameAccordingToDifficulty(difficulty));
+            continue;
+        }
+        for (GameLength length = 0; length <= 2; ++length) {
+            tables->CheckIfFileExists(line.GetHighscoreFilenameAccordingToDifficultyAndLength(difficulty, length));
+        }
+    }
+}
+
+void StoryDataProvider::CreateBalancingTaskHighscoreXMLFiles() const {
+    BaseHighScoreDataProvider* tables = BaseHighScoreDataProvider::Instance();
+    for (const auto& line : gameLines) {
+        if (!line->HasHighscoresPerBalancingTask()) {
+            continue;
+        }
+        for (const BalancingTaskData& task : BalancingTaskProvider::Instance()->GetTasks()) {
+            for (GameDifficulty difficulty = 0; difficulty <= 2; ++difficulty) {
+                tables->CheckIfFileExists(
+                    line->GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(difficulty, task.picture));
+            }
+        }
     }
 }
 

@@ -28,6 +28,8 @@ public:
     void GenerateRandomNumbers(StoryData* line) const;
     void GenerateRandomReactionGameLevels(StoryData* line) const;
     void UnlockDefaultStoryDataForAllPlayers() const;
+    // Makes sure every ranking table of the balancing game exists, for every task the player can choose.
+    void CreateBalancingTaskHighscoreXMLFiles() const;
 
     const FileLists& GetFileLists() const { return m_files; }
 
@@ -42,6 +44,8 @@ private:
                           std::vector<std::unique_ptr<StoryData>>& into, LineValueCheck::Kind kind);
     // Every level of a game line needs a state: the game walks the states of all levels.
     static void RejectLevelsWithoutState(StoryData& line);
+    // The ranking tables of a game line by difficulty (and length, for the game that has lengths).
+    static void CreateHighscoreFiles(const StoryData& line);
 
     FileLists m_files;
 };

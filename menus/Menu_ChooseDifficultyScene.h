@@ -13,5 +13,5 @@ public:
     bool init() override;
 
     // The sender's tag is the difficulty.
-    void DificultyButtonPressed(engine::Ref* sender);
+    virtual void DificultyButtonPressed(engine::Ref* sender);
 };

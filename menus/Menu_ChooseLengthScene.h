@@ -14,5 +14,5 @@ public:
     bool init() override;
 
     // The sender's tag is the length.
-    void LengthButtonPressed(engine::Ref* sender);
+    virtual void LengthButtonPressed(engine::Ref* sender);
 };

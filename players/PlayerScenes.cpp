@@ -4,6 +4,7 @@
 #include "players/Menu_CreateNewProfile.h"
 #include "players/Menu_MultiplayerPlayerSelectionScene.h"
 #include "players/Menu_SelectProfile.h"
+#include "players/highscores/HighscoreScenes.h"
 
 #include <functional>
 
@@ -14,4 +15,5 @@ void RegisterPlayerScenes() {
     router->Register(Key::NewProfile, [](const SceneRequest&) { return Menu_CreateNewProfile::createScene(nullptr); });
     router->Register(Key::MultiplayerPlayerSelection,
                      [](const SceneRequest&) { return Menu_MultiplayerPlayerSelectionScene::createScene(); });
+    RegisterHighscoreScenes();
 }

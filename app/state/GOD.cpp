@@ -3,6 +3,7 @@
 #include "app/state/AssetSource.h"
 #include "content/LevelData.h"
 #include "content/StoryData.h"
+#include "driving/balancing/tasks/BalancingTaskProvider.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
@@ -77,7 +78,8 @@ void GOD::Reset() {
     m_lastRound = false;
     m_gameOver = false;
     m_currentPlayerIndex = 0;
-    m_signedInPlayer = nullptr;
+    SignInPlayer(nullptr);
+    m_drawnLevels.clear();
     m_highscoreDifficulty = -1;
     m_highscoreLength = -1;
     m_selectedBalancingTask.clear();
@@ -178,8 +180,19 @@ void GOD::InitStartMPLevel() {
     InitRuntimeData();
 }
 
+void GOD::SignInPlayer(PlayerProfileData* player) {
+    m_signedInPlayer = player;
+    BalancingTaskProvider::Instance()->SignInPlayer(player != nullptr ? player->playerId : std::string());
+}
+
+LevelData* GOD::AdoptDrawnLevel(std::unique_ptr<LevelData> level) {
+    m_drawnLevels.push_back(std::move(level));
+    return m_drawnLevels.back().get();
+}
+
 void GOD::InitRuntimeData() {
     m_runtimeData.clear();
+    m_drawnLevels.clear();
     m_players.clear();
     if (!m_gameSetup) {
         return;

@@ -17,6 +17,7 @@
 namespace engine {
 class Scene;
 }
+class LevelData;
 class PlayerProfileData;
 class StoryData;
 struct SupportedLanguage;
@@ -53,7 +54,8 @@ public:
     std::string GetBalancingHighscoreTask() const { return m_selectedBalancingTask; }
 
     // Players and turns.
-    void SignInPlayer(PlayerProfileData* player) { m_signedInPlayer = player; }
+    // Also drops the balancing tasks, so that the new player's own tasks are read on next use.
+    void SignInPlayer(PlayerProfileData* player);
     PlayerProfileData* GetSignedInPlayer() const override { return m_signedInPlayer; }
     int PlayerCount() const { return static_cast<int>(m_players.size()); }
     PlayerProfileData* GetPlayerAtPosition(int index) const;
@@ -73,6 +75,9 @@ public:
     std::vector<PlayerRuntimeDataContainer> GetSortedPlayerRuntimeDataContainer() const;
     static bool SortPlayerRuntimeDataContainer(const PlayerRuntimeDataContainer& a,
                                                const PlayerRuntimeDataContainer& b);
+    // Keeps a level drawn for the next round of this game; it lives until the next game starts, so
+    // the line's own levels stay as the catalogue read them.
+    LevelData* AdoptDrawnLevel(std::unique_ptr<LevelData> level);
     // A temporary multiplayer guest; it lives until ResetPlayer drops it.
     PlayerProfileData* AdoptGuestPlayer(std::unique_ptr<PlayerProfileData> guest);
 
@@ -110,6 +115,7 @@ private:
 
     std::unique_ptr<GameSetup> m_gameSetup;
     std::map<PlayerProfileData*, std::unique_ptr<RuntimeData>> m_runtimeData;
+    std::vector<std::unique_ptr<LevelData>> m_drawnLevels;
     DetectorData::Owned m_lastDetectorData;
     DetectorData::Owned m_lastOccupiedDetectorData;
     std::vector<PlayerProfileData*> m_players;

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -178,13 +177,8 @@ LevelData* ValuationScreen::NextLevel(LevelData* level) const {
     if (!random) {
         return nullptr;
     }
-    if (level->story == nullptr) {
-        std::cerr << "valuation: level " << level->id << " belongs to no line; the game ends here"
-                  << std::endl;
-        return nullptr;
-    }
-    // The line keeps the new level, linked after the one just played (the last of its chain).
-    return level->story->AppendLevel(std::move(random));
+    // The game keeps the drawn round, not the line: the next game starts from the line's own levels.
+    return GOD::Instance()->AdoptDrawnLevel(std::move(random));
 }
 
 void ValuationScreen::OpenEndScreen(LevelData* level) {

@@ -1,0 +1,38 @@
+#include "players/highscores/Menu_HighscoreScene.h"
+
+#include "app/state/GOD.h"
+#include "content/SceneRouter.h"
+#include "content/StoryData.h"
+#include "menus/frame/PopupController.h"
+#include "players/highscores/HighscoreTables.h"
+
+Menu_HighscoreScene* Menu_HighscoreScene::create() {
+    return engine::createAutoreleased<Menu_HighscoreScene>();
+}
+
+engine::Scene* Menu_HighscoreScene::createScene() {
+    return createSceneWithLayer(create());
+}
+
+bool Menu_HighscoreScene::init() {
+    if (HighscoreTables::CurrentGameLine() == nullptr || !Menu_BaseScene::init()) {
+        return false;
+    }
+    setName("Menu_HighscoreScene");
+    CreateNavigationButtons(false, false, false, false, true, true);
+    return true;
+}
+
+void Menu_HighscoreScene::onEnter() {
+    HighscoreScene::onEnter();
+    if (const StoryData* line = HighscoreTables::CurrentGameLine()) {
+        ShowTable(HighscoreTables::TableOfGamePlayed(*line), GOD::Instance()->GetDifficulty(), true);
+        if (PopupController* popup = GetPopupController()) {
+            popup->ShowOKButton();
+        }
+    }
+}
+
+void Menu_HighscoreScene::CustomCallbackCall() {
+    SceneRouter::Instance()->PopToRootScene();
+}
