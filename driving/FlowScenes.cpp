@@ -3,6 +3,7 @@
 #include "content/LevelData.h"
 #include "content/SceneRouter.h"
 #include "content/explanations/ExplanationDataProvider.h"
+#include "driving/balancing/BalancingExplanation.h"
 #include "driving/results/DrivingLostScene.h"
 #include "driving/results/DrivingPractice_EndValuationScreen.h"
 #include "driving/results/DrivingPractice_TryItAgain.h"
@@ -52,5 +53,8 @@ void RegisterFlowScenes() {
     });
     router->Register(Key::EndValuation, [](const SceneRequest& request) {
         return DrivingPractice_EndValuationScreen::createScene(request.level);
+    });
+    router->Register(Key::BalancingExplanation, [](const SceneRequest& request) {
+        return BalancingExplanation::createScene(request.level->story, request.level);
     });
 }

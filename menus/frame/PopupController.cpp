@@ -313,14 +313,38 @@ void PopupController::PageLeft() {
     ShowPage();
 }
 
-void PopupController::PageRight() {
-    const int count = m_tutorialData != nullptr ? static_cast<int>(m_tutorialData->pages.size()) : 0;
-    m_page = std::max(0, std::min(m_page + 1, count - 1));
+void PopupController::SetBalanceStateData(const std::string& title, const std::vector<std::string>* pictures,
+                                          CustomCallback* callback) {
+    m_callback = callback;
+    setVisible(true);
+    RemoveOKButton();
+    RemoveDescription();
+    RemoveDecisionButtons();
+    CreateTitle(title);
+    m_page = 0;
+    m_pagingMode = PagingBalanceTask;
+    m_balancePictures = pictures;
+    CreatePageButtons();
     ShowPage();
 }
 
+void PopupController::PageRight() {
+    m_page = std::max(0, std::min(m_page + 1, PageCount() - 1));
+    ShowPage();
+}
+
+int PopupController::PageCount() const {
+    if (m_pagingMode == PagingBalanceTask) {
+        return m_balancePictures != nullptr ? static_cast<int>(m_balancePictures->size()) : 0;
+    }
+    return m_tutorialData != nullptr ? static_cast<int>(m_tutorialData->pages.size()) : 0;
+}
+
 void PopupController::ShowPage() {
-    const int count = m_tutorialData != nullptr ? static_cast<int>(m_tutorialData->pages.size()) : 0;
+    const int count = PageCount();
+    if (m_pagingMode == PagingBalanceTask && m_page < count) {
+        CreateFullFrameImage((*m_balancePictures)[static_cast<std::size_t>(m_page)]);
+    }
     if (m_pagingMode == PagingTutorial && m_page < count) {
         const TutorialDataSet& page = *m_tutorialData->pages[static_cast<std::size_t>(m_page)];
         CreateTitle(page.caption);

@@ -49,6 +49,11 @@ public:
                             CustomCallback* callback);
     void SetDecisionDescription(const std::string& title, const std::string& text, CustomCallback* callback);
     void SetTutorialData(const TutorialData* tutorial, CustomCallback* callback);
+    // The pictures of a balancing task, one a page, without OK button until ShowOKButton.
+    void SetBalanceStateData(const std::string& title, const std::vector<std::string>* pictures,
+                             CustomCallback* callback);
+    // Adds the OK button that reports to the callback set last.
+    void ShowOKButton() { CreateOKButton(); }
 
     void SetCustomView(engine::Node* view);
     void RemoveCustomView();
@@ -80,6 +85,7 @@ private:
     void CreateDecisionButtons();
     void CreatePageButtons();
     void ShowPage();
+    int PageCount() const;
     void RemoveDecisionButtons();
     void RemovePageButtons();
     float TitleHeight() const;
@@ -99,4 +105,5 @@ private:
     int m_pagingMode = PagingNone;
     int m_page = 0;
     const TutorialData* m_tutorialData = nullptr;
+    const std::vector<std::string>* m_balancePictures = nullptr;
 };

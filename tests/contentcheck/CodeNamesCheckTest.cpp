@@ -26,6 +26,7 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"LocalizeFormat", 0, Role::Key},     // a pattern filled with values
     {"CreateHeaderButton", 0, Role::Key}, // the header buttons' captions
     {"OfferRetry", 0, Role::Key},         // the download screen's hints
+    {"AnswerButton", 0, Role::Key},       // the balancing self-check's yes and no
     {"Page", 0, Role::Key},               // a tutorial page's caption and text
     {"Page", 1, Role::Key},
     {"kExplanations", 1, Role::KeyTable}, // explanations: caption and text
@@ -83,6 +84,11 @@ const IndirectLookup kIndirectLookups[] = {
     {"games/detective/deduction/CluedoStationViewController.cpp", "Localize(key)"},
     {"games/detective/shell/DrivingShellCondition.cpp", "Localize(key)"},
     {"games/detective/shell/DrivingShellGame_ValuationScreen.cpp", "Localize(key)"},
+    {"driving/balancing/BalancingSelfCheckCondition.cpp", "Localize(key)"},
+    {"driving/practice/DrivingPracticeStateData.cpp", "Localize(key)"},
+    {"players/highscores/HighscoreTableView.cpp", "Localize(key)"},
+    // A game line's own caption key: checked with the line files.
+    {"players/highscores/HighscoreTableView.cpp", "Localize(line.storyButtonNameLoca)"},
     // Keys of the tables and fields in kRules.
     {"animation/AnimationScene.cpp", "Localize(button.labelKey)"},
     {"content/StateData.cpp", "Localize(row->captionKey)"},
@@ -193,6 +199,8 @@ const std::vector<BuiltName>& builtNames() {
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
         // The reaction game's prompts, one of a numbered set.
         {"games/park/reaction/DrivingReactionCondition.cpp", ".mp3", reactionPrompts()},
+        // A photographed balancing task's file in the writable folder: the player's, not content.
+        {"players/balancing/Menu_BalancingTaskSelection.cpp", ".png", {}},
         // A tour's screenshot, named after the screen it shows: written, not content.
         {"app/launch/Tour.cpp", ".png", {}},
     };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "menus/frame/Menu_BaseScene.h"
+
+class AIDriveToPositionCondition;
+class DrivingBalanceStateData;
+class LevelData;
+class StoryData;
+
+// Before a balancing drive: the pictures of the task to place on the wagon, page by page, while the
+// computer brings the loco to the start. OK, shown once the loco is there, leads to the task scene.
+class BalancingExplanation : public Menu_BaseScene {
+public:
+    static constexpr float kFadeSeconds = 0.5f;
+
+    static BalancingExplanation* create(StoryData* story, LevelData* level);
+    static engine::Scene* createScene(StoryData* story, LevelData* level);
+    BalancingExplanation(StoryData* story, LevelData* level);
+    ~BalancingExplanation() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void CustomCallbackCall() override;
+    void RailroadTriggerAChanged(engine::Ref* occupied) override;
+    void RailroadTriggerBChanged(engine::Ref* occupied) override;
+    void RailroadTriggerCChanged(engine::Ref* occupied) override;
+
+    AIDriveToPositionCondition* GetComputerDrive() const { return m_computerDrive; }
+
+private:
+    void StartComputerDrive();
+    void FinishComputerDrive();
+    void PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied);
+
+    StoryData* m_story;
+    LevelData* m_level;
+    DrivingBalanceStateData* m_state;
+    AIDriveToPositionCondition* m_computerDrive = nullptr;
+    bool m_leaving = false;
+};

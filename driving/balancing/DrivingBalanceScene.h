@@ -1,0 +1,15 @@
+#pragma once
+
+#include "driving/cab/DrivingBaseScene.h"
+
+// The balancing drive: the practice drive's stops with an object on the wagon, then the child's
+// answer whether it stayed in place.
+class DrivingBalanceScene : public DrivingBaseScene {
+public:
+    static DrivingBalanceScene* create(StateData* state, LevelData* level);
+    static engine::Scene* createScene(StateData* state, LevelData* level);
+    using DrivingBaseScene::DrivingBaseScene;
+
+    bool init() override;
+    void initConditions() override;
+};
