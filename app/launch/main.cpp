@@ -14,6 +14,7 @@
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/launch/ReactionScenarioCommands.h"
+#include "app/launch/SingleGameScenarioCommands.h"
 #include "app/launch/Tour.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/StoryDataProvider.h"
@@ -62,6 +63,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddParkGameScenarioCommands(runner, harness, lineFolder);
     AddBagAndMazeScenarioCommands(runner, harness);
     AddDetectiveScenarioCommands(runner, harness);
+    AddSingleGameScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";

@@ -180,9 +180,10 @@ void TaskScene::CreateTimeAndPrecisionButtons() {
                       Origin().y + item.height * kButtonScale * 0.5f);
     addChild(menu, kStartMenuZ);
 
-    // The games with difficulty levels name theirs here; the others leave it empty.
+    // What made this round harder than the last one; empty for a first round.
     m_difficultyLabel =
-        engine::Label::createWithTTF("", kFont, 25.0f, engine::Size::ZERO, engine::TextHAlignment::RIGHT);
+        engine::Label::createWithTTF(m_state->changeText, kFont, 25.0f, engine::Size::ZERO, engine::TextHAlignment::RIGHT);
+    m_difficultyLabel->setName("difficultyText");
     m_difficultyLabel->setColor(engine::Color3B::RED);
     m_difficultyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
     m_difficultyLabel->setPosition(Origin().x + Visible().width - 20,
