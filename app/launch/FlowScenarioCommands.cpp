@@ -6,27 +6,35 @@
 #include "content/LevelData.h"
 #include "content/SceneRouter.h"
 #include "driving/FlowScenes.h"
+#include "driving/balancing/BalancingExplanation.h"
 #include "driving/flow/TaskScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+
+#include <optional>
 
 namespace {
 
 using scenario::CommandResult;
 using scenario::ScenarioLine;
 
-TaskScene* runningTaskScene() {
+// The screens on which the computer brings the loco to the start: the task screen and the
+// balancing explanation. Empty when neither runs; else whether the computer drive still runs.
+std::optional<bool> computerDriveRuns() {
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
     for (engine::Node* child : scene->getChildren()) {
         if (auto* task = dynamic_cast<TaskScene*>(child)) {
-            return task;
+            return task->GetComputerDrive() != nullptr;
+        }
+        if (auto* balancing = dynamic_cast<BalancingExplanation*>(child)) {
+            return balancing->GetComputerDrive() != nullptr;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -55,14 +63,14 @@ void AddFlowScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
                           return harness.stepFrames(1) ? "" : "the game ended";
                       });
     runner.addCommand("wait-at-start", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
-        if (runningTaskScene() == nullptr) {
-            return "no task screen runs";
+        if (!computerDriveRuns()) {
+            return "no task screen or balancing explanation runs";
         }
         return waitFor(
             harness, line.words[1],
             [] {
-                const TaskScene* task = runningTaskScene();
-                return task != nullptr && task->GetComputerDrive() == nullptr;
+                const std::optional<bool> runs = computerDriveRuns();
+                return runs && !*runs;
             },
             [] { return std::string("the computer has not brought the loco to the start"); });
     });

@@ -5,6 +5,8 @@
 #include "app/state/RuntimeData.h"
 #include "app/launch/GameScenarioCommands.h"
 #include "content/LevelData.h"
+#include "players/profiles/PlayerProfileData.h"
+#include "driving/balancing/tasks/BalancingTaskProvider.h"
 #include "driving/cab/DrivingBaseScene.h"
 #include "driving/conditions/ReachPositionCondition.h"
 #include "driving/controls/SpeedController.h"
@@ -14,6 +16,8 @@
 #include "engine/scene/Node.h"
 #include "engine/testing/Harness.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -111,6 +115,27 @@ void AddSingleGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Har
                    level->state->changeText + "\"";
         }
         return {};
+    });
+    runner.addCommand("expect-turn", 1, -1, [](const ScenarioLine& line) -> CommandResult {
+        const PlayerProfileData* player = GOD::Instance()->GetCurrentPlayer();
+        const std::string name = player != nullptr ? player->name : std::string("nobody");
+        return name == line.rest(1) ? "" : "it is the turn of " + name;
+    });
+    runner.addCommand("expect-tasks", 1, 1, [](const ScenarioLine& line) -> CommandResult {
+        long expected = 0;
+        if (!scenario::parseInteger(line.words[1], expected) || expected < 0) {
+            return "expects a task count";
+        }
+        const long tasks = static_cast<long>(BalancingTaskProvider::Instance()->GetTasks().size());
+        return ExpectCount("balancing tasks", expected, tasks);
+    });
+    runner.addCommand("write-broken-picture", 1, -1, [](const ScenarioLine& line) -> CommandResult {
+        std::error_code error;
+        const std::filesystem::path file = std::filesystem::absolute(line.rest(1), error);
+        std::filesystem::create_directories(file.parent_path(), error);
+        std::ofstream out(file, std::ios::binary);
+        out << "not a picture";
+        return out ? "" : "could not write " + file.string();
     });
     runner.addCommand("expect-ranking-rows", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         long expected = 0;

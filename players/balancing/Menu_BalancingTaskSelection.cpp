@@ -48,7 +48,8 @@ bool Menu_BalancingTaskSelection::init() {
 engine::MenuItem* Menu_BalancingTaskSelection::CreateAddItem() {
     MenuItemImageFontSound* add = MenuItemImageFontSound::create(
         Localization::Instance()->Localize("add_task"), 20.0f, "btn_aufgabehinzufuegen_normal.png",
-        "btn_aufgabehinzufuegen_selected.png", [this](engine::Ref*) { AddTaskPressed(); });
+        "btn_aufgabehinzufuegen_selected.png", [this](engine::Ref*) { AddTaskPressed(); }, engine::Size::ZERO,
+        -80.0f);
     add->setName("add_task");
     add->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     return add;
