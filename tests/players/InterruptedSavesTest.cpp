@@ -1,6 +1,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DictionaryFile.h"
 #include "engine/services/XmlDataFile.h"
+#include "players/highscores/records/BaseHighScoreDataProvider.h"
 
 #include "tests/support/GameStateTest.h"
 
@@ -41,6 +42,9 @@ protected:
             engine::DictionaryFile tasks;
             tasks.setValue("round", std::to_string(round));
             tasks.write(path("UserDefault.xmlBalancingPathsplayer0.xml"));
+            BaseHighScoreData result;
+            result.points = round;
+            BaseHighScoreDataProvider::Instance()->saveNewHighScore(result);
         }
         _exit(0);
     }
@@ -65,6 +69,7 @@ TEST_F(InterruptedSavesTest, AfterAKillEveryFileIsWholeAndTheNextStartRemovesThe
     SignInNewPlayer("Ada");
     engine::UserDefault::getInstance().flush();
     engine::DictionaryFile().write(path("UserDefault.xmlBalancingPathsplayer0.xml"));
+    BaseHighScoreDataProvider::Instance()->InitWithFileName("HighScoreData_0_0_easy");
 
     std::mt19937 random(23);
     std::uniform_int_distribution<int> delay(200, 6000);
@@ -85,6 +90,7 @@ TEST_F(InterruptedSavesTest, AfterAKillEveryFileIsWholeAndTheNextStartRemovesThe
         expectWhole("UserDefault.xml", "userDefault");
         expectWhole("PlayerProfiles.xml", "PlayerProfiles");
         expectWhole("UserDefault.xmlBalancingPathsplayer0.xml", "dictionary");
+        expectWhole("HighScoreData_0_0_easy", "Highscores");
         leftovers += temporaryFiles();
         engine::AtomicFile::removeStaleTemporaryFiles(folder().path());
         EXPECT_EQ(temporaryFiles(), 0);

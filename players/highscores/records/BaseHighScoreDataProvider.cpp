@@ -2,7 +2,7 @@
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/LocalTime.h"
-#include "players/highscores/records/HighscoreTableFile.h"
+#include "engine/services/XmlDataFile.h"
 
 #include <tinyxml2.h>
 
@@ -13,15 +13,9 @@ namespace {
 
 constexpr const char* kRoot = "Highscores";
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-std::string DocumentText(const tinyxml2::XMLDocument& document) {
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    return printer.CStr();
-}
+// Any root element is read: a table keeps whatever results it holds. A damaged table is kept aside
+// with one message, so no result is lost silently; a new table starts in its place.
+const engine::XmlDataFile::Description kTable{"highscores", "", "starting a new table"};
 
 void AddChild(tinyxml2::XMLElement* parent, const char* name, const std::string& text) {
     parent->InsertNewChildElement(name)->SetText(text.c_str());
@@ -67,19 +61,14 @@ void BaseHighScoreDataProvider::CheckIfFileExists(std::string name) {
 bool BaseHighScoreDataProvider::createNew(std::string path) {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewElement(kRoot));
-    return HighscoreTableFile::WriteAtomically(DocumentText(document), path);
+    return engine::XmlDataFile::write(document, path);
 }
 
 void BaseHighScoreDataProvider::ParseXML(std::string path) {
-    const std::optional<std::string> text = engine::FileUtils::getInstance().getStringFromFile(path);
-    if (!text || IsBlank(*text)) {
-        return;
-    }
     tinyxml2::XMLDocument document;
-    if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || document.RootElement() == nullptr) {
-        return;
+    if (engine::XmlDataFile::read(path, document, kTable) == engine::XmlDataFile::Status::Loaded) {
+        ParseXMLElement(document.RootElement());
     }
-    ParseXMLElement(document.RootElement());
 }
 
 void BaseHighScoreDataProvider::SerializeChildNode(std::string name, tinyxml2::XMLElement* child) {
@@ -91,22 +80,11 @@ void BaseHighScoreDataProvider::SerializeChildNode(std::string name, tinyxml2::X
 
 bool BaseHighScoreDataProvider::saveNewHighScore(BaseHighScoreData entry) {
     const std::string path = GetFilePath();
-    const std::optional<std::string> text = engine::FileUtils::getInstance().getStringFromFile(path);
     tinyxml2::XMLDocument document;
-    const bool readable = text && !IsBlank(*text) &&
-                          document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS &&
-                          document.RootElement() != nullptr;
-    if (!readable) {
-        if (text && !IsBlank(*text)) {
-            const std::string keptAs = HighscoreTableFile::KeepDamagedAside(path);
-            if (keptAs.empty()) {
-                std::cerr << "highscores: " << path
-                          << " cannot be read and cannot be moved aside; the result is not saved over it"
-                          << std::endl;
-                return false;
-            }
-            std::cerr << "highscores: " << path << " cannot be read; kept as " << keptAs
-                      << ", a new table holds the new result" << std::endl;
+    const engine::XmlDataFile::Status status = engine::XmlDataFile::read(path, document, kTable);
+    if (status != engine::XmlDataFile::Status::Loaded) {
+        // Nothing readable to append to (the damaged file is kept aside): the table starts again.
+        if (status == engine::XmlDataFile::Status::Damaged) {
             m_highscores.clear();
         }
         document.Clear();
@@ -121,7 +99,7 @@ bool BaseHighScoreDataProvider::saveNewHighScore(BaseHighScoreData entry) {
     AddChild(row, "difficulty", std::to_string(entry.difficulty));
     AddChild(row, "points", std::to_string(entry.points));
     AddChild(row, "date", entry.date);
-    const bool written = HighscoreTableFile::WriteAtomically(DocumentText(document), path);
+    const bool written = engine::XmlDataFile::write(document, path);
     m_highscores.push_back(std::make_unique<BaseHighScoreData>(std::move(entry)));
     SortByPoints();
     return written;
