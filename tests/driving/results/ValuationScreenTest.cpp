@@ -126,6 +126,24 @@ TEST_F(ValuationScreenTest, OkStartsTheNextPlayersNextLevel) {
     EXPECT_EQ(m_taskOpened.front(), level);
 }
 
+TEST_F(ValuationScreenTest, ARoundDrawnAfterTheLinesLastLevelBelongsToTheGameNotTheLine) {
+    RuntimeData* runtime = playGame(1, 2).front();
+    LevelData* last = gameLevel();
+    runtime->level = last;
+    recordTaskScenes();
+    showValuation(last, 0.0f, 60.0f);
+    ASSERT_TRUE(tap(PopupController::kOkImage));
+    step();
+    ASSERT_EQ(m_taskOpened.size(), 1u);
+    LevelData* drawn = m_taskOpened.front();
+    EXPECT_EQ(drawn->id, 4);
+    EXPECT_EQ(runtime->level, drawn);
+    // The line is as it was read: the next game starts from its own levels and draws anew.
+    EXPECT_EQ(story().levels.size(), 3u);
+    EXPECT_EQ(last->nextLevel, nullptr);
+    EXPECT_EQ(story().levels.back().get(), last);
+}
+
 TEST_F(ValuationScreenTest, AGameWithoutAFurtherLevelEnds) {
     RuntimeData* runtime = playGame(1, 2).front();
     LevelData* level = addLevel(1, "driveFree");
