@@ -210,6 +210,12 @@ TEST_P(StoryLine, IsATaleOfThreeToSixDrivingLevels) {
         } else if (type == "driveShellGame") {
             const int difficulty = intOf(state, "difficulty");
             EXPECT_TRUE(difficulty >= 0 && difficulty <= 2) << "a story's shell game needs its difficulty";
+        } else if (type == "driveBalanceState") {
+            // The object to carry: the pictures the balancing explanation shows.
+            const auto* tasks = state->FirstChildElement("explanation");
+            ASSERT_NE(tasks, nullptr) << "a story's balancing needs its task pictures";
+            EXPECT_NE(tasks->FirstChildElement(), nullptr);
+            ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
         } else if (type == "driveState") {
             ASSERT_NE(state->FirstChildElement("targetPosition"), nullptr);
         }
