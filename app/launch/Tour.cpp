@@ -139,6 +139,83 @@ lever -1
 wait-speed-below 1 3
 wait-question 5
 shot DrivingShellGameScene
+station layout 0
+setting siplayer0fg2_game1 true
+open-world-choice
+wait-scene Menu_StorySelectionScene 2
+tap btn_zaridevazu_selected.png
+wait-scene Menu_InstructionRailScene 2
+tap btn_ok_normal.png
+wait-scene Menu_StoryHomeScene 2
+tap games
+wait-scene Menu_GameSelectionScene 2
+shot Menu_GameSelectionScene
+tap game_fg2
+wait-scene Menu_GameModeSelectionScene 2
+shot Menu_GameModeSelectionScene
+tap solo
+wait-scene Menu_LocoSelectionScene 2
+tap Norma
+wait-scene Menu_ChooseDifficultyScene 2
+shot Menu_ChooseDifficultyScene
+tap hard
+wait-scene Menu_BalancingTaskSelection 2
+frames 2
+shot Menu_BalancingTaskSelection
+tap task0
+wait-scene BalancingExplanation 10
+frames 2
+shot BalancingExplanation
+wait-at-start 60
+tap btn_ok_normal.png
+wait-scene TaskScene 5
+wait-at-start 60
+tap start
+wait-scene DrivingBalanceScene 3
+wait-driving 60
+play-round 120
+frames 2
+shot DrivingBalanceScene
+answer yes
+wait-scene DrivingPractice_ValuationScreen 5
+shot DrivingPractice_ValuationScreen
+tap btn_ok_normal.png
+wait-scene BalancingExplanation 10
+wait-at-start 60
+tap btn_ok_normal.png
+wait-scene TaskScene 5
+wait-at-start 60
+tap start
+wait-scene DrivingBalanceScene 3
+wait-driving 60
+play-round 120
+answer no
+wait-scene DrivingPractice_TryItAgain 5
+shot DrivingPractice_TryItAgain
+tap btn_ok_normal.png
+wait-scene DrivingPractice_EndValuationScreen 5
+shot DrivingPractice_EndValuationScreen
+touch 512 384
+wait-scene Menu_HighscoreScene 5
+frames 2
+shot Menu_HighscoreScene
+tap btn_ok_normal.png
+wait-scene Menu_StoryHomeScene 5
+tap games
+wait-scene Menu_GameSelectionScene 2
+tap game_fg2
+wait-scene Menu_GameModeSelectionScene 2
+tap ranking
+wait-scene Highscore_ChooseDifficultyScene 2
+shot Highscore_ChooseDifficultyScene
+tap hard
+wait-scene Highscore_BalancingTaskSelection 2
+frames 2
+shot Highscore_BalancingTaskSelection
+tap task0
+wait-scene HighscoreScene 2
+frames 2
+shot HighscoreScene
 )";
 }
 

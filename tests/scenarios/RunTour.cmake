@@ -1,5 +1,6 @@
 # Runs the built-in tour into an empty folder and checks that every screen of the story flow left
-# its screenshot there, named after the screen's class.
+# its screenshot there, named after the screen's class: the story flow, then a single balancing game
+# to its ranking and the ranking browsed from the game-mode menu.
 file(REMOVE_RECURSE ${SHOT_DIR})
 execute_process(COMMAND ${RAILPLAY} --headless --seed 7 --lang en --data-dir ${SHOT_DIR}/data --tour ${SHOT_DIR}
                 RESULT_VARIABLE result)
@@ -11,7 +12,11 @@ foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Men
                AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene DrivingLostScene
                DrivingWinScene DrivingMemoryScene DrivingPassengerScene CluedoStationViewController
                CluedoSpeechBubble NoteViewController DrivingShellGameScene DragBagsViewController
-               DragBagsViewController_checked LabyrinthViewController)
+               DragBagsViewController_checked LabyrinthViewController Menu_GameSelectionScene
+               Menu_GameModeSelectionScene Menu_ChooseDifficultyScene Menu_BalancingTaskSelection
+               BalancingExplanation DrivingBalanceScene DrivingPractice_ValuationScreen DrivingPractice_TryItAgain
+               DrivingPractice_EndValuationScreen Menu_HighscoreScene Highscore_ChooseDifficultyScene
+               Highscore_BalancingTaskSelection HighscoreScene)
   if(NOT EXISTS ${SHOT_DIR}/${screen}.png)
     message(FATAL_ERROR "the tour left no ${screen}.png")
   endif()
