@@ -107,7 +107,11 @@ TEST_F(BalancingTaskSelectionTest, ChoosingATaskPutsItOnEveryBalancingLevelAndSt
     auto* menu = run<Menu_BalancingTaskSelection>(Menu_BalancingTaskSelection::createScene());
     ASSERT_NE(menu, nullptr);
     std::vector<LevelData*> started;
-    SceneRouter::Instance()->openBalancingExplanation = [&started](LevelData* level) { started.push_back(level); };
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::BalancingExplanation,
+                                      [&started](const SceneRequest& request) -> engine::Scene* {
+                                          started.push_back(request.level);
+                                          return nullptr;
+                                      });
     engine::Node* item = menu->GetTaskMenu()->getChildren()[2];
     menu->TaskButtonPressed(item);
     for (int i = 0; i < 2; ++i) {

@@ -1,4 +1,4 @@
-#include "DrivingFixture.h"
+#include "tests/driving/DrivingFixture.h"
 
 #include "content/LevelData.h"
 #include "content/Localization.h"
