@@ -246,7 +246,7 @@ std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndLength(GameDi
 }
 
 std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
-                                                                                          std::string picture) const {
+                                                                                          const std::string& picture) const {
     return GetHighscoreFilenameAccordingToDifficulty(difficulty) + "_" + BalancingTaskStem(picture);
 }
 

@@ -51,7 +51,7 @@ public:
     std::string GetHighscoreFilenameAccordingToDifficulty(GameDifficulty difficulty) const;
     std::string GetHighscoreFilenameAccordingToDifficultyAndLength(GameDifficulty difficulty, GameLength length) const;
     std::string GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
-                                                                                    std::string picture) const;
+                                                                                    const std::string& picture) const;
     // The park game with storyid 3 keeps a table per length, the balancing game one per task.
     bool HasHighscoresPerLength() const { return package == 0 && storyid == 3; }
     bool HasHighscoresPerBalancingTask() const { return package == 0 && storyid == 1; }

@@ -20,6 +20,12 @@ bool HighscoreScene::init() {
     if (line == nullptr || !Menu_BaseScene::init()) {
         return false;
     }
+    if (ShowsTheGameJustPlayed()) {
+        // Its table is built each time it shows, with the row just saved.
+        setName("Menu_HighscoreScene");
+        CreateNavigationButtons(false, false, false, false, true, true);
+        return true;
+    }
     setName("HighscoreScene");
     CreateNavigationButtons(true, false, false, false, false, true);
     ShowTable(HighscoreTables::TableOfRankingChoice(*line), GOD::Instance()->GetHighscoreDifficulty(), false);

@@ -14,6 +14,8 @@ public:
     bool init() override;
 
 protected:
+    // The ranking after a game just played, instead of the one chosen in the ranking menus.
+    virtual bool ShowsTheGameJustPlayed() const { return false; }
     // Loads the table and shows it in the pop-up; the table's difficulty names it in the title.
     void ShowTable(const std::string& table, int difficulty, bool highlightNewest);
 };

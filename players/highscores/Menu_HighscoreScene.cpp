@@ -14,15 +14,6 @@ engine::Scene* Menu_HighscoreScene::createScene() {
     return createSceneWithLayer(create());
 }
 
-bool Menu_HighscoreScene::init() {
-    if (HighscoreTables::CurrentGameLine() == nullptr || !Menu_BaseScene::init()) {
-        return false;
-    }
-    setName("Menu_HighscoreScene");
-    CreateNavigationButtons(false, false, false, false, true, true);
-    return true;
-}
-
 void Menu_HighscoreScene::onEnter() {
     HighscoreScene::onEnter();
     if (const StoryData* line = HighscoreTables::CurrentGameLine()) {

@@ -9,7 +9,9 @@ public:
     static Menu_HighscoreScene* create();
     static engine::Scene* createScene();
 
-    bool init() override;
     void onEnter() override;
     void CustomCallbackCall() override;
+
+protected:
+    bool ShowsTheGameJustPlayed() const override { return true; }
 };

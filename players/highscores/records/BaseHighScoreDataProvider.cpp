@@ -58,13 +58,13 @@ void BaseHighScoreDataProvider::CheckIfFileExists(std::string name) {
     }
 }
 
-bool BaseHighScoreDataProvider::createNew(std::string path) {
+bool BaseHighScoreDataProvider::createNew(const std::string& path) {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewElement(kRoot));
     return engine::XmlDataFile::write(document, path);
 }
 
-void BaseHighScoreDataProvider::ParseXML(std::string path) {
+void BaseHighScoreDataProvider::ParseXML(const std::string& path) {
     tinyxml2::XMLDocument document;
     if (engine::XmlDataFile::read(path, document, kTable) == engine::XmlDataFile::Status::Loaded) {
         ParseXMLElement(document.RootElement());

@@ -22,8 +22,8 @@ public:
     // Creates the table when it is missing; the results are not touched.
     void CheckIfFileExists(std::string name);
     // A table with no result; false (message on stderr) when it cannot be written.
-    bool createNew(std::string path);
-    void ParseXML(std::string path);
+    bool createNew(const std::string& path);
+    void ParseXML(const std::string& path);
     // Appends the result to the table's file and to the list; the entry gets its running number and
     // today's date. A table that exists but cannot be read is kept aside and a new one started,
     // so no result is lost silently. False when the file could not be written.
