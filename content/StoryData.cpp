@@ -245,8 +245,8 @@ std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndLength(GameDi
     return length >= 0 && length <= 2 ? name + kLengths[length] : name;
 }
 
-std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
-                                                                                          const std::string& picture) const {
+std::string StoryData::GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(
+    GameDifficulty difficulty, const std::string& picture) const {
     return GetHighscoreFilenameAccordingToDifficulty(difficulty) + "_" + BalancingTaskStem(picture);
 }
 
@@ -256,7 +256,8 @@ std::string StoryData::GetHighscoreFilename(GameDifficulty difficulty, GameLengt
         return GetHighscoreFilenameAccordingToDifficultyAndLength(difficulty, length);
     }
     if (HasHighscoresPerBalancingTask()) {
-        return GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(difficulty, balancingPicture);
+        return GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(difficulty,
+                                                                                  balancingPicture);
     }
     return GetHighscoreFilenameAccordingToDifficulty(difficulty);
 }

@@ -49,9 +49,11 @@ public:
 
     // Names of the ranking tables of a game line; empty parts for a difficulty or length out of range.
     std::string GetHighscoreFilenameAccordingToDifficulty(GameDifficulty difficulty) const;
-    std::string GetHighscoreFilenameAccordingToDifficultyAndLength(GameDifficulty difficulty, GameLength length) const;
-    std::string GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
-                                                                                    const std::string& picture) const;
+    std::string GetHighscoreFilenameAccordingToDifficultyAndLength(GameDifficulty difficulty,
+                                                                   GameLength length) const;
+    std::string
+    GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(GameDifficulty difficulty,
+                                                                       const std::string& picture) const;
     // The park game with storyid 3 keeps a table per length, the balancing game one per task.
     bool HasHighscoresPerLength() const { return package == 0 && storyid == 3; }
     bool HasHighscoresPerBalancingTask() const { return package == 0 && storyid == 1; }

@@ -47,7 +47,8 @@ void StoryDataProvider::CreateHighscoreFiles(const StoryData& line) {
             continue;
         }
         for (GameLength length = 0; length <= 2; ++length) {
-            tables->CheckIfFileExists(line.GetHighscoreFilenameAccordingToDifficultyAndLength(difficulty, length));
+            tables->CheckIfFileExists(
+                line.GetHighscoreFilenameAccordingToDifficultyAndLength(difficulty, length));
         }
     }
 }
@@ -61,7 +62,8 @@ void StoryDataProvider::CreateBalancingTaskHighscoreXMLFiles() const {
         for (const BalancingTaskData& task : BalancingTaskProvider::Instance()->GetTasks()) {
             for (GameDifficulty difficulty = 0; difficulty <= 2; ++difficulty) {
                 tables->CheckIfFileExists(
-                    line->GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(difficulty, task.picture));
+                    line->GetHighscoreFilenameAccordingToDifficultyAndBalancingTaskImageName(difficulty,
+                                                                                             task.picture));
             }
         }
     }

@@ -1,20 +1,20 @@
 #include "app/launch/SingleGameScenarioCommands.h"
 
+#include "app/launch/GameScenarioCommands.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/state/GOD.h"
 #include "app/state/RuntimeData.h"
-#include "app/launch/GameScenarioCommands.h"
 #include "content/LevelData.h"
-#include "players/profiles/PlayerProfileData.h"
 #include "driving/balancing/tasks/BalancingTaskProvider.h"
 #include "driving/cab/DrivingBaseScene.h"
 #include "driving/conditions/ReachPositionCondition.h"
 #include "driving/controls/SpeedController.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/Label.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "players/profiles/PlayerProfileData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -85,7 +85,8 @@ void AddSingleGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Har
         return waitFor(
             harness, line.words[1],
             [&harness] {
-                if (DrivingBaseScene::GetLastResult().ended || IsShown(harness.findNodeByName("successfull_balanced"))) {
+                if (DrivingBaseScene::GetLastResult().ended ||
+                    IsShown(harness.findNodeByName("successfull_balanced"))) {
                     return true;
                 }
                 DriveTowardsTheStop();

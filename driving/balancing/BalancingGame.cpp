@@ -2,8 +2,8 @@
 
 #include "content/LevelData.h"
 #include "content/StateTypeRegistry.h"
-#include "driving/balancing/DrivingBalanceStateData.h"
 #include "driving/balancing/DrivingBalanceScene.h"
+#include "driving/balancing/DrivingBalanceStateData.h"
 #include "driving/balancing/DrivingBalancingRuntimeData.h"
 #include "driving/results/DrivingPractice_ValuationScreen.h"
 

@@ -28,13 +28,13 @@ MenuItemImageFontSound* AnswerButton(const char* key, const char* image, const c
 
 } // namespace
 
-BalancingSelfCheckCondition* BalancingSelfCheckCondition::create(engine::Node* scene,
-                                                                 DrivingConditionHost* drivingScene, Pause pause) {
+BalancingSelfCheckCondition*
+BalancingSelfCheckCondition::create(engine::Node* scene, DrivingConditionHost* drivingScene, Pause pause) {
     return engine::createAutoreleased<BalancingSelfCheckCondition>(scene, drivingScene, std::move(pause));
 }
 
-BalancingSelfCheckCondition::BalancingSelfCheckCondition(engine::Node* scene, DrivingConditionHost* drivingScene,
-                                                         Pause pause)
+BalancingSelfCheckCondition::BalancingSelfCheckCondition(engine::Node* scene,
+                                                         DrivingConditionHost* drivingScene, Pause pause)
     : BaseCondition(scene, drivingScene), m_pause(std::move(pause)) {}
 
 void BalancingSelfCheckCondition::OnEnterCondition() {
@@ -51,8 +51,8 @@ void BalancingSelfCheckCondition::OnEnterCondition() {
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 centre(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    MenuItemImageFontSound* yes = AnswerButton("yes", "btn_gefaellt_normal.png", "btn_gefaellt_selected.png",
-                                               [this] { Answer(true); });
+    MenuItemImageFontSound* yes =
+        AnswerButton("yes", "btn_gefaellt_normal.png", "btn_gefaellt_selected.png", [this] { Answer(true); });
     MenuItemImageFontSound* no = AnswerButton("no", "btn_gefaelltnicht_normal.png",
                                               "btn_gefaelltnicht_selected.png", [this] { Answer(false); });
     m_answers = engine::Menu::create(yes, no);

@@ -17,7 +17,8 @@ public:
     using Pause = std::function<void(bool paused)>;
 
     // pause: how the condition pauses the scene's game while the question shows.
-    static BalancingSelfCheckCondition* create(engine::Node* scene, DrivingConditionHost* drivingScene, Pause pause);
+    static BalancingSelfCheckCondition* create(engine::Node* scene, DrivingConditionHost* drivingScene,
+                                               Pause pause);
     BalancingSelfCheckCondition(engine::Node* scene, DrivingConditionHost* drivingScene, Pause pause);
 
     void OnEnterCondition() override;

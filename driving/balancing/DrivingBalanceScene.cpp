@@ -32,6 +32,7 @@ void DrivingBalanceScene::initConditions() {
             QueueCondition(ReachPositionCondition::create(this, this, *target));
         }
     }
-    QueueCondition(BalancingSelfCheckCondition::create(this, this, [this](bool paused) { PauseGame(paused); }));
+    QueueCondition(
+        BalancingSelfCheckCondition::create(this, this, [this](bool paused) { PauseGame(paused); }));
     PopFromConditionQueue();
 }

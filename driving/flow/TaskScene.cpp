@@ -181,8 +181,8 @@ void TaskScene::CreateTimeAndPrecisionButtons() {
     addChild(menu, kStartMenuZ);
 
     // What made this round harder than the last one; empty for a first round.
-    m_difficultyLabel =
-        engine::Label::createWithTTF(m_state->changeText, kFont, 25.0f, engine::Size::ZERO, engine::TextHAlignment::RIGHT);
+    m_difficultyLabel = engine::Label::createWithTTF(m_state->changeText, kFont, 25.0f, engine::Size::ZERO,
+                                                     engine::TextHAlignment::RIGHT);
     m_difficultyLabel->setName("difficultyText");
     m_difficultyLabel->setColor(engine::Color3B::RED);
     m_difficultyLabel->setAnchorPoint(engine::Vec2(1.0f, 0.0f));

@@ -65,7 +65,8 @@ void BalancingTaskPage::ShowPage() {
         const BalancingTaskData& task = tasks[static_cast<size_t>(i)];
         MenuItemImageInImageFontSound* item = MenuItemImageInImageFontSound::create(
             task.creator, 20.0f, "btn_empty_normal.png", "btn_empty_selected.png", task.picture,
-            [this](engine::Ref* sender) { TaskButtonPressed(sender); }, -80.0f, kInset, kInset, kInset, kInset);
+            [this](engine::Ref* sender) { TaskButtonPressed(sender); }, -80.0f, kInset, kInset, kInset,
+            kInset);
         item->SetNormalColor(engine::Color4B::WHITE);
         item->setName("task" + std::to_string(i));
         item->setTag(i);

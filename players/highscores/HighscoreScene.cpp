@@ -42,6 +42,7 @@ void HighscoreScene::ShowTable(const std::string& table, int difficulty, bool hi
         SetBackgroundImage(story->storyBackground);
     }
     BaseHighScoreDataProvider::Instance()->InitWithFileName(table);
-    popup->SetTitle(HighscoreTableView::Title(*line, difficulty), highlightNewest ? AsCustomCallback() : nullptr);
+    popup->SetTitle(HighscoreTableView::Title(*line, difficulty),
+                    highlightNewest ? AsCustomCallback() : nullptr);
     popup->SetCustomView(HighscoreTableView::Create(*line, *popup, highlightNewest));
 }

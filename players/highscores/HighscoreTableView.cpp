@@ -32,7 +32,8 @@ engine::Label* Cell(const std::string& text, float size, float x, float y, const
 } // namespace
 
 std::string HighscoreTableView::Title(const StoryData& line, int difficulty) {
-    std::string title = L("ranking") + ": " + Localization::Instance()->Localize(line.storyButtonNameLoca) + " - ";
+    std::string title =
+        L("ranking") + ": " + Localization::Instance()->Localize(line.storyButtonNameLoca) + " - ";
     switch (difficulty) {
     case 0:
         return title + L("easy");
@@ -56,7 +57,8 @@ float HighscoreTableView::PlayerNameFontSize(const std::string& name) {
     return 1.0f;
 }
 
-engine::Node* HighscoreTableView::Create(const StoryData& line, const PopupController& popup, bool highlightNewest) {
+engine::Node* HighscoreTableView::Create(const StoryData& line, const PopupController& popup,
+                                         bool highlightNewest) {
     const engine::Size size = popup.getContentSize();
     const float w = size.width;
     const float h = size.height;
@@ -76,14 +78,15 @@ engine::Node* HighscoreTableView::Create(const StoryData& line, const PopupContr
     const int rows = std::min(kShownRows, static_cast<int>(results.size()));
     for (int i = 0; i < rows; ++i) {
         const BaseHighScoreData& result = *results[static_cast<size_t>(i)];
-        engine::Label* points = Cell(std::to_string(result.points), kFontSize, columns[0], 0.0f,
-                                     engine::Color3B::BLACK);
+        engine::Label* points =
+            Cell(std::to_string(result.points), kFontSize, columns[0], 0.0f, engine::Color3B::BLACK);
         const float rowHeight = points->getContentSize().height;
         const float y = headerY - (rowHeight + 10.0f) * static_cast<float>(i + 1);
         points->setPositionY(y);
         points->setName("row" + std::to_string(i + 1));
         table->addChild(points, 1);
-        const std::string name = PlayerProfileDataProvider::GetInstance()->GetPlayerNameFromID(result.player_id);
+        const std::string name =
+            PlayerProfileDataProvider::GetInstance()->GetPlayerNameFromID(result.player_id);
         table->addChild(Cell(name, PlayerNameFontSize(name), columns[1], y, engine::Color3B::BLACK), 1);
         const std::string loco =
             LocoDataProvider::Instance().GetLocoNameAccordingToStoryPackage(line.package, result.locoType);
@@ -98,8 +101,8 @@ engine::Node* HighscoreTableView::Create(const StoryData& line, const PopupContr
                                             {-w * 0.46f, y + rowHeight / 2.0f}};
             const engine::Color3B world = line.worldColor;
             band->drawPolygon(corners, 4,
-                              engine::Color4F(world.r / 255.0f, world.g / 255.0f, world.b / 255.0f, 0.7f), 0.0f,
-                              engine::Color4F(0.2f, 0.2f, 0.2f, 1.0f));
+                              engine::Color4F(world.r / 255.0f, world.g / 255.0f, world.b / 255.0f, 0.7f),
+                              0.0f, engine::Color4F(0.2f, 0.2f, 0.2f, 1.0f));
             table->addChild(band, 0);
         }
     }

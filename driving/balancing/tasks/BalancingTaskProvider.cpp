@@ -57,8 +57,8 @@ bool BalancingTaskProvider::SaveBalancingTaskDataToUserDefaults(const BalancingT
 }
 
 std::string BalancingTaskProvider::pathForUserBalancingTask() const {
-    return engine::UserDefault::getInstance().getFilePath() + "BalancingPaths" + EscapeForFileName(m_playerId) +
-           ".xml";
+    return engine::UserDefault::getInstance().getFilePath() + "BalancingPaths" +
+           EscapeForFileName(m_playerId) + ".xml";
 }
 
 std::string BalancingTaskProvider::EscapeForFileName(const std::string& text) {

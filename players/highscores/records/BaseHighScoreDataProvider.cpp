@@ -111,8 +111,9 @@ bool BaseHighScoreDataProvider::IsLastEntryNewHighscore() {
     }
     std::sort(m_highscores.begin(), m_highscores.end(), sortGetLastEntry);
     const int newest = m_highscores.front()->points;
-    const bool beaten = std::any_of(m_highscores.begin() + 1, m_highscores.begin() + 5,
-                                    [newest](const std::unique_ptr<BaseHighScoreData>& e) { return e->points < newest; });
+    const bool beaten =
+        std::any_of(m_highscores.begin() + 1, m_highscores.begin() + 5,
+                    [newest](const std::unique_ptr<BaseHighScoreData>& e) { return e->points < newest; });
     SortByPoints();
     return beaten;
 }

@@ -49,7 +49,8 @@ protected:
 
 TEST_F(BalancingSelfCheckTest, TheQuestionPausesTheGameAndStopsTheLever) {
     ASSERT_NE(m_condition->GetQuestion(), nullptr);
-    EXPECT_EQ(m_condition->GetQuestion()->getString(), Localization::Instance()->Localize("successfull_balanced"));
+    EXPECT_EQ(m_condition->GetQuestion()->getString(),
+              Localization::Instance()->Localize("successfull_balanced"));
     ASSERT_NE(m_condition->GetAnswerMenu(), nullptr);
     EXPECT_EQ(m_condition->GetAnswerMenu()->getChildrenCount(), 2u);
     EXPECT_EQ(pauses, std::vector<bool>{true});

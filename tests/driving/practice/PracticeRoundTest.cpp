@@ -60,12 +60,28 @@ TEST_F(PracticeRoundTest, EachRoundIsOneStepHarderInOneOfThreeWays) {
     const std::string finer = L("precision") + " -0.2 " + L("seconds");
     const std::string quicker = L("driving_time") + " -2 " + L("seconds");
     const RoundCase cases[] = {
-        {"one stop", 1, 30.0f, 1.0f, {{2, 35.0f, 1.0f, more}, {1, 30.0f, 0.8f, finer}, {1, 28.0f, 1.0f, quicker}}},
-        {"two stops", 2, 35.0f, 1.0f, {{3, 40.0f, 1.0f, more}, {1, 30.0f, 0.8f, finer}, {1, 28.0f, 1.0f, quicker}}},
+        {"one stop",
+         1,
+         30.0f,
+         1.0f,
+         {{2, 35.0f, 1.0f, more}, {1, 30.0f, 0.8f, finer}, {1, 28.0f, 1.0f, quicker}}},
+        {"two stops",
+         2,
+         35.0f,
+         1.0f,
+         {{3, 40.0f, 1.0f, more}, {1, 30.0f, 0.8f, finer}, {1, 28.0f, 1.0f, quicker}}},
         // Three stops are the most: the extra ones and their time go, and a finer or quicker step follows.
         {"three stops", 3, 40.0f, 1.0f, {{1, 30.0f, 0.8f, finer}, {1, 28.0f, 1.0f, quicker}}},
-        {"at the floors", 1, 2.0f, 0.4f, {{2, 7.0f, 0.4f, more}, {1, 2.0f, 0.3f, finer}, {1, 1.0f, 0.4f, quicker}}},
-        {"below the floors", 1, 1.0f, 0.3f, {{2, 6.0f, 0.3f, more}, {1, 1.0f, 0.3f, finer}, {1, 1.0f, 0.3f, quicker}}},
+        {"at the floors",
+         1,
+         2.0f,
+         0.4f,
+         {{2, 7.0f, 0.4f, more}, {1, 2.0f, 0.3f, finer}, {1, 1.0f, 0.4f, quicker}}},
+        {"below the floors",
+         1,
+         1.0f,
+         0.3f,
+         {{2, 6.0f, 0.3f, more}, {1, 1.0f, 0.3f, finer}, {1, 1.0f, 0.3f, quicker}}},
     };
     for (const RoundCase& c : cases) {
         std::set<Round> seen;
@@ -87,7 +103,8 @@ TEST_F(PracticeRoundTest, EachRoundIsOneStepHarderInOneOfThreeWays) {
             EXPECT_EQ(state.startName, last.targets.back()->name) << c.name;
             RailroadTriggerPosition from = state.startPosition;
             for (const auto& target : state.targets) {
-                EXPECT_EQ(target->position, StateData::GetNextPosition(from, state.directionReverse)) << c.name;
+                EXPECT_EQ(target->position, StateData::GetNextPosition(from, state.directionReverse))
+                    << c.name;
                 EXPECT_EQ(target->name, "") << c.name;
                 from = target->position;
             }

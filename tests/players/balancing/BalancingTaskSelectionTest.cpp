@@ -58,8 +58,12 @@ protected:
         }
         return names;
     }
-    static bool leftShown(BalancingTaskPage& page) { return page.GetPageMenu()->getChildren()[0]->isVisible(); }
-    static bool rightShown(BalancingTaskPage& page) { return page.GetPageMenu()->getChildren()[1]->isVisible(); }
+    static bool leftShown(BalancingTaskPage& page) {
+        return page.GetPageMenu()->getChildren()[0]->isVisible();
+    }
+    static bool rightShown(BalancingTaskPage& page) {
+        return page.GetPageMenu()->getChildren()[1]->isVisible();
+    }
 
     std::unique_ptr<StoryData> m_line;
 };

@@ -150,7 +150,8 @@ TEST_F(HighscoreTableTest, AResultIsWrittenInFieldOrderWithTheDateWithoutLeading
     ASSERT_NE(row, nullptr);
     EXPECT_STREQ(row->Name(), "Highscore");
     std::vector<std::string> fields;
-    for (const auto* field = row->FirstChildElement(); field != nullptr; field = field->NextSiblingElement()) {
+    for (const auto* field = row->FirstChildElement(); field != nullptr;
+         field = field->NextSiblingElement()) {
         fields.push_back(std::string(field->Name()) + "=" + (field->GetText() ? field->GetText() : ""));
     }
     EXPECT_EQ(fields, (std::vector<std::string>{"highscore_id=0", "player_id=player3", "locoType=1",
@@ -211,7 +212,7 @@ struct PointsCase {
 };
 
 TEST(PointDataProviderTest, ThirdsOfTheMaximumGiveThreeTwoOrOnePointAndRunningOutNone) {
-    const PointsCase cases[] = {{2.0f, 3.0f, 3}, {3.0f, 3.0f, 3}, {1.5f, 3.0f, 2}, {1.0f, 3.0f, 2},
+    const PointsCase cases[] = {{2.0f, 3.0f, 3}, {3.0f, 3.0f, 3}, {1.5f, 3.0f, 2},  {1.0f, 3.0f, 2},
                                 {0.5f, 3.0f, 1}, {0.0f, 3.0f, 1}, {-0.1f, 3.0f, 0}, {0.0f, 0.0f, 3},
                                 {5.0f, 0.0f, 3}, {-1.0f, 0.0f, 0}};
     const PointDataProvider* points = PointDataProvider::Instance();
