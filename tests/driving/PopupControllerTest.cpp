@@ -282,6 +282,32 @@ TEST_F(PopupControllerTest, ArrowsTurnThePages) {
     EXPECT_EQ(popup->GetPage(), 0);
 }
 
+TEST_F(PopupControllerTest, BalancingTaskPagesShowOnePictureEachAndOkOnlyWhenAsked) {
+    writeImage("ball.png", 200, 100);
+    writeImage("paper.png", 100, 200);
+    const std::vector<std::string> pictures = {"ball.png", "paper.png"};
+    PopupController* popup = showPopup();
+    popup->SetBalanceStateData("Task", &pictures, &m_recorder);
+    EXPECT_EQ(popup->GetPagingMode(), PopupController::PagingBalanceTask);
+    EXPECT_EQ(popup->GetTitleLabel()->getString(), "Task");
+    EXPECT_EQ(popup->GetOKMenu(), nullptr);
+    ASSERT_NE(popup->GetFullFrameImage(), nullptr);
+    const float firstWidth = popup->GetFullFrameImage()->getContentSize().width;
+    EXPECT_FALSE(popup->GetLeftPageMenu()->isVisible());
+    EXPECT_TRUE(popup->GetRightPageMenu()->isVisible());
+    popup->PageRight();
+    popup->PageRight();
+    EXPECT_EQ(popup->GetPage(), 1);
+    ASSERT_NE(popup->GetFullFrameImage(), nullptr);
+    EXPECT_NE(popup->GetFullFrameImage()->getContentSize().width, firstWidth);
+    EXPECT_TRUE(popup->GetLeftPageMenu()->isVisible());
+    EXPECT_FALSE(popup->GetRightPageMenu()->isVisible());
+    EXPECT_EQ(popup->GetTitleLabel()->getString(), "Task");
+    popup->ShowOKButton();
+    ASSERT_TRUE(tap(PopupController::kOkImage));
+    EXPECT_EQ(m_recorder.calls, std::vector<int>{0});
+}
+
 TEST_F(PopupControllerTest, OnlyTheTutorialDimsAndShowingAgainRemovesTheDim) {
     std::unique_ptr<TutorialData> tutorial = Tutorial(2);
     PopupController* popup = showPopup();
