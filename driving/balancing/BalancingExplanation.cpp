@@ -3,13 +3,11 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/RailroadTrigger.h"
+#include "content/SceneRouter.h"
 #include "content/StoryData.h"
 #include "driving/balancing/DrivingBalanceStateData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
-#include "driving/flow/TaskScene.h"
 #include "engine/base/Value.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "menus/frame/PopupController.h"
 
 BalancingExplanation* BalancingExplanation::create(StoryData* story, LevelData* level) {
@@ -119,10 +117,8 @@ void BalancingExplanation::CustomCallbackCall() {
     if (m_leaving) {
         return;
     }
-    if (engine::Scene* task = TaskScene::createScene(m_story, m_level)) {
-        m_leaving = true;
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, task));
-    }
+    m_leaving = true;
+    SceneRouter::Instance()->OpenTaskScene(m_level);
 }
 
 void BalancingExplanation::onExit() {

@@ -11,8 +11,6 @@ class StoryData;
 // computer brings the loco to the start. OK, shown once the loco is there, leads to the task scene.
 class BalancingExplanation : public Menu_BaseScene {
 public:
-    static constexpr float kFadeSeconds = 0.5f;
-
     static BalancingExplanation* create(StoryData* story, LevelData* level);
     static engine::Scene* createScene(StoryData* story, LevelData* level);
     BalancingExplanation(StoryData* story, LevelData* level);
