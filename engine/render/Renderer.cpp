@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawCallLog.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
@@ -110,10 +111,60 @@ void Renderer::beginFrame(const Color4B& clearColour) {
     SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Clear;
+        call.colour = SDL_Color{clearColour.r, clearColour.g, clearColour.b, clearColour.a};
+        m_log->add(call);
+    }
 }
 
 void Renderer::endFrame() {
     SDL_RenderPresent(m_renderer);
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Present;
+        m_log->add(call);
+    }
+}
+
+void Renderer::copy(SDL_Texture* device, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                    int flip, const Color4B& colour, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(device, colour.a);
+    SDL_SetTextureBlendMode(device, blend);
+    const auto sdlFlip = static_cast<SDL_RendererFlip>(flip);
+    const bool plain = flip == SDL_FLIP_NONE && angle == 0.0;
+    if (plain) {
+        // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
+        SDL_RenderCopyF(m_renderer, device, &source, &target);
+    } else {
+        SDL_RenderCopyExF(m_renderer, device, &source, &target, angle, nullptr, sdlFlip);
+    }
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = plain ? DrawCallLog::Kind::Copy : DrawCallLog::Kind::CopyEx;
+        call.texture = device;
+        call.source = source;
+        call.target = target;
+        call.angle = angle;
+        call.flip = sdlFlip;
+        call.colour = SDL_Color{colour.r, colour.g, colour.b, colour.a};
+        call.blend = blend;
+        m_log->add(call);
+    }
+}
+
+void Renderer::geometry(SDL_Texture* device) {
+    const int count = static_cast<int>(m_vertices.size() / 3 * 3);
+    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), count, nullptr, 0);
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Geometry;
+        call.texture = device;
+        call.blend = SDL_BLENDMODE_BLEND;
+        m_log->add(call, m_vertices.data(), static_cast<std::size_t>(count));
+    }
 }
 
 void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTransform& nodeToWorld,
@@ -152,16 +203,7 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         if (!trimToVisible(*texture, flip, source, placed)) {
             return;
         }
-        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(device, colour.a);
-        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
-        if (flip == SDL_FLIP_NONE) {
-            // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
-            SDL_RenderCopyF(m_renderer, device, &source, &placed);
-        } else {
-            SDL_RenderCopyExF(m_renderer, device, &source, &placed, 0.0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+        copy(device, source, placed, 0.0, flip, colour, copyBlendMode(*texture, colour));
         return;
     }
     if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
@@ -178,11 +220,8 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         if (m.c < 0.0f) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(device, colour.a);
-        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
-        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 90.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        const SDL_Rect whole{0, 0, texture->getPixelWidth(), texture->getPixelHeight()};
+        copy(device, whole, target, 90.0, flip, colour, copyBlendMode(*texture, colour));
         return;
     }
     const TexturedVertex quad[] = {
@@ -225,8 +264,7 @@ void Renderer::drawTexturedVertices(Texture* texture, const TexturedVertex* vert
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
-                       nullptr, 0);
+    geometry(device);
 }
 
 void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
@@ -243,8 +281,7 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
     for (const Vec2& vertex : vertices) {
         m_vertices.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
-                       nullptr, 0);
+    geometry(nullptr);
 }
 
 void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
@@ -256,12 +293,24 @@ void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
     if (isFlat(m)) {
         return;
     }
-    SDL_SetRenderDrawColor(m_renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b),
-                           toByte(colour.a));
+    const SDL_Color ink{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    SDL_SetRenderDrawColor(m_renderer, ink.r, ink.g, ink.b, ink.a);
+    m_vertices.clear();
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
         const Vec2 from = m.apply(points[i]);
         const Vec2 to = m.apply(points[i + 1]);
         SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+        if (m_log != nullptr) {
+            m_vertices.push_back(SDL_Vertex{toPoint(from), ink, SDL_FPoint{0.0f, 0.0f}});
+            m_vertices.push_back(SDL_Vertex{toPoint(to), ink, SDL_FPoint{0.0f, 0.0f}});
+        }
+    }
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Lines;
+        call.colour = ink;
+        call.blend = SDL_BLENDMODE_BLEND;
+        m_log->add(call, m_vertices.data(), m_vertices.size());
     }
 }
 

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <SDL_blendmode.h>
+
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
 
+class DrawCallLog;
 class Texture;
 
 // A point of a textured triangle: position in the node's space, texture coordinates in [0, 1]
@@ -43,6 +49,9 @@ public:
     float getPixelsPerDesignUnit() const { return m_scale; }
     Vec2 designToPixel(const Vec2& designPoint) const;
 
+    // While set, every SDL call the renderer issues is also appended to the log (not owned).
+    void setDrawCallLog(DrawCallLog* log) { m_log = log; }
+
     void beginFrame(const Color4B& clearColour = Color4B(0, 0, 0, 255));
     void endFrame();
 
@@ -72,6 +81,9 @@ private:
     bool isOffFrame(const Vec2* corners, int count) const;
     void drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
                               const AffineTransform& nodeToWorld, const Color4B& colour);
+    void copy(SDL_Texture* device, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
+              const Color4B& colour, SDL_BlendMode blend);
+    void geometry(SDL_Texture* device);
 
     SDL_Renderer* m_renderer;
     Size m_design{1024.0f, 768.0f};
@@ -80,6 +92,7 @@ private:
     float m_scale = 1.0f;
     // Reused by every triangle draw, so that drawing a frame allocates no vertex lists.
     std::vector<SDL_Vertex> m_vertices;
+    DrawCallLog* m_log = nullptr;
 };
 
 } // namespace engine
