@@ -175,7 +175,8 @@ void replay(SDL_Renderer* sdl, const engine::DrawCallLog& log) {
             if (call.texture != nullptr) {
                 applyModulation(call.texture, call);
             }
-            SDL_RenderGeometry(sdl, call.texture, log.vertices(call), static_cast<int>(call.count), nullptr, 0);
+            SDL_RenderGeometry(sdl, call.texture, log.vertices(call), static_cast<int>(call.count), nullptr,
+                               0);
             break;
         case Kind::Lines: {
             SDL_SetRenderDrawColor(sdl, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
@@ -186,6 +187,12 @@ void replay(SDL_Renderer* sdl, const engine::DrawCallLog& log) {
             }
             break;
         }
+        case Kind::Stretch:
+            SDL_SetRenderTarget(sdl, call.into);
+            applyModulation(call.texture, call);
+            SDL_RenderCopyF(sdl, call.texture, &call.source, &call.target);
+            SDL_SetRenderTarget(sdl, nullptr);
+            break;
         case Kind::Present:
             SDL_RenderPresent(sdl);
             break;
@@ -193,20 +200,23 @@ void replay(SDL_Renderer* sdl, const engine::DrawCallLog& log) {
     }
 }
 
-// The least a frame of these pictures can cost: each picture of the list once, one picture pixel per
-// frame pixel at the place of its first draw, opaque ones first and without blending.
+// The least a frame of these pictures can cost: each picture of the list once, whole and one picture
+// pixel per frame pixel, at the place of its first draw, opaque ones first and without blending.
 std::vector<engine::DrawCallLog::Call> eachPictureOnce(const engine::DrawCallLog& log) {
     std::vector<engine::DrawCallLog::Call> opaque;
     std::vector<engine::DrawCallLog::Call> blended;
     std::set<SDL_Texture*> seen;
     for (const engine::DrawCallLog::Call& call : log.calls()) {
-        const bool copy = call.kind == engine::DrawCallLog::Kind::Copy || call.kind == engine::DrawCallLog::Kind::CopyEx;
-        if (!copy || !seen.insert(call.texture).second) {
+        const bool copy =
+            call.kind == engine::DrawCallLog::Kind::Copy || call.kind == engine::DrawCallLog::Kind::CopyEx;
+        if (!copy || call.picture == nullptr || !seen.insert(call.picture).second) {
             continue;
         }
         engine::DrawCallLog::Call once = call;
-        once.target = SDL_FRect{call.target.x, call.target.y, static_cast<float>(call.source.w),
-                                static_cast<float>(call.source.h)};
+        once.texture = call.picture;
+        once.source = call.pictureRect;
+        once.target = SDL_FRect{call.target.x, call.target.y, static_cast<float>(call.pictureRect.w),
+                                static_cast<float>(call.pictureRect.h)};
         once.colour = SDL_Color{255, 255, 255, 255};
         (call.blend == SDL_BLENDMODE_NONE ? opaque : blended).push_back(once);
     }
@@ -225,8 +235,7 @@ void drawOnce(SDL_Renderer* sdl, const std::vector<engine::DrawCallLog::Call>& p
     SDL_RenderPresent(sdl);
 }
 
-template <typename Draw>
-double millisecondsOf(Draw&& draw) {
+template <typename Draw> double millisecondsOf(Draw&& draw) {
     const auto start = std::chrono::steady_clock::now();
     draw();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -251,12 +260,18 @@ void BM_DrivingFrame(benchmark::State& state) {
     director->runWithScene(engine::Scene::create());
     director->replaceScene(DrivingScene::createSceneWithLayer(driving));
     // Past the countdown, then at full speed so rails and props stream by.
-    for (int i = 0; i < 240; ++i) {
+    const auto frame = [&] {
+        // As the application draws a frame.
+        s.renderer().beginFrame();
         director->mainLoop(kFrame);
+        s.renderer().endFrame();
+    };
+    for (int i = 0; i < 240; ++i) {
+        frame();
     }
     driving->GetSpeedController()->SetLeverValue(1.0f);
     for (int i = 0; i < 120; ++i) {
-        director->mainLoop(kFrame);
+        frame();
     }
     SDL_Renderer* sdl = s.sdl();
     engine::DrawCallLog log;
@@ -265,7 +280,7 @@ void BM_DrivingFrame(benchmark::State& state) {
     for (auto _ : state) {
         log.clear();
         s.renderer().setDrawCallLog(&log);
-        const double sceneMs = millisecondsOf([&] { director->mainLoop(kFrame); });
+        const double sceneMs = millisecondsOf(frame);
         s.renderer().setDrawCallLog(nullptr);
         const double replayMs = millisecondsOf([&] { replay(sdl, log); });
         const std::vector<engine::DrawCallLog::Call> pictures = eachPictureOnce(log);
@@ -279,8 +294,15 @@ void BM_DrivingFrame(benchmark::State& state) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
-    SizeResult result{width, height, info.name != nullptr ? info.name : "?", calls, summarise(scene),
-                      summarise(replayed), summarise(once), summarise(engineRatio), summarise(sceneRatio)};
+    SizeResult result{width,
+                      height,
+                      info.name != nullptr ? info.name : "?",
+                      calls,
+                      summarise(scene),
+                      summarise(replayed),
+                      summarise(once),
+                      summarise(engineRatio),
+                      summarise(sceneRatio)};
     state.counters["median_ms"] = result.scene.median;
     state.counters["p99_ms"] = result.scene.p99;
     state.counters["engine_ratio"] = result.engineRatio.median;
@@ -303,11 +325,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     g_stage.reset();
     for (const SizeResult& r : g_results) {
-        std::printf("%dx%d (%s renderer, up to %zu calls a frame): driving frame median %.3f ms, p99 %.3f ms; "
-                    "replay of its calls median %.3f ms, p99 %.3f ms; each picture once median %.3f ms, "
-                    "p99 %.3f ms\n",
-                    r.width, r.height, r.renderer.c_str(), r.calls, r.scene.median, r.scene.p99,
-                    r.replay.median, r.replay.p99, r.once.median, r.once.p99);
+        std::printf(
+            "%dx%d (%s renderer, up to %zu calls a frame): driving frame median %.3f ms, p99 %.3f ms; "
+            "replay of its calls median %.3f ms, p99 %.3f ms; each picture once median %.3f ms, "
+            "p99 %.3f ms\n",
+            r.width, r.height, r.renderer.c_str(), r.calls, r.scene.median, r.scene.p99, r.replay.median,
+            r.replay.p99, r.once.median, r.once.p99);
         std::printf("%dx%d engine cost (frame / replay, per pair): median %.2f, p99 %.2f (goal at most 1.3); "
                     "scene cost (replay / each picture once): median %.2f, p99 %.2f\n",
                     r.width, r.height, r.engineRatio.median, r.engineRatio.p99, r.sceneRatio.median,

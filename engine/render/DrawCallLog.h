@@ -12,11 +12,17 @@ namespace engine {
 // cost of drawing. Cleared by the owner; a Renderer only appends.
 class DrawCallLog {
 public:
-    enum class Kind { Clear, Copy, CopyEx, Geometry, Lines, Present };
+    // Stretch: the whole texture stretched, without blending or tint, into the target texture `into`
+    // (a stretched copy kept for later frames).
+    enum class Kind { Clear, Copy, CopyEx, Geometry, Lines, Stretch, Present };
 
     struct Call {
         Kind kind = Kind::Clear;
         SDL_Texture* texture = nullptr;
+        SDL_Texture* into = nullptr;
+        // Copies: the picture shown, whole, which texture is (or is a stretched copy of).
+        SDL_Texture* picture = nullptr;
+        SDL_Rect pictureRect{};
         SDL_Rect source{};
         SDL_FRect target{};
         double angle = 0.0;

@@ -44,13 +44,11 @@ SDL_BlendMode copyBlendMode(const Texture& texture, const Color4B& colour) {
 // so the part goes at the truncated corner plus its offset. Scaled copies keep the whole picture, as
 // their filtering reads across the margin, and so do mirrored ones, which that renderer places by
 // another rounding. False when nothing is visible.
-bool trimToVisible(const Texture& texture, int flip, SDL_Rect& source, SDL_FRect& target) {
-    const Texture::PixelBounds& visible = texture.getVisibleBounds();
+bool trimToVisible(const Texture::PixelBounds& visible, int width, int height, int flip, SDL_Rect& source,
+                   SDL_FRect& target) {
     if (visible.width == 0 || visible.height == 0) {
         return false;
     }
-    const int width = texture.getPixelWidth();
-    const int height = texture.getPixelHeight();
     if (flip != SDL_FLIP_NONE || static_cast<int>(target.w) != width ||
         static_cast<int>(target.h) != height || (visible.width == width && visible.height == height)) {
         return true;
@@ -62,14 +60,27 @@ bool trimToVisible(const Texture& texture, int flip, SDL_Rect& source, SDL_FRect
     return true;
 }
 
+// The whole-pixel size the software renderer gives a target (it truncates, and draws at least a pixel).
+int wholePixels(float length) {
+    return std::max(1, static_cast<int>(length));
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer), m_scaledCopies(renderer) {
     readFrameGeometry();
 }
 
 Renderer::~Renderer() {
+    m_scaledCopies.clear();
     Texture::releaseDeviceTextures(m_renderer);
+}
+
+void Renderer::setScaledCopiesKept(bool kept) {
+    m_keepsScaledCopies = kept;
+    if (!kept) {
+        m_scaledCopies.clear();
+    }
 }
 
 void Renderer::readFrameGeometry() {
@@ -121,6 +132,7 @@ void Renderer::beginFrame(const Color4B& clearColour) {
 
 void Renderer::endFrame() {
     SDL_RenderPresent(m_renderer);
+    m_scaledCopies.endFrame();
     if (m_log != nullptr) {
         DrawCallLog::Call call;
         call.kind = DrawCallLog::Kind::Present;
@@ -128,8 +140,9 @@ void Renderer::endFrame() {
     }
 }
 
-void Renderer::copy(SDL_Texture* device, const SDL_Rect& source, const SDL_FRect& target, double angle,
-                    int flip, const Color4B& colour, SDL_BlendMode blend) {
+void Renderer::copy(const Texture& picture, SDL_Texture* device, const SDL_Rect& source,
+                    const SDL_FRect& target, double angle, int flip, const Color4B& colour,
+                    SDL_BlendMode blend) {
     SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(device, colour.a);
     SDL_SetTextureBlendMode(device, blend);
@@ -145,6 +158,8 @@ void Renderer::copy(SDL_Texture* device, const SDL_Rect& source, const SDL_FRect
         DrawCallLog::Call call;
         call.kind = plain ? DrawCallLog::Kind::Copy : DrawCallLog::Kind::CopyEx;
         call.texture = device;
+        call.picture = const_cast<Texture&>(picture).getDeviceTexture(m_renderer);
+        call.pictureRect = SDL_Rect{0, 0, picture.getPixelWidth(), picture.getPixelHeight()};
         call.source = source;
         call.target = target;
         call.angle = angle;
@@ -198,12 +213,40 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         if (height > 0.0f) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_Rect source{0, 0, texture->getPixelWidth(), texture->getPixelHeight()};
+        SDL_Texture* drawn = device;
+        Texture::PixelBounds visible = texture->getVisibleBounds();
+        int pixelWidth = texture->getPixelWidth();
+        int pixelHeight = texture->getPixelHeight();
+        const int targetWidth = wholePixels(target.w);
+        const int targetHeight = wholePixels(target.h);
+        if (m_keepsScaledCopies && flip == SDL_FLIP_NONE &&
+            (targetWidth != pixelWidth || targetHeight != pixelHeight)) {
+            // A scaled draw: the stretched copy of an earlier frame, one to one, and trimmed like any other.
+            bool made = false;
+            if (const ScaledCopyCache::Copy* scaled =
+                    m_scaledCopies.find(*texture, device, targetWidth, targetHeight, made)) {
+                if (made && m_log != nullptr) {
+                    DrawCallLog::Call stretch;
+                    stretch.kind = DrawCallLog::Kind::Stretch;
+                    stretch.texture = device;
+                    stretch.into = scaled->device;
+                    stretch.source = SDL_Rect{0, 0, pixelWidth, pixelHeight};
+                    stretch.target = SDL_FRect{0.0f, 0.0f, static_cast<float>(targetWidth),
+                                               static_cast<float>(targetHeight)};
+                    m_log->add(stretch);
+                }
+                drawn = scaled->device;
+                visible = scaled->visible;
+                pixelWidth = targetWidth;
+                pixelHeight = targetHeight;
+            }
+        }
+        SDL_Rect source{0, 0, pixelWidth, pixelHeight};
         SDL_FRect placed = target;
-        if (!trimToVisible(*texture, flip, source, placed)) {
+        if (!trimToVisible(visible, pixelWidth, pixelHeight, flip, source, placed)) {
             return;
         }
-        copy(device, source, placed, 0.0, flip, colour, copyBlendMode(*texture, colour));
+        copy(*texture, drawn, source, placed, 0.0, flip, colour, copyBlendMode(*texture, colour));
         return;
     }
     if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
@@ -221,7 +264,7 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
             flip |= SDL_FLIP_VERTICAL;
         }
         const SDL_Rect whole{0, 0, texture->getPixelWidth(), texture->getPixelHeight()};
-        copy(device, whole, target, 90.0, flip, colour, copyBlendMode(*texture, colour));
+        copy(*texture, device, whole, target, 90.0, flip, colour, copyBlendMode(*texture, colour));
         return;
     }
     const TexturedVertex quad[] = {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/ScaledCopyCache.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
 
     // While set, every SDL call the renderer issues is also appended to the log (not owned).
     void setDrawCallLog(DrawCallLog* log) { m_log = log; }
+    // Scaled copies are drawn from stretched copies kept from frame to frame (on by default); off,
+    // every scaled copy is stretched anew, which draws the same pixels more slowly.
+    void setScaledCopiesKept(bool kept);
 
     void beginFrame(const Color4B& clearColour = Color4B(0, 0, 0, 255));
     void endFrame();
@@ -81,8 +85,8 @@ private:
     bool isOffFrame(const Vec2* corners, int count) const;
     void drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
                               const AffineTransform& nodeToWorld, const Color4B& colour);
-    void copy(SDL_Texture* device, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
-              const Color4B& colour, SDL_BlendMode blend);
+    void copy(const Texture& picture, SDL_Texture* device, const SDL_Rect& source, const SDL_FRect& target,
+              double angle, int flip, const Color4B& colour, SDL_BlendMode blend);
     void geometry(SDL_Texture* device);
 
     SDL_Renderer* m_renderer;
@@ -93,6 +97,8 @@ private:
     // Reused by every triangle draw, so that drawing a frame allocates no vertex lists.
     std::vector<SDL_Vertex> m_vertices;
     DrawCallLog* m_log = nullptr;
+    ScaledCopyCache m_scaledCopies;
+    bool m_keepsScaledCopies = true;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "tools/assetgen/IconSet.h"
 #include "tools/assetgen/PackWriter.h"
 #include "tools/assetgen/Process.h"
+#include "tools/assetgen/Process.h"
 
 #include <cstdlib>
 #include <iostream>
