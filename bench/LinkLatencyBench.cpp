@@ -1,8 +1,8 @@
 // How long a detector report takes from the simulated station to its notification on the main
-// thread, with the game's frames at 60 Hz (and how much of that is the frame starting late, not the
-// link), how steady the link's 200 ms keep-alive is, and how soon
-// the link is back after the station was silent or restarted (which needs the link to register
-// again), measured against the keep-alive period.
+// thread, with the game's frames at 60 Hz (and how much of that is the frame starting late rather
+// than the link's work), how steady the link's 200 ms keep-alive is, and how soon the link is back
+// after the station was silent or restarted (which needs the link to register again), measured
+// against the keep-alive period.
 #include "engine/services/NotificationCenter.h"
 #include "link/LinkSettings.h"
 #include "link/Network.h"
