@@ -27,16 +27,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setContentScaleFactor(set.contentScaleFactor);
     god->displayScaleFactor = 1.0f;
     director->setAnimationInterval(1.0f / 60.0f);
-    PreloadScenes();
     Localization::Instance();
     LoginLastLoggedInPlayer();
     SetLastStoryDate();
-    Network::Instance().initialiseNetworkConnection();
     engine::Scene* first = god->StartSceneAccordingToPlayerState(true);
     if (first != nullptr) {
         director->runWithScene(first);
     }
     return true;
+}
+
+void AppDelegate::applicationDidShowFirstFrame() {
+    Network::Instance().initialiseNetworkConnection();
+    PreloadScenes();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -15,6 +15,9 @@ public:
     void SetRandomSeed(std::optional<long> seed) { m_seed = seed; }
 
     bool applicationDidFinishLaunching();
+    // Opens the link to the station, whose opening waits between its datagrams, and warms the texture
+    // cache up for the screens after the intro: after the first frame, so that the intro shows at once.
+    void applicationDidShowFirstFrame();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 

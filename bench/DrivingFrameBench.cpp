@@ -1,6 +1,12 @@
 // One frame of the practice drive after its pre-fill (update plus drawing of rails, props, cabin and
-// widgets into the 1024 x 768 software surface), against a frame that draws only the background, the
-// cabin and the track with raw SDL calls, in the same run. Prints median, 99th percentile and ratio.
+// widgets into a software surface), at the two native window sizes and two common laptop ones.
+// Every scene frame records the SDL calls its renderer issues; right after it, the same run replays
+// exactly that list with raw SDL calls, and then draws each picture of the list once. So per pair of
+// adjacent frames:
+//   engine cost = scene frame / replay of its calls   (what the engine adds to the SDL work it asks for)
+//   scene cost  = replay / each picture drawn once      (what the scene's content asks of SDL)
+// Ratios are taken pair by pair, so the machine's drift during the run cancels out.
+#include "app/Games.h"
 #include "app/ResourceSet.h"
 #include "app/SearchPaths.h"
 #include "app/state/GOD.h"
@@ -11,8 +17,8 @@
 #include "driving/practice/DrivingScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/DrawCallLog.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -29,56 +35,61 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kPairs = 240;
 
-struct FrameTimes {
+struct Percentiles {
     double median = 0;
     double p99 = 0;
 };
-FrameTimes g_driving;
-FrameTimes g_baseline;
 
-FrameTimes summarise(std::vector<double> milliseconds) {
-    if (milliseconds.empty()) {
+Percentiles summarise(std::vector<double> values) {
+    if (values.empty()) {
         return {};
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    const auto at = [&milliseconds](double share) {
-        return milliseconds[std::min(milliseconds.size() - 1,
-                                     static_cast<std::size_t>(share * milliseconds.size()))];
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double share) {
+        return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
     };
     return {at(0.5), at(0.99)};
 }
 
-void report(benchmark::State& state, const FrameTimes& times) {
-    state.counters["median_ms"] = times.median;
-    state.counters["p99_ms"] = times.p99;
-}
+struct SizeResult {
+    int width = 0;
+    int height = 0;
+    std::string renderer;
+    std::size_t calls = 0;
+    Percentiles scene;
+    Percentiles replay;
+    Percentiles once;
+    Percentiles engineRatio;
+    Percentiles sceneRatio;
+};
+std::vector<SizeResult> g_results;
 
-// The software surface, the renderer and the game content both frames draw from.
+// The software surface, the renderer and the game content for one window size, with the game's own
+// picture set and search paths for that size.
 class Stage {
 public:
-    Stage() {
+    Stage(int width, int height) : m_width(width), m_height(height) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_VIDEO);
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         m_sdl = SDL_CreateSoftwareRenderer(m_surface);
         engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(kWidth, kHeight);
-        director->setDesignResolutionSize(kWidth, kHeight);
+        director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        director->setDesignResolutionSize(1024, 768);
         m_renderer = std::make_unique<engine::Renderer>(m_sdl);
         director->setRenderer(m_renderer.get());
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setAssetRoot(std::string(RAILPLAY_CONTENT_DIR) + "/");
-        // The game's own search paths for a 768-high frame.
-        const ResourceSet set = ResourceSet::ForFrameHeight(kHeight);
+        const ResourceSet set = ResourceSet::ForFrameHeight(static_cast<float>(height));
         director->setContentScaleFactor(set.contentScaleFactor);
         std::vector<std::string> paths =
             SearchPaths::ImageEntries(files.getWritablePath(), false, set.resource.directory);
@@ -92,6 +103,8 @@ public:
         // No station in a benchmark: silence must not pause the drive.
         engine::UserDefault::getInstance().setBoolForKey("USER_DEFAULTS_ACTIVATE_DEBUG_BUTTONS", true);
         engine::AudioEngine::getInstance().setDeviceEnabled(false);
+        // The line files name their state types; the catalogue knows them only once registered.
+        RegisterGames();
         m_story = std::make_unique<StoryData>("stories/fg1_storyline.xml");
     }
 
@@ -104,29 +117,134 @@ public:
         SDL_FreeSurface(m_surface);
     }
 
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
     SDL_Renderer* sdl() { return m_sdl; }
     engine::Renderer& renderer() { return *m_renderer; }
     StoryData& story() { return *m_story; }
 
 private:
+    int m_width;
+    int m_height;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     std::unique_ptr<engine::Renderer> m_renderer;
     std::unique_ptr<StoryData> m_story;
 };
 
-// Made on first use and dropped at the end of main, before the engine's singletons go.
+// One stage at a time; dropped at the end of main, before the engine's singletons go.
 std::unique_ptr<Stage> g_stage;
 
-Stage& stage() {
-    if (!g_stage) {
-        g_stage = std::make_unique<Stage>();
+Stage& stage(int width, int height) {
+    if (!g_stage || g_stage->width() != width || g_stage->height() != height) {
+        g_stage.reset();
+        g_stage = std::make_unique<Stage>(width, height);
     }
     return *g_stage;
 }
 
-void BM_DrivingSceneFrame(benchmark::State& state) {
-    Stage& s = stage();
+void applyModulation(SDL_Texture* texture, const engine::DrawCallLog::Call& call) {
+    SDL_SetTextureColorMod(texture, call.colour.r, call.colour.g, call.colour.b);
+    SDL_SetTextureAlphaMod(texture, call.colour.a);
+    SDL_SetTextureBlendMode(texture, call.blend);
+}
+
+// The recorded frame with raw SDL calls, call for call.
+void replay(SDL_Renderer* sdl, const engine::DrawCallLog& log) {
+    using Kind = engine::DrawCallLog::Kind;
+    for (const engine::DrawCallLog::Call& call : log.calls()) {
+        switch (call.kind) {
+        case Kind::Clear:
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
+            SDL_RenderClear(sdl);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            break;
+        case Kind::Copy:
+            applyModulation(call.texture, call);
+            SDL_RenderCopyF(sdl, call.texture, &call.source, &call.target);
+            break;
+        case Kind::CopyEx:
+            applyModulation(call.texture, call);
+            SDL_RenderCopyExF(sdl, call.texture, &call.source, &call.target, call.angle, nullptr, call.flip);
+            break;
+        case Kind::Geometry:
+            if (call.texture != nullptr) {
+                applyModulation(call.texture, call);
+            }
+            SDL_RenderGeometry(sdl, call.texture, log.vertices(call), static_cast<int>(call.count), nullptr,
+                               0);
+            break;
+        case Kind::Lines: {
+            SDL_SetRenderDrawColor(sdl, call.colour.r, call.colour.g, call.colour.b, call.colour.a);
+            const SDL_Vertex* points = log.vertices(call);
+            for (std::size_t i = 0; i + 1 < call.count; i += 2) {
+                SDL_RenderDrawLineF(sdl, points[i].position.x, points[i].position.y, points[i + 1].position.x,
+                                    points[i + 1].position.y);
+            }
+            break;
+        }
+        case Kind::Stretch:
+            SDL_SetRenderTarget(sdl, call.into);
+            applyModulation(call.texture, call);
+            SDL_RenderCopyF(sdl, call.texture, &call.source, &call.target);
+            SDL_SetRenderTarget(sdl, nullptr);
+            break;
+        case Kind::Present:
+            SDL_RenderPresent(sdl);
+            break;
+        }
+    }
+}
+
+// The least a frame of these pictures can cost: each picture of the list once, whole and one picture
+// pixel per frame pixel, at the place of its first draw, opaque ones first and without blending.
+std::vector<engine::DrawCallLog::Call> eachPictureOnce(const engine::DrawCallLog& log) {
+    std::vector<engine::DrawCallLog::Call> opaque;
+    std::vector<engine::DrawCallLog::Call> blended;
+    std::set<SDL_Texture*> seen;
+    for (const engine::DrawCallLog::Call& call : log.calls()) {
+        const bool copy =
+            call.kind == engine::DrawCallLog::Kind::Copy || call.kind == engine::DrawCallLog::Kind::CopyEx;
+        if (!copy || call.picture == nullptr || !seen.insert(call.picture).second) {
+            continue;
+        }
+        engine::DrawCallLog::Call once = call;
+        once.texture = call.picture;
+        once.source = call.pictureRect;
+        once.target = SDL_FRect{call.target.x, call.target.y, static_cast<float>(call.pictureRect.w),
+                                static_cast<float>(call.pictureRect.h)};
+        once.colour = SDL_Color{255, 255, 255, 255};
+        (call.blend == SDL_BLENDMODE_NONE ? opaque : blended).push_back(once);
+    }
+    opaque.insert(opaque.end(), blended.begin(), blended.end());
+    return opaque;
+}
+
+void drawOnce(SDL_Renderer* sdl, const std::vector<engine::DrawCallLog::Call>& pictures) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (const engine::DrawCallLog::Call& picture : pictures) {
+        applyModulation(picture.texture, picture);
+        SDL_RenderCopyF(sdl, picture.texture, &picture.source, &picture.target);
+    }
+    SDL_RenderPresent(sdl);
+}
+
+template <typename Draw> double millisecondsOf(Draw&& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DrivingFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    Stage& s = stage(width, height);
     LevelData* level = s.story().levels.empty() ? nullptr : s.story().levels.front().get();
     if (level == nullptr || !level->state) {
         state.SkipWithError(
@@ -142,68 +260,62 @@ void BM_DrivingSceneFrame(benchmark::State& state) {
     director->runWithScene(engine::Scene::create());
     director->replaceScene(DrivingScene::createSceneWithLayer(driving));
     // Past the countdown, then at full speed so rails and props stream by.
-    for (int i = 0; i < 240; ++i) {
+    const auto frame = [&] {
+        // As the application draws a frame.
+        s.renderer().beginFrame();
         director->mainLoop(kFrame);
+        s.renderer().endFrame();
+    };
+    for (int i = 0; i < 240; ++i) {
+        frame();
     }
     driving->GetSpeedController()->SetLeverValue(1.0f);
     for (int i = 0; i < 120; ++i) {
-        director->mainLoop(kFrame);
+        frame();
     }
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        director->mainLoop(kFrame);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    g_driving = summarise(times);
-    report(state, g_driving);
-}
-
-SDL_Texture* deviceTexture(SDL_Renderer* sdl, const std::string& file, float& width, float& height) {
-    engine::Texture* texture = engine::TextureCache::getInstance().addImage(file);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    width = static_cast<float>(texture->getPixelWidth());
-    height = static_cast<float>(texture->getPixelHeight());
-    return texture->getDeviceTexture(sdl);
-}
-
-void BM_RawBackgroundCabinTrack(benchmark::State& state) {
-    Stage& s = stage();
     SDL_Renderer* sdl = s.sdl();
-    struct Layer {
-        SDL_Texture* texture;
-        SDL_FRect target;
-    };
-    std::vector<Layer> layers;
-    for (const std::string& file :
-         {s.story().drivingBackground, s.story().railMainPart, s.story().locos[0].driverCabin}) {
-        float w = 0, h = 0;
-        if (SDL_Texture* texture = deviceTexture(sdl, file, w, h)) {
-            const float scale = kWidth / w;
-            layers.push_back(Layer{texture, SDL_FRect{0, (kHeight - h * scale) / 2, kWidth, h * scale}});
-        }
-    }
-    std::vector<double> times;
+    engine::DrawCallLog log;
+    std::vector<double> scene, replayed, once, engineRatio, sceneRatio;
+    std::size_t calls = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const Layer& layer : layers) {
-            SDL_RenderCopyF(sdl, layer.texture, nullptr, &layer.target);
-        }
-        SDL_RenderPresent(sdl);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        log.clear();
+        s.renderer().setDrawCallLog(&log);
+        const double sceneMs = millisecondsOf(frame);
+        s.renderer().setDrawCallLog(nullptr);
+        const double replayMs = millisecondsOf([&] { replay(sdl, log); });
+        const std::vector<engine::DrawCallLog::Call> pictures = eachPictureOnce(log);
+        const double onceMs = millisecondsOf([&] { drawOnce(sdl, pictures); });
+        scene.push_back(sceneMs);
+        replayed.push_back(replayMs);
+        once.push_back(onceMs);
+        engineRatio.push_back(sceneMs / replayMs);
+        sceneRatio.push_back(replayMs / onceMs);
+        calls = std::max(calls, log.calls().size());
     }
-    g_baseline = summarise(times);
-    report(state, g_baseline);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    SizeResult result{width,
+                      height,
+                      info.name != nullptr ? info.name : "?",
+                      calls,
+                      summarise(scene),
+                      summarise(replayed),
+                      summarise(once),
+                      summarise(engineRatio),
+                      summarise(sceneRatio)};
+    state.counters["median_ms"] = result.scene.median;
+    state.counters["p99_ms"] = result.scene.p99;
+    state.counters["engine_ratio"] = result.engineRatio.median;
+    g_results.push_back(result);
 }
 
-BENCHMARK(BM_RawBackgroundCabinTrack)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrivingSceneFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrivingFrame)
+    ->Args({1024, 768})
+    ->Args({2048, 1536})
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Iterations(kPairs)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -212,11 +324,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_stage.reset();
-    if (g_baseline.median > 0 && g_driving.median > 0) {
-        std::printf("driving frame: median %.3f ms, p99 %.3f ms; raw background+cabin+track: median %.3f ms, "
-                    "p99 %.3f ms; ratio of medians %.2f (goal: under 4 ms, ratio at most 1.5)\n",
-                    g_driving.median, g_driving.p99, g_baseline.median, g_baseline.p99,
-                    g_driving.median / g_baseline.median);
+    for (const SizeResult& r : g_results) {
+        std::printf(
+            "%dx%d (%s renderer, up to %zu calls a frame): driving frame median %.3f ms, p99 %.3f ms; "
+            "replay of its calls median %.3f ms, p99 %.3f ms; each picture once median %.3f ms, "
+            "p99 %.3f ms\n",
+            r.width, r.height, r.renderer.c_str(), r.calls, r.scene.median, r.scene.p99, r.replay.median,
+            r.replay.p99, r.once.median, r.once.p99);
+        std::printf("%dx%d engine cost (frame / replay, per pair): median %.2f, p99 %.2f (goal at most 1.3); "
+                    "scene cost (replay / each picture once): median %.2f, p99 %.2f\n",
+                    r.width, r.height, r.engineRatio.median, r.engineRatio.p99, r.sceneRatio.median,
+                    r.sceneRatio.p99);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // How long a detector report takes from the simulated station to its notification on the main
-// thread, with the game's frames at 60 Hz, how steady the link's 200 ms keep-alive is, and how soon
-// the link is back after the station was silent or restarted (which needs the link to register
-// again), measured against the keep-alive period.
+// thread, with the game's frames at 60 Hz (and how much of that is the frame starting late rather
+// than the link's work), how steady the link's 200 ms keep-alive is, and how soon the link is back
+// after the station was silent or restarted (which needs the link to register again), measured
+// against the keep-alive period.
 #include "engine/services/NotificationCenter.h"
 #include "link/LinkSettings.h"
 #include "link/Network.h"
@@ -56,11 +57,25 @@ void ReportToNotificationLatency(benchmark::State& state) {
     }
     Network& link = openLinkTo(simulated.port());
     Clock::time_point sent{};
+    // The frame the game is in: when it was due to start, and how many have started since the report.
+    Clock::time_point frameDue{};
+    Clock::time_point frameWoke{};
+    int framesSinceSent = 0;
     std::vector<double> latencies;
+    std::vector<double> framesToPost;
+    std::vector<double> postAfterDue;
+    std::vector<double> wokeLate;
+    std::vector<double> postAfterWaking;
     engine::NotificationCenter::getInstance().addObserver(
         &latencies, "NotificationGetLocoNetDetector", [&](engine::Ref*) {
-            if (sent != Clock::time_point{})
-                latencies.push_back(std::chrono::duration<double>(Clock::now() - sent).count());
+            if (sent != Clock::time_point{}) {
+                const auto now = Clock::now();
+                latencies.push_back(std::chrono::duration<double>(now - sent).count());
+                framesToPost.push_back(framesSinceSent);
+                postAfterDue.push_back(std::chrono::duration<double>(now - frameDue).count());
+                wokeLate.push_back(std::chrono::duration<double>(frameWoke - frameDue).count());
+                postAfterWaking.push_back(std::chrono::duration<double>(now - frameWoke).count());
+            }
             sent = {};
         });
     const int reports = static_cast<int>(state.range(0));
@@ -74,15 +89,23 @@ void ReportToNotificationLatency(benchmark::State& state) {
             std::this_thread::sleep_until(nextFrame += std::chrono::microseconds(16667));
         }
         latencies.clear();
+        framesToPost.clear();
+        postAfterDue.clear();
+        wokeLate.clear();
+        postAfterWaking.clear();
         while (static_cast<int>(latencies.size()) < reports) {
             if (sent == Clock::time_point{}) {
                 occupied = !occupied;
                 simulated.forceDetector(0, occupied ? station::DetectorForce::Occupied
                                                     : station::DetectorForce::Free);
                 sent = Clock::now();
+                framesSinceSent = 0;
             }
             simulated.step(kFrameSeconds);
             std::this_thread::sleep_until(nextFrame += std::chrono::microseconds(16667));
+            frameDue = nextFrame;
+            frameWoke = Clock::now();
+            ++framesSinceSent;
             link.update(static_cast<float>(kFrameSeconds));
         }
     }
@@ -93,6 +116,14 @@ void ReportToNotificationLatency(benchmark::State& state) {
     state.counters["frame_ms"] = kFrameSeconds * 1000.0;
     state.counters["median_per_frame"] = percentile(latencies, 0.5) / kFrameSeconds;
     state.counters["p99_per_frame"] = percentile(latencies, 0.99) / kFrameSeconds;
+    // 1: every report was posted by the first frame that started after it was sent. What the time adds
+    // beyond one frame is post_after_due: how late that frame started (woke_late, the system waking the
+    // sleeping thread) plus the link's own work from the frame's start to the post (post_after_waking).
+    state.counters["frames_to_post_max"] = *std::max_element(framesToPost.begin(), framesToPost.end());
+    state.counters["post_after_due_median_ms"] = percentile(postAfterDue, 0.5) * 1000.0;
+    state.counters["post_after_due_p99_ms"] = percentile(postAfterDue, 0.99) * 1000.0;
+    state.counters["woke_late_p99_ms"] = percentile(wokeLate, 0.99) * 1000.0;
+    state.counters["post_after_waking_p99_ms"] = percentile(postAfterWaking, 0.99) * 1000.0;
 }
 BENCHMARK(ReportToNotificationLatency)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 

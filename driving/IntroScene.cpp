@@ -41,8 +41,11 @@ void IntroScene::ShowConnectToLoco(float fontSize) {
     }
     // The settings keep OK on offer so the app can be used without a train set.
     Localization* texts = Localization::Instance();
+    const std::string note = PortTakenNote();
+    m_showsPortNote = !note.empty();
+    m_waitingFontSize = fontSize;
     popup->SetTitleAndDescription(texts->Localize("connect_to_loco"),
-                                  texts->Localize("connect_to_loco_text") + PortTakenNote(),
+                                  texts->Localize("connect_to_loco_text") + note,
                                   MayGoOnWithoutLoco() ? AsCustomCallback() : nullptr, fontSize);
 }
 
@@ -74,6 +77,8 @@ void IntroScene::update(float dt) {
     } else if (!connected && m_connected) {
         m_connected = false;
         ShowConnectToLoco(20.0f);
+    } else if (!connected && Network::Instance().WasLocalPortTaken() != m_showsPortNote) {
+        ShowConnectToLoco(m_waitingFontSize);
     }
 }
 

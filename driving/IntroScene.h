@@ -31,4 +31,7 @@ private:
     void ShowConnectToLoco(float fontSize);
 
     bool m_connected = false;
+    // The link may open (and find its port taken) after the screen is up: the note follows it.
+    bool m_showsPortNote = false;
+    float m_waitingFontSize = 25.0f;
 };

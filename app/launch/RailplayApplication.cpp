@@ -124,6 +124,10 @@ bool RailplayApplication::ConfigureLink() {
     return true;
 }
 
+void RailplayApplication::applicationDidShowFirstFrame() {
+    m_delegate.applicationDidShowFirstFrame();
+}
+
 void RailplayApplication::applicationDidEnterBackground() {
     m_delegate.applicationDidEnterBackground();
 }

@@ -12,6 +12,7 @@ public:
     ~RailplayApplication() override;
 
     bool applicationDidFinishLaunching() override;
+    void applicationDidShowFirstFrame() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationDisplayLost() override;

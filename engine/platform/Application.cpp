@@ -53,6 +53,8 @@ bool Application::start(const PlatformOptions& options) {
     // From here on shutdown() undoes whatever start() did, also when start() fails halfway.
     m_started = true;
     m_inBackground = false;
+    m_firstFrameShown = false;
+    m_firstFrameAnnounced = false;
     if (options.headless) {
         // Must be set before SDL_Init: no display and no sound card needed.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -107,6 +109,10 @@ View* Application::createView(const std::string& title) {
 }
 
 bool Application::stepFrame(float dt) {
+    if (m_firstFrameShown && !m_firstFrameAnnounced) {
+        m_firstFrameAnnounced = true;
+        applicationDidShowFirstFrame();
+    }
     pollEvents();
     Director* director = Director::getInstance();
     // A stopped frame loop (in the background) runs no game code at all, queued work included.
@@ -119,6 +125,7 @@ bool Application::stepFrame(float dt) {
         if (m_renderer) {
             m_renderer->endFrame();
         }
+        m_firstFrameShown = true;
     }
     return !director->isEnding();
 }

@@ -33,6 +33,9 @@ public:
     // The display went away under the window: the last moment to leave things safe before the
     // process ends (no frame runs any more).
     virtual void applicationDisplayLost() {}
+    // Once per start, at the beginning of the frame after the first one was shown: work that would
+    // keep the first frame from the screen (opening a link with its waits) goes here.
+    virtual void applicationDidShowFirstFrame() {}
 
     // The whole program: start, frame loop, shutdown; returns the process exit code.
     int run(const PlatformOptions& options);
@@ -73,6 +76,8 @@ private:
     bool m_launched = false;
     bool m_ownsSdl = false;
     bool m_inBackground = false;
+    bool m_firstFrameShown = false;
+    bool m_firstFrameAnnounced = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawCallLog.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
@@ -43,13 +44,11 @@ SDL_BlendMode copyBlendMode(const Texture& texture, const Color4B& colour) {
 // so the part goes at the truncated corner plus its offset. Scaled copies keep the whole picture, as
 // their filtering reads across the margin, and so do mirrored ones, which that renderer places by
 // another rounding. False when nothing is visible.
-bool trimToVisible(const Texture& texture, int flip, SDL_Rect& source, SDL_FRect& target) {
-    const Texture::PixelBounds& visible = texture.getVisibleBounds();
+bool trimToVisible(const Texture::PixelBounds& visible, int width, int height, int flip, SDL_Rect& source,
+                   SDL_FRect& target) {
     if (visible.width == 0 || visible.height == 0) {
         return false;
     }
-    const int width = texture.getPixelWidth();
-    const int height = texture.getPixelHeight();
     if (flip != SDL_FLIP_NONE || static_cast<int>(target.w) != width ||
         static_cast<int>(target.h) != height || (visible.width == width && visible.height == height)) {
         return true;
@@ -61,14 +60,27 @@ bool trimToVisible(const Texture& texture, int flip, SDL_Rect& source, SDL_FRect
     return true;
 }
 
+// The whole-pixel size the software renderer gives a target (it truncates, and draws at least a pixel).
+int wholePixels(float length) {
+    return std::max(1, static_cast<int>(length));
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer), m_scaledCopies(renderer) {
     readFrameGeometry();
 }
 
 Renderer::~Renderer() {
+    m_scaledCopies.clear();
     Texture::releaseDeviceTextures(m_renderer);
+}
+
+void Renderer::setScaledCopiesKept(bool kept) {
+    m_keepsScaledCopies = kept;
+    if (!kept) {
+        m_scaledCopies.clear();
+    }
 }
 
 void Renderer::readFrameGeometry() {
@@ -110,10 +122,64 @@ void Renderer::beginFrame(const Color4B& clearColour) {
     SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Clear;
+        call.colour = SDL_Color{clearColour.r, clearColour.g, clearColour.b, clearColour.a};
+        m_log->add(call);
+    }
 }
 
 void Renderer::endFrame() {
     SDL_RenderPresent(m_renderer);
+    m_scaledCopies.endFrame();
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Present;
+        m_log->add(call);
+    }
+}
+
+void Renderer::copy(const Texture& picture, SDL_Texture* device, const SDL_Rect& source,
+                    const SDL_FRect& target, double angle, int flip, const Color4B& colour,
+                    SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(device, colour.a);
+    SDL_SetTextureBlendMode(device, blend);
+    const auto sdlFlip = static_cast<SDL_RendererFlip>(flip);
+    const bool plain = flip == SDL_FLIP_NONE && angle == 0.0;
+    if (plain) {
+        // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
+        SDL_RenderCopyF(m_renderer, device, &source, &target);
+    } else {
+        SDL_RenderCopyExF(m_renderer, device, &source, &target, angle, nullptr, sdlFlip);
+    }
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = plain ? DrawCallLog::Kind::Copy : DrawCallLog::Kind::CopyEx;
+        call.texture = device;
+        call.picture = const_cast<Texture&>(picture).getDeviceTexture(m_renderer);
+        call.pictureRect = SDL_Rect{0, 0, picture.getPixelWidth(), picture.getPixelHeight()};
+        call.source = source;
+        call.target = target;
+        call.angle = angle;
+        call.flip = sdlFlip;
+        call.colour = SDL_Color{colour.r, colour.g, colour.b, colour.a};
+        call.blend = blend;
+        m_log->add(call);
+    }
+}
+
+void Renderer::geometry(SDL_Texture* device) {
+    const int count = static_cast<int>(m_vertices.size() / 3 * 3);
+    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), count, nullptr, 0);
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Geometry;
+        call.texture = device;
+        call.blend = SDL_BLENDMODE_BLEND;
+        m_log->add(call, m_vertices.data(), static_cast<std::size_t>(count));
+    }
 }
 
 void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTransform& nodeToWorld,
@@ -147,21 +213,40 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         if (height > 0.0f) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_Rect source{0, 0, texture->getPixelWidth(), texture->getPixelHeight()};
+        SDL_Texture* drawn = device;
+        Texture::PixelBounds visible = texture->getVisibleBounds();
+        int pixelWidth = texture->getPixelWidth();
+        int pixelHeight = texture->getPixelHeight();
+        const int targetWidth = wholePixels(target.w);
+        const int targetHeight = wholePixels(target.h);
+        if (m_keepsScaledCopies && flip == SDL_FLIP_NONE &&
+            (targetWidth != pixelWidth || targetHeight != pixelHeight)) {
+            // A scaled draw: the stretched copy of an earlier frame, one to one, and trimmed like any other.
+            bool made = false;
+            if (const ScaledCopyCache::Copy* scaled =
+                    m_scaledCopies.find(*texture, device, targetWidth, targetHeight, made)) {
+                if (made && m_log != nullptr) {
+                    DrawCallLog::Call stretch;
+                    stretch.kind = DrawCallLog::Kind::Stretch;
+                    stretch.texture = device;
+                    stretch.into = scaled->device;
+                    stretch.source = SDL_Rect{0, 0, pixelWidth, pixelHeight};
+                    stretch.target = SDL_FRect{0.0f, 0.0f, static_cast<float>(targetWidth),
+                                               static_cast<float>(targetHeight)};
+                    m_log->add(stretch);
+                }
+                drawn = scaled->device;
+                visible = scaled->visible;
+                pixelWidth = targetWidth;
+                pixelHeight = targetHeight;
+            }
+        }
+        SDL_Rect source{0, 0, pixelWidth, pixelHeight};
         SDL_FRect placed = target;
-        if (!trimToVisible(*texture, flip, source, placed)) {
+        if (!trimToVisible(visible, pixelWidth, pixelHeight, flip, source, placed)) {
             return;
         }
-        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(device, colour.a);
-        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
-        if (flip == SDL_FLIP_NONE) {
-            // The plain copy skips the intermediate surface the software renderer makes for CopyEx.
-            SDL_RenderCopyF(m_renderer, device, &source, &placed);
-        } else {
-            SDL_RenderCopyExF(m_renderer, device, &source, &placed, 0.0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+        copy(*texture, drawn, source, placed, 0.0, flip, colour, copyBlendMode(*texture, colour));
         return;
     }
     if (std::fabs(m.a) < kAxisEpsilon && std::fabs(m.d) < kAxisEpsilon) {
@@ -178,11 +263,8 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         if (m.c < 0.0f) {
             flip |= SDL_FLIP_VERTICAL;
         }
-        SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(device, colour.a);
-        SDL_SetTextureBlendMode(device, copyBlendMode(*texture, colour));
-        SDL_RenderCopyExF(m_renderer, device, nullptr, &target, 90.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        const SDL_Rect whole{0, 0, texture->getPixelWidth(), texture->getPixelHeight()};
+        copy(*texture, device, whole, target, 90.0, flip, colour, copyBlendMode(*texture, colour));
         return;
     }
     const TexturedVertex quad[] = {
@@ -225,8 +307,7 @@ void Renderer::drawTexturedVertices(Texture* texture, const TexturedVertex* vert
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
-                       nullptr, 0);
+    geometry(device);
 }
 
 void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& colour,
@@ -243,8 +324,7 @@ void Renderer::drawTriangles(const std::vector<Vec2>& vertices, const Color4F& c
     for (const Vec2& vertex : vertices) {
         m_vertices.push_back(SDL_Vertex{toPoint(m.apply(vertex)), fill, SDL_FPoint{0.0f, 0.0f}});
     }
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size() / 3 * 3),
-                       nullptr, 0);
+    geometry(nullptr);
 }
 
 void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
@@ -256,12 +336,24 @@ void Renderer::drawLines(const std::vector<Vec2>& points, const Color4F& colour,
     if (isFlat(m)) {
         return;
     }
-    SDL_SetRenderDrawColor(m_renderer, toByte(colour.r), toByte(colour.g), toByte(colour.b),
-                           toByte(colour.a));
+    const SDL_Color ink{toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    SDL_SetRenderDrawColor(m_renderer, ink.r, ink.g, ink.b, ink.a);
+    m_vertices.clear();
     for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
         const Vec2 from = m.apply(points[i]);
         const Vec2 to = m.apply(points[i + 1]);
         SDL_RenderDrawLineF(m_renderer, from.x, from.y, to.x, to.y);
+        if (m_log != nullptr) {
+            m_vertices.push_back(SDL_Vertex{toPoint(from), ink, SDL_FPoint{0.0f, 0.0f}});
+            m_vertices.push_back(SDL_Vertex{toPoint(to), ink, SDL_FPoint{0.0f, 0.0f}});
+        }
+    }
+    if (m_log != nullptr) {
+        DrawCallLog::Call call;
+        call.kind = DrawCallLog::Kind::Lines;
+        call.colour = ink;
+        call.blend = SDL_BLENDMODE_BLEND;
+        m_log->add(call, m_vertices.data(), m_vertices.size());
     }
 }
 

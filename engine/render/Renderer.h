@@ -1,17 +1,24 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/ScaledCopyCache.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <SDL_blendmode.h>
+
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
 
+class DrawCallLog;
 class Texture;
 
 // A point of a textured triangle: position in the node's space, texture coordinates in [0, 1]
@@ -43,6 +50,12 @@ public:
     float getPixelsPerDesignUnit() const { return m_scale; }
     Vec2 designToPixel(const Vec2& designPoint) const;
 
+    // While set, every SDL call the renderer issues is also appended to the log (not owned).
+    void setDrawCallLog(DrawCallLog* log) { m_log = log; }
+    // Scaled copies are drawn from stretched copies kept from frame to frame (on by default); off,
+    // every scaled copy is stretched anew, which draws the same pixels more slowly.
+    void setScaledCopiesKept(bool kept);
+
     void beginFrame(const Color4B& clearColour = Color4B(0, 0, 0, 255));
     void endFrame();
 
@@ -72,6 +85,9 @@ private:
     bool isOffFrame(const Vec2* corners, int count) const;
     void drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
                               const AffineTransform& nodeToWorld, const Color4B& colour);
+    void copy(const Texture& picture, SDL_Texture* device, const SDL_Rect& source, const SDL_FRect& target,
+              double angle, int flip, const Color4B& colour, SDL_BlendMode blend);
+    void geometry(SDL_Texture* device);
 
     SDL_Renderer* m_renderer;
     Size m_design{1024.0f, 768.0f};
@@ -80,6 +96,9 @@ private:
     float m_scale = 1.0f;
     // Reused by every triangle draw, so that drawing a frame allocates no vertex lists.
     std::vector<SDL_Vertex> m_vertices;
+    DrawCallLog* m_log = nullptr;
+    ScaledCopyCache m_scaledCopies;
+    bool m_keepsScaledCopies = true;
 };
 
 } // namespace engine

@@ -126,6 +126,7 @@ void Texture::replacePixels(std::vector<std::uint8_t> pixels, int width, int hei
     m_opaque = allOpaque(m_pixels);
     m_visible = visibleBounds(m_pixels, width, height);
     m_deviceStale = true;
+    ++m_contentVersion;
 }
 
 const std::vector<std::uint8_t>& Texture::getPixelData() {

@@ -43,6 +43,8 @@ public:
     // drawing only this part leaves the frame exactly as drawing the whole picture would.
     const PixelBounds& getVisibleBounds() const { return m_visible; }
     const std::string& getSourcePath() const { return m_sourcePath; }
+    // Counts content changes, so that copies made from the picture know when they are out of date.
+    std::uint32_t getContentVersion() const { return m_contentVersion; }
 
     // Tightly packed rows from the top, 4 bytes per pixel in the order R, G, B, A; empty when the
     // source file cannot be read again.
@@ -71,6 +73,7 @@ private:
     bool m_deviceStale = true;
     bool m_opaque = false;
     PixelBounds m_visible;
+    std::uint32_t m_contentVersion = 0;
 };
 
 } // namespace engine

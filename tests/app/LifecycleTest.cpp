@@ -63,6 +63,8 @@ TEST_F(LifecycleTest, LaunchSetsUpTheGameAndAsksForTheFirstScene) {
     EXPECT_EQ(god->GetSignedInPlayer(), player);
     ASSERT_TRUE(god->HasGameSetup());
     EXPECT_EQ(god->GetGameSetup()->story->storyname, "Case");
+    EXPECT_FALSE(Network::Instance().IsOpen()) << "the link opens once the first frame is up";
+    app.applicationDidShowFirstFrame();
     EXPECT_TRUE(Network::Instance().IsOpen());
     EXPECT_EQ(m_startScenes, std::vector<SceneRouter::SceneKey>{SceneRouter::SceneKey::Intro});
 
@@ -78,6 +80,7 @@ TEST_F(LifecycleTest, BackgroundStopsTheLinkAfterTellingTheScenesAndForegroundRe
     AppDelegate app;
     testing::internal::CaptureStderr();
     app.applicationDidFinishLaunching();
+    app.applicationDidShowFirstFrame();
     testing::internal::GetCapturedStderr();
     director->startAnimation();
 

@@ -35,7 +35,12 @@ protected:
     IntroScene* showIntro() {
         m_intro = IntroScene::create();
         EXPECT_NE(m_intro, nullptr);
-        director()->runWithScene(Menu_BaseScene::createSceneWithLayer(m_intro));
+        engine::Scene* scene = Menu_BaseScene::createSceneWithLayer(m_intro);
+        if (director()->getRunningScene() != nullptr) {
+            director()->replaceScene(scene);
+        } else {
+            director()->runWithScene(scene);
+        }
         step();
         return m_intro;
     }
@@ -67,7 +72,8 @@ TEST_F(IntroSceneTest, WaitsForTheLocoWithoutOk) {
     EXPECT_EQ(m_intro->GetLeftMenu(), nullptr) << "no navigation buttons";
 }
 
-// Another program holds the game's port: the waiting screen says so, with the port used instead.
+// Another program holds the game's port: the waiting screen says so, with the port used instead,
+// whether the link opened before the screen came up or while it shows (as at launch).
 TEST_F(IntroSceneTest, SaysWhenTheGamesPortIsTaken) {
     const int holder = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in local{};
@@ -83,26 +89,40 @@ TEST_F(IntroSceneTest, SaysWhenTheGamesPortIsTaken) {
     settings.localPort = ntohs(local.sin_port);
     ASSERT_TRUE(link.Configure(settings));
     link.SetWaitFunction([](std::chrono::milliseconds) {});
-    testing::internal::CaptureStderr();
-    link.initialiseNetworkConnection();
-    testing::internal::GetCapturedStderr();
+    const auto openLink = [&link] {
+        testing::internal::CaptureStderr();
+        link.initialiseNetworkConnection();
+        testing::internal::GetCapturedStderr();
+    };
 
-    showIntro();
-    const std::string description = popup()->GetDescriptionLabel()->getString();
-    const std::string pattern = text("connect_port_taken");
-    const std::string wanted = std::to_string(settings.localPort);
-    const std::string bound = std::to_string(link.GetBoundPort());
-    // The pattern's two numbers: the port asked for, then the one bound.
-    std::string expected = pattern;
-    for (const std::string& number : {wanted, bound}) {
-        if (const std::string::size_type at = expected.find("%s"); at != std::string::npos) {
-            expected.replace(at, 2, number);
+    for (const bool linkFirst : {true, false}) {
+        SCOPED_TRACE(linkFirst ? "link opened first" : "link opened under the screen");
+        if (linkFirst) {
+            openLink();
+            showIntro();
+        } else {
+            showIntro();
+            EXPECT_EQ(popup()->GetDescriptionLabel()->getString(), text("connect_to_loco_text"));
+            openLink();
+            step();
         }
+        const std::string description = popup()->GetDescriptionLabel()->getString();
+        const std::string pattern = text("connect_port_taken");
+        const std::string wanted = std::to_string(settings.localPort);
+        const std::string bound = std::to_string(link.GetBoundPort());
+        // The pattern's two numbers: the port asked for, then the one bound.
+        std::string expected = pattern;
+        for (const std::string& number : {wanted, bound}) {
+            if (const std::string::size_type at = expected.find("%s"); at != std::string::npos) {
+                expected.replace(at, 2, number);
+            }
+        }
+        EXPECT_EQ(description, text("connect_to_loco_text") + "\n\n" + expected);
+        EXPECT_FLOAT_EQ(popup()->GetDescriptionLabel()->getFontSize(), 25.0f);
+        EXPECT_NE(link.GetBoundPort(), settings.localPort);
+        link.terminateNetworkConnection();
     }
-    EXPECT_EQ(description, text("connect_to_loco_text") + "\n\n" + expected);
-    EXPECT_NE(link.GetBoundPort(), settings.localPort);
 
-    link.terminateNetworkConnection();
     link.Configure(before);
     close(holder);
 }

@@ -103,12 +103,18 @@ public:
         ++foregrounds;
         engine::Director::getInstance()->startAnimation();
     }
+    void applicationDidShowFirstFrame() override {
+        ++firstFrameCalls;
+        framesAtFirstFrameCall = engine::Director::getInstance()->getTotalFrames();
+    }
 
     std::function<void(engine::Scene*)> buildScene;
     bool failLaunch = false;
     int launches = 0;
     int backgrounds = 0;
     int foregrounds = 0;
+    int firstFrameCalls = 0;
+    unsigned long long framesAtFirstFrameCall = 0;
 };
 
 } // namespace platformtest

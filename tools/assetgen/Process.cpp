@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -45,6 +46,15 @@ int runProcess(const std::vector<std::string>& argv, bool quiet) {
     const pid_t pid = startProcess(argv, actions);
     posix_spawn_file_actions_destroy(&actions);
     return pid < 0 ? 127 : waitForExit(pid);
+}
+
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        return std::max(1, CPU_COUNT(&set));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 bool parallelFor(size_t count, unsigned jobs, const std::function<bool(size_t)>& work) {

@@ -19,6 +19,10 @@ pid_t startProcess(const std::vector<std::string>& argv, const posix_spawn_file_
 // Waits for a started program: its exit status, 128 + signal when it was killed, 127 when waiting failed.
 int waitForExit(pid_t pid);
 
+// The processors this process may run on (its affinity mask, as nproc counts them), at least 1;
+// the machine's count when the mask cannot be read.
+unsigned usableCores();
+
 // Calls work(i) for i in [0, count) on up to `jobs` threads; true when every call returned true.
 bool parallelFor(size_t count, unsigned jobs, const std::function<bool(size_t)>& work);
 

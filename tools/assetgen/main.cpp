@@ -3,11 +3,12 @@
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/IconSet.h"
 #include "tools/assetgen/PackWriter.h"
+#include "tools/assetgen/Process.h"
+#include "tools/assetgen/Process.h"
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -18,7 +19,7 @@ void printUsage() {
                  "       assetgen --out DIR --packs PACKDIR\n"
                  "  --assets DIR          the content sources (assets/ of the repository)\n"
                  "  --out DIR             the packaged content tree to write (or read, for sheets and packs)\n"
-                 "  --jobs N              how many pictures or processes at once (default: all cores)\n"
+                 "  --jobs N              how many pictures or processes at once (default: the cores it may use)\n"
                  "  --force               regenerate even what is up to date\n"
                  "  --only NAME           run only the generator NAME\n"
                  "  --contact-sheet DIR   draw every generated picture into labelled sheets in DIR\n"
@@ -30,7 +31,7 @@ void printUsage() {
 
 int main(int argc, char** argv) {
     assetgen::Context context;
-    context.jobs = std::max(1u, std::thread::hardware_concurrency());
+    context.jobs = assetgen::usableCores();
     std::string only, sheetDir, iconDir, packDir;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];

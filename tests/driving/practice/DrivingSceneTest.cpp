@@ -4,27 +4,28 @@
 #include "content/Localization.h"
 #include "content/PropObjectData.h"
 #include "content/SceneRouter.h"
-#include "content/StoryData.h"
-#include "driving/practice/DrivingPracticeStateData.h"
 #include "content/StateTypeRegistry.h"
+#include "content/StoryData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/conditions/ReachPositionCondition.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/free/DrivingFreeScene.h"
+#include "driving/practice/DrivingPracticeStateData.h"
 #include "driving/practice/DrivingScene.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
 #include "driving/widgets/SpeedViewController.h"
-#include "menus/frame/TriggerButton.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "link/LocoDataProcessor.h"
 #include "menus/frame/CustomCallback.h"
+#include "menus/frame/TriggerButton.h"
 #include "tests/engine/TemporaryFolder.h"
 
 #include <SDL.h>
@@ -206,10 +207,11 @@ TEST_F(DrivingSceneTest, PlainDriveRunsCountdownThenTargetsThenWins) {
 
 TEST_F(DrivingSceneTest, NoTargetsWinsRightAfterTheCountdown) {
     int wins = 0;
-    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingWin, [&wins](const SceneRequest&) -> engine::Scene* {
-        ++wins;
-        return nullptr;
-    });
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingWin,
+                                      [&wins](const SceneRequest&) -> engine::Scene* {
+                                          ++wins;
+                                          return nullptr;
+                                      });
     open();
     step(30 + 185);
     EXPECT_EQ(wins, 1);
@@ -217,10 +219,11 @@ TEST_F(DrivingSceneTest, NoTargetsWinsRightAfterTheCountdown) {
 
 TEST_F(DrivingSceneTest, TimeRunsOutOnlyWhileTheChildDrives) {
     std::vector<std::string> reasons;
-    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingLost, [&reasons](const SceneRequest& r) -> engine::Scene* {
-        reasons.push_back(r.reason);
-        return nullptr;
-    });
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingLost,
+                                      [&reasons](const SceneRequest& r) -> engine::Scene* {
+                                          reasons.push_back(r.reason);
+                                          return nullptr;
+                                      });
     m_state.drivingTime = 2.0f;
     addTarget(RailroadTriggerPositionB);
     DrivingScene* driving = open();
@@ -407,8 +410,8 @@ TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
         StateType type;
         const char* layer;
     };
-    for (const Case& c : {Case{StateType::Free, "DrivingFreeScene"}, Case{StateType::Practice, "DrivingScene"},
-                          Case{StateType::None, nullptr}}) {
+    for (const Case& c : {Case{StateType::Free, "DrivingFreeScene"},
+                          Case{StateType::Practice, "DrivingScene"}, Case{StateType::None, nullptr}}) {
         m_state.type = c.type;
         engine::Scene* scene = StateTypeRegistry::Instance()->CreateDrivingScene(&m_state, &m_level);
         if (c.layer == nullptr) {
@@ -421,3 +424,55 @@ TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
 }
 
 } // namespace
+
+// Keeping stretched copies from frame to frame is an optimisation only: frames of a drive at full
+// speed, drawn from the kept copies (made in that frame or an earlier one), match the same frames
+// drawn by stretching every scaled picture anew, pixel for pixel, at the native size and at sizes
+// where every picture is scaled.
+TEST_F(DrivingSceneTest, KeptStretchedCopiesDrawTheDriveExactlyAsStretchingAnew) {
+    struct FrameSize {
+        int width;
+        int height;
+    };
+    engine::Director* director = engine::Director::getInstance();
+    for (const FrameSize size : {FrameSize{1024, 768}, FrameSize{1280, 800}, FrameSize{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        director->setFrameSize(static_cast<float>(size.width), static_cast<float>(size.height));
+        auto renderer = std::make_unique<engine::Renderer>(sdl);
+        director->setRenderer(renderer.get());
+        const auto draw = [&](bool kept) {
+            renderer->setScaledCopiesKept(kept);
+            renderer->beginFrame();
+            director->getRunningScene()->visit(*renderer, engine::AffineTransform::IDENTITY);
+            renderer->endFrame();
+            std::vector<std::uint8_t> pixels;
+            int width = 0;
+            int height = 0;
+            EXPECT_TRUE(renderer->readPixels(pixels, width, height));
+            return pixels;
+        };
+        DrivingScene* driving = open();
+        step(240);
+        driving->GetSpeedController()->SetLeverValue(1.0f);
+        for (int frame = 0; frame < 6; ++frame) {
+            step(7);
+            const std::vector<std::uint8_t> anew = draw(false);
+            const std::vector<std::uint8_t> made = draw(true);
+            const std::vector<std::uint8_t> reused = draw(true);
+            ASSERT_EQ(made.size(), anew.size());
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < anew.size(); ++i) {
+                differing += (made[i] != anew[i]) + (reused[i] != anew[i]);
+            }
+            EXPECT_EQ(differing, 0u) << "frame " << frame;
+        }
+        director->setRenderer(nullptr);
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+}

@@ -59,6 +59,33 @@ TEST_F(ApplicationTest, HeadlessRunStepsExactFramesUpToTheLimit) {
         << "a later windowed run plays sounds again";
 }
 
+// Work that would hold the first frame back runs right after it: once per start, before the second
+// frame, and not before a frame was drawn at all (a start in the background draws none).
+TEST_F(ApplicationTest, FirstFrameIsAnnouncedOnceBeforeTheSecondFrame) {
+    ASSERT_TRUE(app.start(headless()));
+    EXPECT_EQ(app.firstFrameCalls, 0) << "not during the launch";
+    app.enterBackground();
+    app.stepFrame(1.0f / 60.0f);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.firstFrameCalls, 0) << "no frame was drawn yet";
+    app.enterForeground();
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.firstFrameCalls, 0) << "the first frame itself shows first";
+    const unsigned long long firstFrame = Director::getInstance()->getTotalFrames();
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.firstFrameCalls, 1);
+    EXPECT_EQ(app.framesAtFirstFrameCall, firstFrame) << "before the second frame's update";
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.firstFrameCalls, 1);
+    app.shutdown();
+
+    ASSERT_TRUE(app.start(headless()));
+    app.stepFrame(1.0f / 60.0f);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.firstFrameCalls, 2) << "a new start shows a new first frame";
+    app.shutdown();
+}
+
 TEST_F(ApplicationTest, WindowedRunPacesMeasuredFramesThroughTheSameFrameCode) {
     // SDL's dummy drivers stand in for a display: a window with a software renderer.
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -14,9 +14,11 @@ namespace {
 // Effects and loops keep their highs; 96 kbit/s mono is transparent enough for them.
 constexpr int kEffectKbps = 96;
 
+// sox runs with -R (its fixed random seed), so noise and dither come out the same in every generation
+// and two generations of the content tree are byte-identical.
 bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     GenerationStamp stamp(ctx, recipe.output);
-    const std::string description = recipe.text + " | " + encoderDescription(kEffectKbps);
+    const std::string description = recipe.text + " | sox -R | " + encoderDescription(kEffectKbps);
     if (stamp.upToDate(description))
         return true;
     std::error_code ec;
@@ -27,14 +29,14 @@ bool renderRecipe(const Context& ctx, const SoundRecipe& recipe) {
     for (size_t i = 0; i < recipe.parts.size() && good; ++i) {
         parts.push_back(temporaryPathFor(stamp.output()).string() + ".wav");
         std::vector<std::string> argv{
-            "sox", "-n", "-r", "44100", "-c", "1", "-b", "16", parts.back().string()};
+            "sox", "-R", "-n", "-r", "44100", "-c", "1", "-b", "16", parts.back().string()};
         argv.insert(argv.end(), recipe.parts[i].begin(), recipe.parts[i].end());
         good = runProcess(argv) == 0;
     }
     auto whole = parts.empty() ? std::filesystem::path{} : parts.front();
     if (good && parts.size() > 1) {
         whole = temporaryPathFor(stamp.output()).string() + ".wav";
-        std::vector<std::string> argv{"sox"};
+        std::vector<std::string> argv{"sox", "-R"};
         for (const auto& part : parts)
             argv.push_back(part.string());
         argv.push_back(whole.string());
