@@ -12,12 +12,25 @@ LocoDataProcessor::DirectionListener& directionListener() {
     return listener;
 }
 
+float& speedCap() {
+    static float cap = 1.0f;
+    return cap;
+}
+
 constexpr float kTurboFactor = 1.5f;
 
 } // namespace
 
 void LocoDataProcessor::setDirectionListener(DirectionListener listener) {
     directionListener() = std::move(listener);
+}
+
+void LocoDataProcessor::SetSpeedCap(float fraction) {
+    speedCap() = std::clamp(fraction, kMinSpeedCap, 1.0f);
+}
+
+float LocoDataProcessor::GetSpeedCap() {
+    return speedCap();
 }
 
 LocoDataProcessor::LocoDataProcessor(const LocoData& loco)
@@ -35,7 +48,7 @@ void LocoDataProcessor::speedControlAction(int action, float amount, LocoData* l
 void LocoDataProcessor::speedControlAction(int action, float amount, LocoData* loco, float limit,
                                            bool direction, bool turbo) {
     const LocoData& factors = loco ? *loco : m_loco;
-    const float cap = std::min(limit, 1.0f);
+    const float cap = std::min({limit, 1.0f, speedCap()});
     const float turboFactor = turbo ? kTurboFactor : 1.0f;
     float speed = m_speed;
     if (direction != m_direction && action == kActionAccelerate) {

@@ -14,6 +14,12 @@ public:
     using DirectionListener = std::function<void(bool forward)>;
     static void setDirectionListener(DirectionListener listener);
 
+    // The parents' cap on every drive, the child's and the computer's: a fraction of each loco's top
+    // speed, held between kMinSpeedCap and 1 for the whole process.
+    static constexpr float kMinSpeedCap = 0.3f;
+    static void SetSpeedCap(float fraction);
+    static float GetSpeedCap();
+
     // Lever actions.
     static constexpr int kActionAccelerate = 1;
     static constexpr int kActionBrake = 2;
@@ -23,7 +29,8 @@ public:
     explicit LocoDataProcessor(const LocoData& loco);
     LocoDataProcessor(const LocoData& loco, SpeedSender sender);
 
-    // loco supplies the factors (nullptr: the loco played); limit is the fraction of top speed allowed.
+    // loco supplies the factors (nullptr: the loco played); limit is the fraction of top speed allowed,
+    // never more than the speed cap.
     void speedControlAction(int action, float amount, LocoData* loco, float limit, bool direction,
                             bool turbo);
     void speedControlAction(int action, float amount, LocoData* loco, bool direction, bool turbo);

@@ -64,7 +64,10 @@ protected:
         return LocoDataProcessor(loco,
                                  [this](int speed, bool forward) { sent.emplace_back(speed, forward); });
     }
-    ~LocoProcessor() override { LocoDataProcessor::setDirectionListener({}); }
+    ~LocoProcessor() override {
+        LocoDataProcessor::setDirectionListener({});
+        LocoDataProcessor::SetSpeedCap(1.0f);
+    }
 
     LocoData loco;
     std::vector<std::pair<int, bool>> sent;
@@ -123,6 +126,39 @@ TEST_F(LocoProcessor, LimitCapsTheTopSpeed) {
     }
     EXPECT_FLOAT_EQ(processor.getSpeed(), 92.4f);
     EXPECT_EQ(sent.back(), std::make_pair(92, true));
+}
+
+TEST_F(LocoProcessor, SpeedCapHoldsEveryDriveBelowItsShareOfTopSpeed) {
+    struct Row {
+        float cap;
+        float limit;
+        float top; // Speedy's 92.4 steps times the smaller of cap (held to 0.3 .. 1) and limit
+    };
+    const Row rows[] = {{0.5f, 1.0f, 46.2f}, {0.5f, 0.4f, 36.96f}, {0.1f, 1.0f, 27.72f}, {1.5f, 1.0f, 92.4f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cap);
+        LocoDataProcessor::SetSpeedCap(row.cap);
+        LocoDataProcessor processor = make(LocoTypeSpeedy);
+        for (int i = 0; i < 150; ++i) {
+            processor.speedControlAction(LocoDataProcessor::kActionStrongAccelerate, 1.0f, &loco, row.limit,
+                                         true, false);
+        }
+        EXPECT_NEAR(processor.getSpeed(), row.top, 1e-3f);
+        EXPECT_EQ(sent.back().first, static_cast<int>(row.top));
+        sent.clear();
+    }
+}
+
+TEST_F(LocoProcessor, LoweredCapSlowsALocoAlreadyFaster) {
+    LocoDataProcessor processor = make(LocoTypeNorma);
+    for (int i = 0; i < 100; ++i) {
+        processor.speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, &loco, true, false);
+    }
+    ASSERT_FLOAT_EQ(processor.getSpeed(), 67.2f);
+    LocoDataProcessor::SetSpeedCap(0.5f);
+    processor.speedControlAction(LocoDataProcessor::kActionAccelerate, 1.0f, &loco, true, false);
+    EXPECT_FLOAT_EQ(processor.getSpeed(), 33.6f);
+    EXPECT_EQ(sent.back(), std::make_pair(33, true));
 }
 
 TEST_F(LocoProcessor, BrakeAndRollOutNeverGoBelowZero) {
