@@ -16,6 +16,9 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Menu.h"
+#include "link/Network.h"
+#include "menus/frame/EmergencyStopKeys.h"
+#include "menus/frame/EmergencyStopNotice.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 
 #include <iostream>
@@ -71,6 +74,11 @@ bool AnimationScene::init() {
         return false;
     }
     CreateMenu(true, true, true);
+    // No loco drives during a story sequence, but the stop a parent reaches for works here too.
+    addChild(EmergencyStopKeys::create([this] {
+        Network::Instance().SendStop();
+        EmergencyStopNotice::ShowOn(this, EmergencyStopNotice::createBrief());
+    }));
     return true;
 }
 

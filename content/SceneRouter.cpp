@@ -184,6 +184,8 @@ const char* SceneRouter::SceneName(SceneKey key) {
         return "Menu_SelectProfile";
     case SceneKey::About:
         return "Menu_AboutScene";
+    case SceneKey::ParentsCorner:
+        return "Menu_ParentsCornerScene";
     case SceneKey::NewProfile:
         return "Menu_CreateNewProfile";
     case SceneKey::MultiplayerPlayerSelection:

@@ -38,6 +38,7 @@ public:
         // Menus the header buttons and the menus of other folders open.
         SelectProfile,
         About,
+        ParentsCorner, // set-up for a parent: station, train set, speed cap, language, volumes
         NewProfile,
         MultiplayerPlayerSelection,
         LocoSelection, // the single games' loco choice

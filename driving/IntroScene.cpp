@@ -7,9 +7,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/UserDefault.h"
+#include "engine/ui/Menu.h"
 #include "link/Network.h"
+#include "link/TrainSetChoice.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 
 #include <cstdio>
+#include <functional>
+#include <iostream>
 #include <vector>
 
 IntroScene* IntroScene::create() {
@@ -31,6 +36,7 @@ bool IntroScene::init() {
     CreateNavigationButtons(false, false, false, false, false, false);
     SetBackgroundImage(kBackground);
     ShowConnectToLoco(25.0f);
+    AddParentsCornerButton();
     return true;
 }
 
@@ -78,9 +84,73 @@ void IntroScene::update(float dt) {
         m_connected = false;
         ShowConnectToLoco(20.0f);
     } else if (!connected && Network::Instance().WasLocalPortTaken() != m_showsPortNote) {
-        ShowConnectToLoco(m_waitingFontSize);
+        if (m_trainSetMenu != nullptr) {
+            ShowTrainSetOffer();
+        } else {
+            ShowConnectToLoco(m_waitingFontSize);
+        }
+    }
+    m_secondsWithoutStation = connected ? 0.0f : m_secondsWithoutStation + dt;
+    if (connected) {
+        RemoveTrainSetOffer();
+    } else if (m_trainSetMenu == nullptr && m_secondsWithoutStation >= kFirstStartWaitSeconds &&
+               TrainSetChoice::Stored() == TrainSetChoice::TrainSet::NotChosen) {
+        OfferTrainSets();
     }
 }
+
+void IntroScene::ShowTrainSetOffer() {
+    PopupController* popup = GetPopupController();
+    if (popup == nullptr) {
+        return;
+    }
+    Localization* texts = Localization::Instance();
+    const std::string note = PortTakenNote();
+    m_showsPortNote = !note.empty();
+    popup->SetTitleAndDescription(texts->Localize("connect_no_answer"),
+                                  texts->Localize("connect_no_answer_text") + note, nullptr, 22.0f);
+}
+
+void IntroScene::OfferTrainSets() {
+    ShowTrainSetOffer();
+    Localization* texts = Localization::Instance();
+    const auto button = [](const std::string& text, const std::string& name, std::function<void()> action) {
+        MenuItemImageFontSound* item = MenuItemImageFontSound::create(
+            text, 24.0f, "btn_empty_rectangle_normal.png", "btn_empty_rectangle_selected.png",
+            [action = std::move(action)](engine::Ref*) { action(); }, engine::Size(30.0f, 10.0f), 0.0f, 0.0f, true,
+            true);
+        item->setName(name);
+        item->setScale(0.8f);
+        return static_cast<engine::MenuItem*>(item);
+    };
+    const std::vector<engine::MenuItem*> items{
+        button(texts->Localize("connect_play_builtin"), "connect_play_builtin", [this] { PlayWithBuiltInTrainSet(); }),
+        button(texts->Localize("connect_set_up"), "connect_set_up", [this] { OpenParentsCorner(); })};
+    m_trainSetMenu = engine::Menu::createWithArray(items);
+    m_trainSetMenu->alignItemsHorizontallyWithPadding(30.0f);
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    m_trainSetMenu->setPosition(origin.x + visible.width / 2.0f, origin.y + 110.0f);
+    addChild(m_trainSetMenu, kPopupZ + 1);
+}
+
+void IntroScene::RemoveTrainSetOffer() {
+    if (m_trainSetMenu != nullptr) {
+        m_trainSetMenu->removeFromParent();
+        m_trainSetMenu = nullptr;
+    }
+}
+
+void IntroScene::PlayWithBuiltInTrainSet() {
+    std::string error;
+    if (!TrainSetChoice::Choose(TrainSetChoice::TrainSet::Simulated, error)) {
+        std::cerr << "railplay: the built-in train set did not start: " << error << "\n";
+        return;
+    }
+    RemoveTrainSetOffer();
+    ShowConnectToLoco(25.0f);
+}
+
 
 void IntroScene::CustomCallbackCall() {
     if (!Network::Instance().isConnectedWithLoco() && !MayGoOnWithoutLoco()) {

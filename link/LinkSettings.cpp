@@ -36,3 +36,11 @@ bool LinkSettings::applyStationOption(const std::string& hostAndPort) {
     stationPort = static_cast<int>(port);
     return true;
 }
+
+bool LinkSettings::storeStation() const {
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.setStringForKey(kModuleAddressKey, moduleAddress);
+    store.setStringForKey(kStationAddressKey, stationAddress);
+    store.setIntegerForKey(kStationPortKey, stationPort);
+    return store.flush();
+}

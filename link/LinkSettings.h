@@ -20,4 +20,7 @@ struct LinkSettings {
     // Applies a "HOST:PORT" option: both station addresses become HOST. False (settings unchanged)
     // when the text is not an IPv4 address and a port 1..65535.
     bool applyStationOption(const std::string& hostAndPort);
+    // Keeps both station addresses and the port in the settings store and flushes it; false when the
+    // file could not be written.
+    bool storeStation() const;
 };

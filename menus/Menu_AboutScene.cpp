@@ -21,6 +21,7 @@ bool Menu_AboutScene::init() {
         SetBackgroundImage(story->storyBackground);
     }
     CreateVersionLabel();
+    AddParentsCornerButton();
     return true;
 }
 

@@ -21,7 +21,8 @@ using scenario::CommandResult;
 using scenario::ScenarioLine;
 
 constexpr SceneRouter::SceneKey kMenus[] = {
-    SceneRouter::SceneKey::SelectProfile, SceneRouter::SceneKey::About, SceneRouter::SceneKey::NewProfile,
+    SceneRouter::SceneKey::SelectProfile, SceneRouter::SceneKey::About, SceneRouter::SceneKey::ParentsCorner,
+    SceneRouter::SceneKey::NewProfile,
     SceneRouter::SceneKey::MultiplayerPlayerSelection, SceneRouter::SceneKey::LocoSelection};
 
 // A one-colour PNG; the folders on the way are created.

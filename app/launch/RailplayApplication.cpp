@@ -6,6 +6,7 @@
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
 #include "app/state/AssetSource.h"
+#include "app/state/GOD.h"
 #include "download/DownloadScenes.h"
 #include "driving/FlowScenes.h"
 #include "driving/ScaffoldingScenes.h"
@@ -18,6 +19,7 @@
 #include "link/LinkSettings.h"
 #include "link/Network.h"
 #include "menus/MenuScenes.h"
+#include "menus/parents/ParentsSettings.h"
 #include "players/PlayerScenes.h"
 #include "players/photos/PhotoPicker.h"
 #include "railplay/Product.h"
@@ -35,11 +37,20 @@ void RemoveUnfinishedSaves(const std::string& folder) {
                   << " left in " << folder << " by an earlier run\n";
 }
 
+void PointAtBuiltInStation(LinkSettings& settings) {
+    settings.moduleAddress = settings.stationAddress = "127.0.0.1";
+    settings.stationPort = StationHost::Instance()->GetStation().port();
+    // The built-in station answers to whatever port the link sends from.
+    settings.localPort = 0;
+}
+
 } // namespace
 
 RailplayApplication::RailplayApplication(LaunchOptions options) : m_options(std::move(options)) {}
 
 RailplayApplication::~RailplayApplication() {
+    TrainSetChoice::SetSwitcher({});
+    ParentsSettings::SetNarrationLanguageHook({});
     Network::Instance().terminateNetworkConnection();
     StationHost::Stop();
 }
@@ -53,7 +64,7 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     RemoveUnfinishedSaves(files.getWritablePath());
     if (!m_options.dataDir.empty())
         engine::UserDefault::getInstance().setFilePath(files.getWritablePath() + "UserDefault.xml");
-    engine::DeviceLanguage::setOption(m_options.language);
+    ApplyParentsSettings();
     if (!m_options.assetServer.empty())
         AssetSource::Instance().SetBaseURLForThisRun(m_options.assetServer);
     if (!m_options.downloadContent.empty()) {
@@ -93,18 +104,55 @@ bool RailplayApplication::applicationDidFinishLaunching() {
     return true;
 }
 
+void RailplayApplication::ApplyParentsSettings() {
+    const ParentsSettings parents = ParentsSettings::Load();
+    // The command line's language is this run's; else the parent's choice, else the device's.
+    engine::DeviceLanguage::setOption(m_options.language.empty() ? parents.languageCode : m_options.language);
+    parents.ApplyDriveAndSound();
+    ParentsSettings::SetNarrationLanguageHook(
+        [this] { m_delegate.SetSearchPaths(GOD::Instance()->currentResource.directory); });
+    TrainSetChoice::SetSwitcher(
+        [this](TrainSetChoice::TrainSet trainSet, std::string& error) { return SwitchTrainSet(trainSet, error); });
+}
+
+bool RailplayApplication::SwitchTrainSet(TrainSetChoice::TrainSet trainSet, std::string& error) {
+    Network& link = Network::Instance();
+    // The loco the link leaves behind stands.
+    link.SendStop();
+    LinkSettings settings = LinkSettings::fromUserDefault();
+    if (trainSet == TrainSetChoice::TrainSet::Simulated) {
+        if (StationHost::Instance() == nullptr && !StationHost::Start(0, error)) {
+            return false;
+        }
+        PointAtBuiltInStation(settings);
+    } else {
+        StationHost::Stop();
+        if (m_options.localPort) {
+            settings.localPort = static_cast<int>(*m_options.localPort);
+        }
+    }
+    link.terminateNetworkConnection();
+    const bool configured = link.Configure(settings);
+    link.initialiseNetworkConnection();
+    if (!configured) {
+        error = "the station settings were refused";
+    }
+    return configured;
+}
+
 bool RailplayApplication::ConfigureLink() {
     LinkSettings settings = LinkSettings::fromUserDefault();
-    if (m_options.simulate) {
+    // The command line decides for this run; without it, the train set a parent chose.
+    const bool simulate = m_options.simulate ||
+                          (m_options.station.empty() && TrainSetChoice::Stored() == TrainSetChoice::TrainSet::Simulated);
+    TrainSetChoice::SetCurrent(simulate ? TrainSetChoice::TrainSet::Simulated : TrainSetChoice::TrainSet::Real);
+    if (simulate) {
         std::string error;
         if (!StationHost::Start(0, error)) {
             std::cerr << "railplay: the simulated station did not start: " << error << "\n";
             return false;
         }
-        settings.moduleAddress = settings.stationAddress = "127.0.0.1";
-        settings.stationPort = StationHost::Instance()->GetStation().port();
-        // The built-in station answers to whatever port the link sends from.
-        settings.localPort = 0;
+        PointAtBuiltInStation(settings);
     } else if (!m_options.station.empty()) {
         if (!settings.applyStationOption(m_options.station)) {
             std::cerr

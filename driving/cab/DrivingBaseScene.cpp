@@ -35,6 +35,7 @@
 #include "link/LocoDataProcessor.h"
 #include "link/LocoDataProvider.h"
 #include "link/Network.h"
+#include "menus/frame/EmergencyStopNotice.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "menus/frame/TriggerButton.h"
@@ -375,7 +376,7 @@ void DrivingBaseScene::update(float dt) {
             LocoBackOnTrackNotification(nullptr);
         }
     }
-    if (m_paused || m_ended) {
+    if (m_paused || m_ended || m_emergencyStopped) {
         return;
     }
     updateTimer(dt);
@@ -530,6 +531,18 @@ void DrivingBaseScene::LocoBackOnTrackNotification(engine::Ref*) {
 
 void DrivingBaseScene::ApplicationWillEnterBackground(engine::Ref*) {
     m_locoProcessor->StopLoco();
+}
+
+void DrivingBaseScene::EmergencyStopPressed() {
+    m_locoProcessor->StopLoco();
+    if (m_speedController != nullptr) {
+        m_speedController->SetLeverValue(0.0f);
+    }
+    if (m_ended) {
+        return;
+    }
+    m_emergencyStopped = true;
+    ShowEmergencyStopNotice(EmergencyStopNotice::createPaused([this] { m_emergencyStopped = false; }));
 }
 
 void DrivingBaseScene::SetSpeedControlsVisibile(bool visible) {

@@ -76,6 +76,9 @@ public:
     void NoLocoOnTrackNotification(engine::Ref* object);
     void LocoBackOnTrackNotification(engine::Ref* object);
     void ApplicationWillEnterBackground(engine::Ref* object);
+    // The loco stops at once, the lever goes to neutral and the drive waits for the child's tap.
+    void EmergencyStopPressed() override;
+    bool IsEmergencyStopped() const { return m_emergencyStopped; }
 
     // Queues a step; the queue keeps it until it has run (or the scene leaves).
     void QueueCondition(BaseCondition* condition);
@@ -156,6 +159,8 @@ private:
     std::array<bool, 5> m_triggerOccupancy{};
     bool m_speedControlActive = false;
     bool m_paused = false;
+    // Held apart from m_paused: the station coming back must not end an emergency stop.
+    bool m_emergencyStopped = false;
     bool m_ended = false;
     float m_timer = -1.0f;
     float m_totalStoppingTime = 0.0f;

@@ -134,6 +134,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     haltMusic();
     AudioCall call(AudioCall::Kind::PlayMusic, file);
     call.loop = loop;
+    call.gain = m_musicVolume;
     record(call);
     const std::string path = resolve(file);
     if (path.empty() || !m_hasDevice) {
@@ -146,8 +147,20 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
         reportOnce(file, std::string("cannot be decoded (") + Mix_GetError() + "); not played");
         return;
     }
+    Mix_VolumeMusic(toVolume(m_musicVolume));
     if (Mix_PlayMusic(m_music, loop ? -1 : 1) != 0) {
         std::cerr << "AudioEngine: cannot play \"" << file << "\" (" << Mix_GetError() << ")\n";
+    }
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioEngine::setMusicVolume(float volume) {
+    m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_hasDevice) {
+        Mix_VolumeMusic(toVolume(m_musicVolume));
     }
 }
 
@@ -221,7 +234,7 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float p
     call.loop = loop;
     call.pitch = pitch;
     call.pan = pan;
-    call.gain = gain;
+    call.gain = std::clamp(gain, 0.0f, 1.0f) * m_effectsVolume;
     if (!m_hasDevice) {
         if (!resolve(file).empty()) {
             call.id = m_nextId++;
@@ -240,7 +253,7 @@ unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float p
     if (channel >= 0) {
         call.id = m_nextId++;
         m_channelIds[static_cast<std::size_t>(channel)] = call.id;
-        Mix_Volume(channel, toVolume(gain));
+        Mix_Volume(channel, toVolume(call.gain));
         const float clampedPan = std::clamp(pan, -1.0f, 1.0f);
         const auto left = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f - clampedPan));
         const auto right = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f + clampedPan));

@@ -47,6 +47,13 @@ public:
     // Without a device a looping effect plays until it is stopped and a single one ends at once.
     bool isEffectPlaying(unsigned int id) const;
 
+    // The listener's volumes from 0 to 1: the effects' one scales the gain of every effect started
+    // from now on (the recorded gain is the scaled one), the music's one the music track at once.
+    void setEffectsVolume(float volume);
+    float getEffectsVolume() const { return m_effectsVolume; }
+    void setMusicVolume(float volume);
+    float getMusicVolume() const { return m_musicVolume; }
+
     void pauseAll();
     void resumeAll();
 
@@ -80,6 +87,8 @@ private:
     // Looping effects "playing" while there is no device, with their files.
     std::map<unsigned int, std::string> m_silentLoops;
     unsigned int m_nextId = 1;
+    float m_effectsVolume = 1.0f;
+    float m_musicVolume = 1.0f;
 };
 
 } // namespace engine

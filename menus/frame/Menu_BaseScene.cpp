@@ -8,6 +8,9 @@
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
 #include "content/explanations/TutorialDataProvider.h"
+#include "menus/frame/EmergencyStopKeys.h"
+#include "menus/frame/EmergencyStopNotice.h"
+#include "menus/frame/HoldToOpenButton.h"
 #include "menus/frame/PopupController.h"
 #include "menus/frame/TriggerButton.h"
 #include "engine/actions/TintTo.h"
@@ -110,6 +113,7 @@ bool Menu_BaseScene::init() {
     addChild(m_header, kHeaderZ);
 
     scheduleUpdate();
+    addChild(EmergencyStopKeys::create([this] { EmergencyStopPressed(); }));
 
     if (IsMesseVersion()) {
         auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -369,6 +373,22 @@ void Menu_BaseScene::CreateHalvorLogo() {
     addChild(m_logo, kHeaderButtonsZ);
 }
 
+void Menu_BaseScene::AddParentsCornerButton() {
+    HoldToOpenButton* button = HoldToOpenButton::create(Localization::Instance()->Localize("parents_corner"),
+                                                        [this] { OpenParentsCorner(); });
+    const engine::Vec2 origin = Origin();
+    const engine::Size visible = Visible();
+    const float margin = HoldToOpenButton::kRadius + 20.0f;
+    button->setPosition(origin.x + visible.width - margin, origin.y + margin);
+    addChild(button, kHeaderButtonsZ);
+}
+
+void Menu_BaseScene::OpenParentsCorner() {
+    if (engine::Scene* scene = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::ParentsCorner)) {
+        engine::Director::getInstance()->pushScene(engine::TransitionFade::create(0.5f, scene));
+    }
+}
+
 void Menu_BaseScene::CreateRulesButton(LevelData* level) {
     if (m_rulesButton == nullptr) {
         return;
@@ -464,6 +484,19 @@ void Menu_BaseScene::TriggerButtonPressed(RailroadTriggerPosition position) {
     report->SetPosition(position);
     report->SetOccupied(button->isActive());
     report->postNotifications();
+}
+
+void Menu_BaseScene::EmergencyStopPressed() {
+    Network::Instance().SendStop();
+    ShowEmergencyStopNotice(EmergencyStopNotice::createBrief());
+}
+
+void Menu_BaseScene::ShowEmergencyStopNotice(EmergencyStopNotice* notice) {
+    EmergencyStopNotice::ShowOn(this, notice);
+}
+
+EmergencyStopNotice* Menu_BaseScene::GetEmergencyStopNotice() const {
+    return EmergencyStopNotice::FindOn(this);
 }
 
 void Menu_BaseScene::SetTriggerButtonActive(RailroadTriggerPosition position, engine::Ref* occupied) {

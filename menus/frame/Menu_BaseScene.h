@@ -10,6 +10,7 @@
 class LevelData;
 class MenuItemImageFontSound;
 class MenuItemImageInImageFontSound;
+class EmergencyStopNotice;
 class PopupController;
 class StoryData;
 class TriggerButton;
@@ -57,6 +58,9 @@ public:
     void AddDetectorButtons();
     void SetLocoDrivesToStartLabelVisible(bool visible);
     void CreateHalvorLogo();
+    // The way into the parents' corner, held for a few seconds: in the lower right corner.
+    void AddParentsCornerButton();
+    void OpenParentsCorner();
     void CreatePlayerImage();
     StoryData* GetStoryData() const;
 
@@ -70,6 +74,9 @@ public:
     void RulesButtonPressed(engine::Ref* sender);
     void HiddenButtonPressed(engine::Ref* sender);
     void TriggerButtonPressed(RailroadTriggerPosition position);
+    // Escape, a controller's Start or Back, or a "stop the train" button: the stop goes out at once and
+    // a short notice says so. The driving scene also pauses the drive until the child taps.
+    virtual void EmergencyStopPressed();
 
     // Hooks derived scenes override to react to the overlay and the track.
     virtual void DisplayTextImageViewVisabilityChanged(bool visible) {}
@@ -109,8 +116,11 @@ public:
     engine::Label* GetCaption() const { return m_caption; }
     engine::Sprite* GetLogo() const { return m_logo; }
     int GetHiddenTapCount() const { return m_hiddenTapCount; }
+    EmergencyStopNotice* GetEmergencyStopNotice() const;
 
 protected:
+    // Shows the notice in place of an earlier one.
+    void ShowEmergencyStopNotice(EmergencyStopNotice* notice);
     static bool IsMesseVersion();
     static bool AreDebugButtonsActive();
 

@@ -73,6 +73,7 @@ const IndirectLookup kIndirectLookups[] = {
     {"games/detective/labyrinth/DrivingLabyrinth_ValuationScreen.cpp", "Localize(key)"},
     // The chase names the city the thief fled to by its station's name: checked with the line files.
     {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(point->locaName)"},
+    {"menus/parents/Menu_ParentsCornerScene.cpp", "Localize(key)"},
     {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
