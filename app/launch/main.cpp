@@ -11,6 +11,7 @@
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/MenuScenarioCommands.h"
 #include "app/launch/ParkGameScenarioCommands.h"
+#include "app/launch/ParentsScenarioCommands.h"
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/launch/ReactionScenarioCommands.h"
@@ -64,6 +65,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddBagAndMazeScenarioCommands(runner, harness);
     AddDetectiveScenarioCommands(runner, harness);
     AddSingleGameScenarioCommands(runner, harness);
+    AddParentsScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";

@@ -76,8 +76,8 @@ bool Menu_ParentsCornerScene::init() {
     auto* panel = engine::DrawNode::create();
     panel->drawPolygon({{origin.x + 30.0f, RowY(StopRow) - 45.0f},
                         {origin.x + visible.width - 30.0f, RowY(StopRow) - 45.0f},
-                        {origin.x + visible.width - 30.0f, RowY(TrainSetRow) + 40.0f},
-                        {origin.x + 30.0f, RowY(TrainSetRow) + 40.0f}},
+                        {origin.x + visible.width - 30.0f, RowY(TrainSetRow) + 32.0f},
+                        {origin.x + 30.0f, RowY(TrainSetRow) + 32.0f}},
                        engine::Color4F(1.0f, 1.0f, 1.0f, 0.8f), 3.0f, engine::Color4F(0.2f, 0.2f, 0.2f, 1.0f));
     addChild(panel, 0);
 
@@ -140,9 +140,9 @@ void Menu_ParentsCornerScene::AddRowLabel(int row, const std::string& name, cons
 
 MenuItemImageFontSound* Menu_ParentsCornerScene::AddButton(const std::string& text, const std::string& name,
                                                            float x, float y, float scale,
-                                                           std::function<void()> action) {
+                                                           std::function<void()> action, float fontSize) {
     MenuItemImageFontSound* button = MenuItemImageFontSound::create(
-        text, 24.0f, std::string(kSmallButton) + "_normal.png", std::string(kSmallButton) + "_selected.png",
+        text, fontSize, std::string(kSmallButton) + "_normal.png", std::string(kSmallButton) + "_selected.png",
         [action = std::move(action)](engine::Ref*) { action(); }, engine::Size(20.0f, 10.0f), 0.0f, 0.0f, true,
         true);
     button->setName(name);
@@ -163,9 +163,9 @@ engine::Label* Menu_ParentsCornerScene::AddValue(const std::string& name, float 
 
 void Menu_ParentsCornerScene::AddStepper(int row, const std::string& name, std::function<void(int)> action) {
     const float x = Origin().x + kControlsX;
-    AddButton("-", name + "_minus", x + 40.0f, RowY(row), 0.45f, [action] { action(-1); });
+    AddButton("-", name + "_minus", x + 40.0f, RowY(row), 0.45f, [action] { action(-1); }, 60.0f);
     AddValue(name + "_value", x + 170.0f, RowY(row));
-    AddButton("+", name + "_plus", x + 300.0f, RowY(row), 0.45f, [action] { action(1); });
+    AddButton("+", name + "_plus", x + 300.0f, RowY(row), 0.45f, [action] { action(1); }, 60.0f);
 }
 
 engine::TextFieldTTF* Menu_ParentsCornerScene::AddField(const std::string& name, const std::string& text, float x,
@@ -248,6 +248,7 @@ void Menu_ParentsCornerScene::SaveAndApply() {
 
 void Menu_ParentsCornerScene::StartWaiting() {
     m_sinceTest = 0.0f;
+    m_answersAtTest = Network::Instance().GetAcceptedDatagramCount();
     m_lit.fill(false);
     for (engine::Label* indicator : m_indicators) {
         indicator->setTextColor(kUnlit);
@@ -321,7 +322,8 @@ void Menu_ParentsCornerScene::update(float dt) {
     m_sinceTest += dt;
     if (!m_problem.empty()) {
         SetStatus(m_problem, kSilent);
-    } else if (Network::Instance().isConnectedWithLoco()) {
+    } else if (Network::Instance().isConnectedWithLoco() &&
+               Network::Instance().GetAcceptedDatagramCount() > m_answersAtTest) {
         SetStatus(L("parents_answers"), kAnswers);
     } else if (m_sinceTest < kAnswerWaitSeconds) {
         SetStatus(L("parents_waiting"), kText);

@@ -5,6 +5,7 @@
 #include "menus/parents/ParentsSettings.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -51,7 +52,7 @@ private:
     float RowY(int row) const;
     void AddRowLabel(int row, const std::string& name, const std::string& text);
     MenuItemImageFontSound* AddButton(const std::string& text, const std::string& name, float x, float y,
-                                      float scale, std::function<void()> action);
+                                      float scale, std::function<void()> action, float fontSize = 24.0f);
     engine::Label* AddValue(const std::string& name, float x, float y);
     void AddStepper(int row, const std::string& name, std::function<void(int)> action);
     engine::TextFieldTTF* AddField(const std::string& name, const std::string& text, float x, float y,
@@ -80,4 +81,7 @@ private:
     // A failed switch or save, shown instead of the live state until the next action.
     std::string m_problem;
     float m_sinceTest = 0.0f;
+    // The link's answer count when the test started: the link keeps its connected flag across a
+    // switch, so only an answer since then says the station in use answers.
+    std::uint64_t m_answersAtTest = 0;
 };
