@@ -109,7 +109,7 @@ bool Menu_ParentsCornerScene::init() {
     AddRowLabel(SpeedCapRow, "parents_speed_cap", L("parents_speed_cap"));
     AddStepper(SpeedCapRow, "speed_cap", [this](int direction) { SpeedCapPressed(direction); });
     AddRowLabel(LanguageRow, "parents_language", L("parents_language"));
-    AddStepper(LanguageRow, "language", [this](int direction) { LanguagePressed(direction); });
+    AddStepper(LanguageRow, "language", [this](int direction) { LanguagePressed(direction); }, "<", ">");
     AddRowLabel(SoundRow, "parents_sound", L("parents_sound"));
     AddStepper(SoundRow, "sound", [this](int direction) { SoundPressed(direction); });
     AddRowLabel(NarrationRow, "parents_narration", L("parents_narration"));
@@ -161,11 +161,12 @@ engine::Label* Menu_ParentsCornerScene::AddValue(const std::string& name, float 
     return label;
 }
 
-void Menu_ParentsCornerScene::AddStepper(int row, const std::string& name, std::function<void(int)> action) {
+void Menu_ParentsCornerScene::AddStepper(int row, const std::string& name, std::function<void(int)> action,
+                                         const char* down, const char* up) {
     const float x = Origin().x + kControlsX;
-    AddButton("-", name + "_minus", x + 40.0f, RowY(row), 0.45f, [action] { action(-1); }, 60.0f);
+    AddButton(down, name + "_minus", x + 40.0f, RowY(row), 0.45f, [action] { action(-1); }, 60.0f);
     AddValue(name + "_value", x + 170.0f, RowY(row));
-    AddButton("+", name + "_plus", x + 300.0f, RowY(row), 0.45f, [action] { action(1); }, 60.0f);
+    AddButton(up, name + "_plus", x + 300.0f, RowY(row), 0.45f, [action] { action(1); }, 60.0f);
 }
 
 engine::TextFieldTTF* Menu_ParentsCornerScene::AddField(const std::string& name, const std::string& text, float x,
