@@ -3,6 +3,7 @@
 #include "app/launch/RunningScene.h"
 
 #include "app/launch/GameScenarioCommands.h"
+#include "app/launch/RunningScene.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "engine/input/EventDispatcher.h"
