@@ -16,9 +16,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Menu.h"
-#include "link/Network.h"
 #include "menus/frame/EmergencyStopKeys.h"
-#include "menus/frame/EmergencyStopNotice.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 
 #include <iostream>
@@ -75,10 +73,7 @@ bool AnimationScene::init() {
     }
     CreateMenu(true, true, true);
     // No loco drives during a story sequence, but the stop a parent reaches for works here too.
-    addChild(EmergencyStopKeys::create([this] {
-        Network::Instance().SendStop();
-        EmergencyStopNotice::ShowOn(this, EmergencyStopNotice::createBrief());
-    }));
+    EmergencyStopKeys::AddWithBriefNotice(this);
     return true;
 }
 

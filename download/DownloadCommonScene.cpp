@@ -1,4 +1,5 @@
 #include "download/DownloadCommonScene.h"
+#include "menus/frame/EmergencyStopKeys.h"
 
 #include "app/state/AssetSource.h"
 #include "app/state/GOD.h"
@@ -82,6 +83,7 @@ bool DownloadCommonScene::init() {
         return false;
     }
     setName("DownloadCommonScene");
+    EmergencyStopKeys::AddWithBriefNotice(this);
     DownloadManager::RemoveLeftovers(AssetSource::Instance().GetDownloadFolder());
     CreateLayout();
     return true;

@@ -2,7 +2,6 @@
 
 #include "app/state/GOD.h"
 #include "content/Localization.h"
-#include "menus/frame/PopupController.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +10,7 @@
 #include "link/Network.h"
 #include "link/TrainSetChoice.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/PopupController.h"
 
 #include <cstdio>
 #include <functional>
@@ -117,14 +117,15 @@ void IntroScene::OfferTrainSets() {
     const auto button = [](const std::string& text, const std::string& name, std::function<void()> action) {
         MenuItemImageFontSound* item = MenuItemImageFontSound::create(
             text, 24.0f, "btn_empty_rectangle_normal.png", "btn_empty_rectangle_selected.png",
-            [action = std::move(action)](engine::Ref*) { action(); }, engine::Size(30.0f, 10.0f), 0.0f, 0.0f, true,
-            true);
+            [action = std::move(action)](engine::Ref*) { action(); }, engine::Size(30.0f, 10.0f), 0.0f, 0.0f,
+            true, true);
         item->setName(name);
         item->setScale(0.8f);
         return static_cast<engine::MenuItem*>(item);
     };
     const std::vector<engine::MenuItem*> items{
-        button(texts->Localize("connect_play_builtin"), "connect_play_builtin", [this] { PlayWithBuiltInTrainSet(); }),
+        button(texts->Localize("connect_play_builtin"), "connect_play_builtin",
+               [this] { PlayWithBuiltInTrainSet(); }),
         button(texts->Localize("connect_set_up"), "connect_set_up", [this] { OpenParentsCorner(); })};
     m_trainSetMenu = engine::Menu::createWithArray(items);
     m_trainSetMenu->alignItemsHorizontallyWithPadding(30.0f);
@@ -150,7 +151,6 @@ void IntroScene::PlayWithBuiltInTrainSet() {
     RemoveTrainSetOffer();
     ShowConnectToLoco(25.0f);
 }
-
 
 void IntroScene::CustomCallbackCall() {
     if (!Network::Instance().isConnectedWithLoco() && !MayGoOnWithoutLoco()) {

@@ -19,7 +19,8 @@ void RegisterMenuScenes() {
     router->Register(Key::StorySelection, [](const SceneRequest&) { return Menu_StorySelectionScene::createScene(); });
     router->Register(Key::StoryHome, [](const SceneRequest&) { return Menu_StoryHomeScene::createScene(); });
     router->Register(Key::About, [](const SceneRequest&) { return Menu_AboutScene::createScene(); });
-    router->Register(Key::ParentsCorner, [](const SceneRequest&) { return Menu_ParentsCornerScene::createScene(); });
+    router->Register(Key::ParentsCorner,
+                     [](const SceneRequest&) { return Menu_ParentsCornerScene::createScene(); });
     router->Register(Key::LocoSelection, [](const SceneRequest&) { return Menu_LocoSelectionScene::createScene(); });
     router->Register(Key::LevelSelection, [](const SceneRequest&) { return Menu_LevelSelectionScene::createScene(); });
     router->Register(Key::GameSelection, [](const SceneRequest&) { return Menu_GameSelectionScene::createScene(); });

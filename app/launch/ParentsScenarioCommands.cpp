@@ -95,7 +95,7 @@ void AddParentsScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         }
         int highest = 0;
         // Every frame of the time, the step the station was last told; the first one above N fails.
-        const CommandResult waited = waitFor(
+        CommandResult waited = waitFor(
             harness, line.words[2],
             [&highest, most] {
                 StationHost* host = StationHost::Instance();

@@ -20,10 +20,12 @@ namespace {
 using scenario::CommandResult;
 using scenario::ScenarioLine;
 
-constexpr SceneRouter::SceneKey kMenus[] = {
-    SceneRouter::SceneKey::SelectProfile, SceneRouter::SceneKey::About, SceneRouter::SceneKey::ParentsCorner,
-    SceneRouter::SceneKey::NewProfile,
-    SceneRouter::SceneKey::MultiplayerPlayerSelection, SceneRouter::SceneKey::LocoSelection};
+constexpr SceneRouter::SceneKey kMenus[] = {SceneRouter::SceneKey::SelectProfile,
+                                            SceneRouter::SceneKey::About,
+                                            SceneRouter::SceneKey::ParentsCorner,
+                                            SceneRouter::SceneKey::NewProfile,
+                                            SceneRouter::SceneKey::MultiplayerPlayerSelection,
+                                            SceneRouter::SceneKey::LocoSelection};
 
 // A one-colour PNG; the folders on the way are created.
 CommandResult writePicture(const std::string& path, long width, long height) {

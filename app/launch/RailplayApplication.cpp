@@ -1,7 +1,7 @@
 #include "app/launch/RailplayApplication.h"
 
-#include "app/Games.h"
 #include "animation/AnimationScenes.h"
+#include "app/Games.h"
 #include "app/launch/DriveLauncher.h"
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
@@ -111,8 +111,9 @@ void RailplayApplication::ApplyParentsSettings() {
     parents.ApplyDriveAndSound();
     ParentsSettings::SetNarrationLanguageHook(
         [this] { m_delegate.SetSearchPaths(GOD::Instance()->currentResource.directory); });
-    TrainSetChoice::SetSwitcher(
-        [this](TrainSetChoice::TrainSet trainSet, std::string& error) { return SwitchTrainSet(trainSet, error); });
+    TrainSetChoice::SetSwitcher([this](TrainSetChoice::TrainSet trainSet, std::string& error) {
+        return SwitchTrainSet(trainSet, error);
+    });
 }
 
 bool RailplayApplication::SwitchTrainSet(TrainSetChoice::TrainSet trainSet, std::string& error) {
@@ -143,9 +144,11 @@ bool RailplayApplication::SwitchTrainSet(TrainSetChoice::TrainSet trainSet, std:
 bool RailplayApplication::ConfigureLink() {
     LinkSettings settings = LinkSettings::fromUserDefault();
     // The command line decides for this run; without it, the train set a parent chose.
-    const bool simulate = m_options.simulate ||
-                          (m_options.station.empty() && TrainSetChoice::Stored() == TrainSetChoice::TrainSet::Simulated);
-    TrainSetChoice::SetCurrent(simulate ? TrainSetChoice::TrainSet::Simulated : TrainSetChoice::TrainSet::Real);
+    const bool simulate =
+        m_options.simulate ||
+        (m_options.station.empty() && TrainSetChoice::Stored() == TrainSetChoice::TrainSet::Simulated);
+    TrainSetChoice::SetCurrent(simulate ? TrainSetChoice::TrainSet::Simulated
+                                        : TrainSetChoice::TrainSet::Real);
     if (simulate) {
         std::string error;
         if (!StationHost::Start(0, error)) {

@@ -1,4 +1,5 @@
 #include "driving/flow/LoadingScene.h"
+#include "menus/frame/EmergencyStopKeys.h"
 
 #include "content/AnimationActionData.h"
 #include "content/AnimationData.h"
@@ -58,6 +59,7 @@ bool LoadingScene::init() {
         return false;
     }
     setName("LoadingScene");
+    EmergencyStopKeys::AddWithBriefNotice(this);
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);

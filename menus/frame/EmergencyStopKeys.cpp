@@ -4,6 +4,8 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/platform/InputMapper.h"
 #include "engine/scene/Director.h"
+#include "link/Network.h"
+#include "menus/frame/EmergencyStopNotice.h"
 
 #include <SDL.h>
 
@@ -16,6 +18,13 @@ bool EmergencyStopKeys::IsStopKey(int keyCode) {
 
 EmergencyStopKeys* EmergencyStopKeys::create(std::function<void()> onStop) {
     return engine::createAutoreleased<EmergencyStopKeys>(std::move(onStop));
+}
+
+void EmergencyStopKeys::AddWithBriefNotice(engine::Node* layer) {
+    layer->addChild(create([layer] {
+        Network::Instance().SendStop();
+        EmergencyStopNotice::ShowOn(layer, EmergencyStopNotice::createBrief());
+    }));
 }
 
 bool EmergencyStopKeys::init() {

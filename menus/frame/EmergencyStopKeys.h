@@ -11,6 +11,8 @@ public:
     static bool IsStopKey(int keyCode);
 
     static EmergencyStopKeys* create(std::function<void()> onStop);
+    // For a screen without a frame of its own: the stop goes out and a brief notice shows on the layer.
+    static void AddWithBriefNotice(engine::Node* layer);
     explicit EmergencyStopKeys(std::function<void()> onStop) : m_onStop(std::move(onStop)) {}
     bool init() override;
 

@@ -56,9 +56,9 @@ bool HoldToOpenButton::init() {
     addChild(m_ring, 1);
     DrawRing();
 
-    engine::Label* label = engine::Label::createWithTTF(m_caption, "Roboto-Black.ttf", 15.0f,
-                                                        engine::Size(2.0f * kRadius - 2.0f * kRingWidth, 0.0f),
-                                                        engine::TextHAlignment::CENTER);
+    engine::Label* label = engine::Label::createWithTTF(
+        m_caption, "Roboto-Black.ttf", 15.0f, engine::Size(2.0f * kRadius - 2.0f * kRingWidth, 0.0f),
+        engine::TextHAlignment::CENTER);
     label->setPosition(kRadius, kRadius);
     addChild(label, 2);
 

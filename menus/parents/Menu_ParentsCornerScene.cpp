@@ -78,7 +78,8 @@ bool Menu_ParentsCornerScene::init() {
                         {origin.x + visible.width - 30.0f, RowY(StopRow) - 45.0f},
                         {origin.x + visible.width - 30.0f, RowY(TrainSetRow) + 32.0f},
                         {origin.x + 30.0f, RowY(TrainSetRow) + 32.0f}},
-                       engine::Color4F(1.0f, 1.0f, 1.0f, 0.8f), 3.0f, engine::Color4F(0.2f, 0.2f, 0.2f, 1.0f));
+                       engine::Color4F(1.0f, 1.0f, 1.0f, 0.8f), 3.0f,
+                       engine::Color4F(0.2f, 0.2f, 0.2f, 1.0f));
     addChild(panel, 0);
 
     m_menu = engine::Menu::create();
@@ -95,8 +96,10 @@ bool Menu_ParentsCornerScene::init() {
     AddRowLabel(StationRow, "parents_station", L("parents_station"));
     const LinkSettings station = LinkSettings::fromUserDefault();
     m_addressField = AddField("station_address", station.moduleAddress, x + 120.0f, RowY(StationRow), 230.0f);
-    m_portField = AddField("station_port", std::to_string(station.stationPort), x + 310.0f, RowY(StationRow), 110.0f);
-    AddButton(L("parents_test"), "parents_test", x + 480.0f, RowY(StationRow), 0.7f, [this] { TestPressed(); });
+    m_portField =
+        AddField("station_port", std::to_string(station.stationPort), x + 310.0f, RowY(StationRow), 110.0f);
+    AddButton(L("parents_test"), "parents_test", x + 480.0f, RowY(StationRow), 0.7f,
+              [this] { TestPressed(); });
 
     AddRowLabel(StatusRow, "parents_status", L("parents_status"));
     m_statusLabel = AddValue("parents_status_value", x, RowY(StatusRow));
@@ -109,7 +112,8 @@ bool Menu_ParentsCornerScene::init() {
     AddRowLabel(SpeedCapRow, "parents_speed_cap", L("parents_speed_cap"));
     AddStepper(SpeedCapRow, "speed_cap", [this](int direction) { SpeedCapPressed(direction); });
     AddRowLabel(LanguageRow, "parents_language", L("parents_language"));
-    AddStepper(LanguageRow, "language", [this](int direction) { LanguagePressed(direction); }, "<", ">");
+    AddStepper(
+        LanguageRow, "language", [this](int direction) { LanguagePressed(direction); }, "<", ">");
     AddRowLabel(SoundRow, "parents_sound", L("parents_sound"));
     AddStepper(SoundRow, "sound", [this](int direction) { SoundPressed(direction); });
     AddRowLabel(NarrationRow, "parents_narration", L("parents_narration"));
@@ -142,9 +146,9 @@ MenuItemImageFontSound* Menu_ParentsCornerScene::AddButton(const std::string& te
                                                            float x, float y, float scale,
                                                            std::function<void()> action, float fontSize) {
     MenuItemImageFontSound* button = MenuItemImageFontSound::create(
-        text, fontSize, std::string(kSmallButton) + "_normal.png", std::string(kSmallButton) + "_selected.png",
-        [action = std::move(action)](engine::Ref*) { action(); }, engine::Size(20.0f, 10.0f), 0.0f, 0.0f, true,
-        true);
+        text, fontSize, std::string(kSmallButton) + "_normal.png",
+        std::string(kSmallButton) + "_selected.png", [action = std::move(action)](engine::Ref*) { action(); },
+        engine::Size(20.0f, 10.0f), 0.0f, 0.0f, true, true);
     button->setName(name);
     button->setScale(scale);
     button->setPosition(x, y);
@@ -161,16 +165,19 @@ engine::Label* Menu_ParentsCornerScene::AddValue(const std::string& name, float 
     return label;
 }
 
-void Menu_ParentsCornerScene::AddStepper(int row, const std::string& name, std::function<void(int)> action,
-                                         const char* down, const char* up) {
+void Menu_ParentsCornerScene::AddStepper(int row, const std::string& name,
+                                         const std::function<void(int)>& action, const char* down,
+                                         const char* up) {
     const float x = Origin().x + kControlsX;
-    AddButton(down, name + "_minus", x + 40.0f, RowY(row), 0.45f, [action] { action(-1); }, 60.0f);
+    AddButton(
+        down, name + "_minus", x + 40.0f, RowY(row), 0.45f, [action] { action(-1); }, 60.0f);
     AddValue(name + "_value", x + 170.0f, RowY(row));
-    AddButton(up, name + "_plus", x + 300.0f, RowY(row), 0.45f, [action] { action(1); }, 60.0f);
+    AddButton(
+        up, name + "_plus", x + 300.0f, RowY(row), 0.45f, [action] { action(1); }, 60.0f);
 }
 
-engine::TextFieldTTF* Menu_ParentsCornerScene::AddField(const std::string& name, const std::string& text, float x,
-                                                        float y, float width) {
+engine::TextFieldTTF* Menu_ParentsCornerScene::AddField(const std::string& name, const std::string& text,
+                                                        float x, float y, float width) {
     auto* box = engine::DrawNode::create();
     box->drawPolygon({{x - width / 2.0f, y - 22.0f},
                       {x + width / 2.0f, y - 22.0f},
@@ -288,7 +295,8 @@ void Menu_ParentsCornerScene::SpeedCapPressed(int direction) {
 void Menu_ParentsCornerScene::LanguagePressed(int direction) {
     // The device's own language first, then the five.
     std::vector<std::string> codes{""};
-    codes.insert(codes.end(), std::begin(ParentsSettings::kLanguageCodes), std::end(ParentsSettings::kLanguageCodes));
+    codes.insert(codes.end(), std::begin(ParentsSettings::kLanguageCodes),
+                 std::end(ParentsSettings::kLanguageCodes));
     const auto found = std::find(codes.begin(), codes.end(), m_settings.languageCode);
     const auto count = static_cast<long>(codes.size());
     const long index = found == codes.end() ? 0 : std::distance(codes.begin(), found);

@@ -55,8 +55,8 @@ private:
                                       float scale, std::function<void()> action, float fontSize = 24.0f);
     engine::Label* AddValue(const std::string& name, float x, float y);
     // A value between a button that steps it down and one that steps it up.
-    void AddStepper(int row, const std::string& name, std::function<void(int)> action, const char* down = "-",
-                    const char* up = "+");
+    void AddStepper(int row, const std::string& name, const std::function<void(int)>& action,
+                    const char* down = "-", const char* up = "+");
     engine::TextFieldTTF* AddField(const std::string& name, const std::string& text, float x, float y,
                                    float width);
     void BuildIndicators(float y);

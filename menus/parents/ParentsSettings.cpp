@@ -63,7 +63,8 @@ void ParentsSettings::Apply() const {
     Localization* texts = Localization::Instance();
     const engine::LanguageType wanted = languageCode.empty() ? engine::DeviceLanguage::getCurrentLanguage()
                                                              : engine::DeviceLanguage::fromCode(languageCode);
-    if (wanted == texts->GetDeviceLanguage() && GOD::Instance()->currentLanguage == texts->GetCurrentLanguage()) {
+    if (wanted == texts->GetDeviceLanguage() &&
+        GOD::Instance()->currentLanguage == texts->GetCurrentLanguage()) {
         return;
     }
     texts->SetDeviceLanguage(wanted);
