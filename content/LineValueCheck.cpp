@@ -77,9 +77,10 @@ void CheckState(const Reporter& reporter, const std::string& where, StateData& s
                         "using 0, no time limit");
         state.drivingTime = 0.0f;
     }
-    if (state.precision < 0.0f) {
+    // No stop is ever within 0 seconds: a precision of 0 would lose every drive at its first stop.
+    if (state.precision <= 0.0f) {
         const float fallback = StateData().precision;
-        reporter.Report(where, "precision", state.precision, "0 or more",
+        reporter.Report(where, "precision", state.precision, "above 0",
                         "using " + std::to_string(static_cast<int>(fallback)) + " seconds");
         state.precision = fallback;
     }

@@ -153,6 +153,15 @@ void SceneRouter::PopToRootScene() const {
     engine::Director::getInstance()->popToRootScene();
 }
 
+void SceneRouter::OpenAsRoot(SceneKey key, const SceneRequest& request) const {
+    engine::Scene* scene = CreateScene(key, request);
+    if (scene == nullptr) {
+        return;
+    }
+    PopToRootScene();
+    Present(scene, kMenuFadeSeconds, false);
+}
+
 void SceneRouter::OpenSelectionMenuOverStoryHome(SceneKey menu) const {
     PopToRootScene();
     engine::Director* director = engine::Director::getInstance();

@@ -99,6 +99,9 @@ public:
     void OpenDrivingPracticeEndValuationScreen(LevelData* level) const;
     // Back to the first scene of the stack, the home the line was started from.
     void PopToRootScene() const;
+    // Back to the root and the root replaced, fading 0.5 s: the scene is then the bottom of the
+    // stack, so the menu and world buttons of the scenes above it come back to it.
+    void OpenAsRoot(SceneKey key, const SceneRequest& request = {}) const;
     // Back to the root, the root replaced by the story home, the selection menu pushed on top.
     void OpenSelectionMenuOverStoryHome(SceneKey menu) const;
     // False, with the level named on stdout, when no recorder is set.

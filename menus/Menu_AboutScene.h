@@ -15,7 +15,6 @@ public:
     static engine::Scene* createScene();
 
     bool init() override;
-    void update(float dt) override {}
 
     void CreateVersionLabel();
     // The text the pop-up shows; the trade-fair build says so on its first line.

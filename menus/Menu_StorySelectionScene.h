@@ -12,7 +12,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void update(float dt) override {}
 
     void SelectedStory(engine::Ref* sender);
     void MoreInfoButtonClicked(engine::Ref* sender);

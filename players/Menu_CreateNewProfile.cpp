@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Menu.h"
@@ -155,7 +154,6 @@ void Menu_CreateNewProfile::save(engine::Ref* sender) {
     StoryDataProvider::Instance()->UnlockDefaultStoryDataForAllPlayers();
     GOD::Instance()->SignInPlayer(m_profile);
     m_profile->SetAsLastSignedInPlayer();
-    if (engine::Scene* home = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StoryHome)) {
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, home));
-    }
+    // The story home becomes the bottom of the stack: the editor may sit above the profile choice.
+    SceneRouter::Instance()->OpenAsRoot(SceneRouter::SceneKey::StoryHome);
 }

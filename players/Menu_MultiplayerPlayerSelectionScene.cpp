@@ -50,12 +50,8 @@ bool Menu_MultiplayerPlayerSelectionScene::init() {
     }
     m_colors = {engine::Color3B(255, 0, 0), engine::Color3B(255, 255, 0), engine::Color3B(0, 255, 0),
                 engine::Color3B(0, 0, 255)};
-    if (GameSetup* setup = GOD::Instance()->GetGameSetup()) {
-        setup->players.clear();
-    }
     SetBackgroundImage(ProfileWorldImages::Background());
     CreateNavigationButtons(true, false, false, false, false, false);
-    ShowCaption(Localization::Instance()->Localize("how_much_player_play"));
 
     std::vector<engine::MenuItem*> counts;
     for (int count = 2; count <= 4; ++count) {
@@ -70,7 +66,29 @@ bool Menu_MultiplayerPlayerSelectionScene::init() {
     }
     m_countMenu = CentredRow(counts);
     addChild(m_countMenu, 1);
+    StartChoiceAfresh();
     return true;
+}
+
+void Menu_MultiplayerPlayerSelectionScene::onEnter() {
+    Menu_BaseScene::onEnter();
+    StartChoiceAfresh();
+}
+
+void Menu_MultiplayerPlayerSelectionScene::StartChoiceAfresh() {
+    if (GameSetup* setup = GOD::Instance()->GetGameSetup()) {
+        setup->players.clear();
+    }
+    m_chosenCount = 0;
+    m_playersSoFar = 0;
+    if (m_colorMenu != nullptr) {
+        m_colorMenu->removeFromParent();
+        m_colorMenu = nullptr;
+    }
+    m_colorButtons.clear();
+    m_countMenu->setVisible(true);
+    m_countMenu->setEnabled(true);
+    ShowCaption(Localization::Instance()->Localize("how_much_player_play"));
 }
 
 void Menu_MultiplayerPlayerSelectionScene::ShowCaption(const std::string& text) {

@@ -14,7 +14,7 @@ class Scene;
 
 // The players of a multiplayer game: first how many (2 to 4), then one colour per player, each
 // colour once. Every choice makes a guest profile for this game; when all have chosen, the loco
-// choice opens.
+// choice opens. Every entry, also coming back from the loco choice, starts the choice afresh.
 class Menu_MultiplayerPlayerSelectionScene : public Menu_BaseScene {
 public:
     static const engine::Color3B kTakenColor;
@@ -23,6 +23,7 @@ public:
     static engine::Scene* createScene();
 
     bool init() override;
+    void onEnter() override;
 
     void CountPressed(int count);
     void ColorPressed(std::size_t colorIndex);
@@ -35,6 +36,7 @@ public:
     engine::MenuItem* GetColorButton(std::size_t colorIndex) const;
 
 private:
+    void StartChoiceAfresh();
     void ShowCaption(const std::string& text);
     void RefreshColorButtons();
     void ShowColorCaption();

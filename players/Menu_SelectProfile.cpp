@@ -26,9 +26,7 @@ constexpr float kProfileScale = 0.7f;
 constexpr float kNewProfileScale = 0.6f;
 
 void ReplaceWithStoryHome() {
-    if (engine::Scene* home = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StoryHome)) {
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, home));
-    }
+    SceneRouter::Instance()->OpenAsRoot(SceneRouter::SceneKey::StoryHome);
 }
 
 // The photo inside the button's frame, as large as the frame leaves room for.

@@ -32,7 +32,7 @@ wait-scene Menu_LevelDetailSelectionScene 2
 shot Menu_LevelDetailSelectionScene
 tap back
 wait-scene Menu_LevelSelectionScene 2
-tap Didori's first ride
+tap story_fg1
 wait-scene LoadingScene 2
 shot LoadingScene
 wait-animation 0 1 start 5

@@ -341,11 +341,7 @@ void TaskScene::CustomCallbackCallButtonPressed(int button) {
         Menu_BaseScene::CustomCallbackCallButtonPressed(button);
         return;
     }
-    SceneRouter* router = SceneRouter::Instance();
-    router->PopToRootScene();
-    if (engine::Scene* selection = router->CreateScene(SceneRouter::SceneKey::StorySelection)) {
-        engine::Director::getInstance()->pushScene(selection);
-    }
+    SceneRouter::Instance()->OpenAsRoot(SceneRouter::SceneKey::StorySelection);
 }
 
 void TaskScene::onExit() {

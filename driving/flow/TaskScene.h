@@ -53,6 +53,7 @@ public:
     engine::Menu* GetStartMenu() const { return m_startMenu; }
     MenuItemImageFontSound* GetTimeItem() const { return m_timeItem; }
     MenuItemImageFontSound* GetPrecisionItem() const { return m_precisionItem; }
+    engine::Label* GetDifficultyLabel() const { return m_difficultyLabel; }
     AIDriveToPositionCondition* GetComputerDrive() const { return m_computerDrive; }
     bool IsStarting() const { return m_starting; }
     bool IsMessageShowing() const { return m_messageShowing; }

@@ -287,7 +287,8 @@ void Menu_BaseScene::CreateWifiIcon() {
     }
     m_wifiIcon = SoundItemSupport::CreateSpriteOrEmpty(kWifiEnabledImage);
     m_wifiIcon->setName(kWifiEnabledImage);
-    m_wifiIcon->setTag(0);
+    // Neither picture's tag: the first update below shows the link's state from the first frame.
+    m_wifiIcon->setTag(-1);
     const float s = GetHeaderScale();
     const engine::Vec2 origin = Origin();
     const engine::Size visible = Visible();
@@ -297,6 +298,7 @@ void Menu_BaseScene::CreateWifiIcon() {
                             origin.y + visible.height - m_wifiIcon->getContentSize().height / 2.0f -
                                 std::trunc(7.0f * s));
     addChild(m_wifiIcon, kHeaderButtonsZ);
+    updateWifiIcon();
 }
 
 void Menu_BaseScene::updateWifiIcon() {

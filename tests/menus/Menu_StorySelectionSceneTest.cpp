@@ -72,14 +72,14 @@ TEST_F(StorySelectionTest, ChoosingAWorldStartsANewSetupAndReplacesTheScreenByTh
     EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("LastSelectedStoryPackage", -1), 1);
 }
 
-TEST_F(StorySelectionTest, NeverUpdatesTheConnectionIcon) {
-    Run(Menu_StorySelectionScene::createScene());
-    auto* scene = Running<Menu_StorySelectionScene>();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->GetWifiIcon(), nullptr);
-    step(30);
+TEST_F(StorySelectionTest, TheConnectionIconShowsALostStationFromTheFirstFrame) {
     EXPECT_FALSE(Network::Instance().isConnectedWithLoco());
-    EXPECT_EQ(scene->GetWifiIcon()->getTag(), 0) << "the frame's update would show the disconnected picture";
+    auto* layer = Menu_StorySelectionScene::create();
+    ASSERT_NE(layer->GetWifiIcon(), nullptr);
+    EXPECT_EQ(layer->GetWifiIcon()->getTag(), 1) << "built showing the disconnected picture";
+    Run(Menu_BaseScene::createSceneWithLayer(layer));
+    step(30);
+    EXPECT_EQ(layer->GetWifiIcon()->getTag(), 1);
 }
 
 TEST_F(StorySelectionTest, TheWorldMenuIsBuiltAnewOnEveryEntry) {

@@ -143,7 +143,7 @@ TEST_P(AboutText, ShowsTheVersionWithoutOKAndRunsNoLinkWork) {
     EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().firstLine);
     EXPECT_EQ(text, Menu_AboutScene::GetVersionText(GetParam().messe));
     step(30);
-    EXPECT_EQ(scene->GetWifiIcon()->getTag(), 0) << "the frame's update would show the disconnected picture";
+    EXPECT_EQ(scene->GetWifiIcon()->getTag(), 1) << "no station answers: the disconnected picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AboutText,

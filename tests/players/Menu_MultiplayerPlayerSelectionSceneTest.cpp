@@ -90,4 +90,27 @@ TEST_F(Menu_MultiplayerPlayerSelectionSceneTest, LastColourStartsTheGameAndOpens
     EXPECT_EQ(GOD::Instance()->GetSignedInPlayer(), signedIn);
 }
 
+TEST_F(Menu_MultiplayerPlayerSelectionSceneTest, ComingBackFromTheLocoChoiceStartsTheChoiceAfresh) {
+    Menu_MultiplayerPlayerSelectionScene* scene = open();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(tap("players:3"));
+        frames(1);
+        for (const char* color : {"color:0", "color:1", "color:2"}) {
+            ASSERT_TRUE(tap(color));
+            frames(1);
+        }
+        frames(60);
+        ASSERT_NE(find("loco_selection"), nullptr);
+        engine::Director::getInstance()->popScene();
+        frames(60);
+        EXPECT_EQ(scene->GetChosenCount(), 0);
+        EXPECT_EQ(scene->GetPlayersSoFar(), 0);
+        EXPECT_TRUE(GOD::Instance()->GetGameSetup()->players.empty());
+        EXPECT_EQ(scene->GetCaption()->getString(), "HOW_MUCH_PLAYER_PLAY");
+        EXPECT_EQ(scene->GetColorButton(0), nullptr);
+        EXPECT_NE(find("players:3"), nullptr) << "the count buttons are back";
+    }
+}
+
 } // namespace

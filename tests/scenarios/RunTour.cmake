@@ -2,10 +2,10 @@
 # its screenshot there, named after the screen's class: the story flow, then a single balancing game
 # to its ranking and the ranking browsed from the game-mode menu.
 file(REMOVE_RECURSE ${SHOT_DIR})
-execute_process(COMMAND ${RAILPLAY} --headless --seed 7 --lang en --data-dir ${SHOT_DIR}/data --tour ${SHOT_DIR}
+execute_process(COMMAND ${RAILPLAY} --headless --seed 7 --lang ${LANGUAGE} --data-dir ${SHOT_DIR}/data --tour ${SHOT_DIR}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the tour failed (exit ${result})")
+  message(FATAL_ERROR "the tour in ${LANGUAGE} failed (exit ${result})")
 endif()
 foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Menu_CreateNewProfile
                Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene

@@ -149,6 +149,16 @@ INSTANTIATE_TEST_SUITE_P(States, TaskButtons,
                                          ButtonCase{"freeDriving", "driveFree", 3, false, ""}),
                          [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
+TEST_F(TaskSceneTest, ShowsWhatThisRoundChanged) {
+    play(1);
+    LevelData* level = levelFromA();
+    level->state->changeText = "Stations +1";
+    showTask(level);
+    ASSERT_NE(m_task->GetDifficultyLabel(), nullptr);
+    EXPECT_EQ(m_task->GetDifficultyLabel()->getString(), "Stations +1");
+    EXPECT_TRUE(m_task->GetDifficultyLabel()->isVisible());
+}
+
 TEST_F(TaskSceneTest, TheComputerDrivesToTheStartUntilItsDetectorReports) {
     play(0);
     showTask(levelFromA());
@@ -253,6 +263,7 @@ TEST_P(WrongActionPoint, AsksWhetherToChooseAnotherStory) {
     step(2);
     EXPECT_EQ(poppedToRoot, yes ? 1 : 0);
     EXPECT_EQ(find("Menu_StorySelectionScene") != nullptr, yes);
+    EXPECT_EQ(director()->getSceneStack().size(), 1u) << "the world choice replaces the root, never above it";
     if (!yes) {
         EXPECT_FALSE(popup->isVisible());
         EXPECT_NE(find("TaskScene"), nullptr);
