@@ -46,12 +46,17 @@ void IntroScene::ShowConnectToLoco(float fontSize) {
         return;
     }
     // The settings keep OK on offer so the app can be used without a train set.
+    // What to do, then the one thing to fix first when there is one, then the way on without a station.
     Localization* texts = Localization::Instance();
     const std::string note = PortTakenNote();
     m_showsPortNote = !note.empty();
     m_waitingFontSize = fontSize;
-    popup->SetTitleAndDescription(texts->Localize("connect_to_loco"),
-                                  texts->Localize("connect_to_loco_text") + note,
+    std::string description = texts->Localize("connect_to_loco_text");
+    if (!note.empty()) {
+        description += "\n\n" + note;
+    }
+    description += "\n\n" + texts->Localize("connect_to_loco_help");
+    popup->SetTitleAndDescription(texts->Localize("connect_to_loco"), description,
                                   MayGoOnWithoutLoco() ? AsCustomCallback() : nullptr, fontSize);
 }
 
@@ -66,7 +71,7 @@ std::string IntroScene::PortTakenNote() {
     const std::string bound = std::to_string(link.GetBoundPort());
     std::vector<char> text(pattern.size() + wanted.size() + bound.size() + 1);
     std::snprintf(text.data(), text.size(), pattern.c_str(), wanted.c_str(), bound.c_str());
-    return "\n\n" + std::string(text.data());
+    return text.data();
 }
 
 void IntroScene::update(float dt) {

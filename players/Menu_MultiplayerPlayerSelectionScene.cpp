@@ -167,7 +167,7 @@ void Menu_MultiplayerPlayerSelectionScene::ColorPressed(std::size_t colorIndex) 
         return;
     }
     auto guest = std::make_unique<PlayerProfileData>();
-    guest->name = Localization::Instance()->Localize("player") + std::to_string(m_playersSoFar + 1);
+    guest->name = Localization::Instance()->Localize("player") + " " + std::to_string(m_playersSoFar + 1);
     guest->color = m_colors[colorIndex];
     setup->players.push_back(GOD::Instance()->AdoptGuestPlayer(std::move(guest)));
     ++m_playersSoFar;

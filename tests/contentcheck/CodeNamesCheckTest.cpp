@@ -1,3 +1,5 @@
+#include "content/Localization.h"
+#include "content/LocalizationNodeData.h"
 #include "tests/contentcheck/ContentCheckTest.h"
 #include "tests/contentcheck/SourceScanner.h"
 
@@ -224,6 +226,8 @@ struct CodeScan {
     std::set<std::string> buttonLookFiles;
     // Look-ups whose keys the code takes from elsewhere.
     std::vector<NamedAt> lookups;
+    // Keys the code joins straight to the text that follows.
+    std::vector<NamedAt> joinedBeforeText;
     size_t files = 0;
 };
 
@@ -288,6 +292,8 @@ CodeScan scanGameSources() {
             scan.pieces.push_back({found.text, at(found)});
         for (const auto& found : result.lookups)
             scan.lookups.push_back({found.text, at(found)});
+        for (const auto& found : result.joinedBeforeText)
+            scan.joinedBeforeText.push_back({found.text, at(found)});
         for (const char* ending : kButtonLookEndings) {
             const bool completes =
                 std::any_of(result.fragments.begin(), result.fragments.end(),
@@ -345,6 +351,26 @@ TEST_F(CodeNamesCheck, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
     const auto problems =
         missing(scan().keys, [this](const std::string& key) { return content().languagesWithoutText(key); });
     EXPECT_TRUE(problems.empty()) << problems.size() << " texts missing:" << listed(problems);
+}
+
+TEST_F(CodeNamesCheck, EveryTextJoinedToTheNextEndsInABlankWhereWordsHaveBlanks) {
+    std::vector<std::string> problems;
+    for (const NamedAt& joined : scan().joinedBeforeText) {
+        const LocalizationNodeData* entry = Localization::Instance()->GetEntry(joined.name);
+        if (entry == nullptr)
+            continue; // reported as a missing text
+        for (const auto& [language, text] : entry->values) {
+            // Chinese writes no blanks between words.
+            if (language.rfind("zh", 0) == 0 || text.empty())
+                continue;
+            if (text.back() != ' ' && text.back() != '\n')
+                problems.push_back(joined.where + ": " + joined.name + " in " + language + " \"" + text + "\"");
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size()
+                                  << " texts run into what the code joins to them (end them in a blank, "
+                                     "in double quotes):"
+                                  << listed(problems);
 }
 
 TEST(CodeScan, EveryNameBuiltAtRunTimeIsListedWithTheNamesItMakes) {

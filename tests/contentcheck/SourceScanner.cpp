@@ -146,6 +146,17 @@ bool SourceScanner::joined(const std::vector<Token>& tokens, size_t index) {
     return before || after;
 }
 
+bool SourceScanner::joinsWithoutBlank(const std::vector<Token>& tokens, size_t closing) {
+    if (closing + 2 >= tokens.size() || !tokens[closing + 1].is("+"))
+        return false;
+    const Token& next = tokens[closing + 2];
+    if (next.kind != Token::Kind::String)
+        return true;
+    // A literal that starts with a letter or a digit runs into the text; one that starts with a
+    // blank, a line break or a punctuation mark does not.
+    return !next.text.empty() && (std::isalnum(static_cast<unsigned char>(next.text.front())) != 0);
+}
+
 void SourceScanner::applyFieldRule(const std::vector<Token>& tokens, size_t at, Result& result) {
     const bool member = at > 0 && (tokens[at - 1].is(".") || tokens[at - 1].is("->"));
     if (!member || at + 1 >= tokens.size() || !tokens[at + 1].is("="))
@@ -225,14 +236,18 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
             int argument = 0;
             std::string text;
             bool literal = false;
+            bool wholeKey = false;
             for (size_t k = i + 2; k < tokens.size(); ++k) {
                 const Token& token = tokens[k];
                 if (token.kind == Token::Kind::Punctuation) {
                     if (token.text == "(" || token.text == "[" || token.text == "{") {
                         ++depth;
                     } else if (token.text == ")" || token.text == "]" || token.text == "}") {
-                        if (depth-- == 0)
+                        if (depth-- == 0) {
+                            if (wholeKey && joinsWithoutBlank(tokens, k))
+                                result.joinedBeforeText.push_back(result.keys.back());
                             break;
+                        }
                     } else if (token.text == "," && depth == 0) {
                         ++argument;
                         continue;
@@ -248,7 +263,8 @@ void SourceScanner::applyRules(const std::vector<Token>& tokens, Result& result)
                     continue;
                 literal = true;
                 // A key built at run time: only its expansions can be checked.
-                auto& into = joined(tokens, k) ? result.fragments : result.keys;
+                wholeKey = !joined(tokens, k);
+                auto& into = wholeKey ? result.keys : result.fragments;
                 into.push_back({token.text, token.line, Role::Key});
             }
             if (!literal && !text.empty())

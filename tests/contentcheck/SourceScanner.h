@@ -41,6 +41,10 @@ public:
         // Calls of the key rules whose argument holds no literal ("Localize(row.caption)"): their
         // keys come from elsewhere.
         std::vector<Found> lookups;
+        // Keys whose text the code joins straight to what follows, with no blank of its own
+        // (`Localize("you_get") + count`): in a language with blanks between words the text must
+        // end in one.
+        std::vector<Found> joinedBeforeText;
     };
 
     SourceScanner(std::vector<std::string> extensions, std::vector<CallRule> rules);
@@ -60,6 +64,7 @@ private:
     Ending ending(const std::string& text) const;
     bool endsWithExtension(const std::string& text) const;
     static bool joined(const std::vector<Token>& tokens, size_t index);
+    static bool joinsWithoutBlank(const std::vector<Token>& tokens, size_t closing);
     void applyRules(const std::vector<Token>& tokens, Result& result) const;
     static void applyFieldRule(const std::vector<Token>& tokens, size_t at, Result& result);
     void applyTableRule(const std::vector<Token>& tokens, size_t at, const CallRule& rule,

@@ -130,6 +130,14 @@ TEST(Scan, LookUpsOfKeysFromElsewhereAreNamedByTheirArgument) {
                                                                "Localize(std::string key)"}));
 }
 
+TEST(Scan, KeysJoinedStraightToTheNextTextAreNamed) {
+    const auto result = scanner().scan(
+        R"(Localize("you_get") + Amount(n); Localize("points") + std::to_string(n); Localize("a") + "b";
+           Localize("spaced") + " " + x; Localize("line") + "\n"; Localize("mark") + "!"; Localize("alone");
+           f(Localize("inner"), "x") + y;)");
+    EXPECT_EQ(texts(result.joinedBeforeText), (std::vector<std::string>{"you_get", "points", "a"}));
+}
+
 TEST(Scan, NamesKeepTheirLineNumbers) {
     const auto result = scanner().scan("a();\n/* two\nlines */\nplay(\"s\"\n\"x.mp3\");\nLocalize(\"k\");");
     ASSERT_EQ(result.names.size(), 1u);

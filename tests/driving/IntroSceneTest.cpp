@@ -65,7 +65,9 @@ TEST_F(IntroSceneTest, WaitsForTheLocoWithoutOk) {
     step(60);
     ASSERT_TRUE(popup()->isVisible());
     EXPECT_EQ(title(), text("connect_to_loco"));
-    EXPECT_EQ(popup()->GetDescriptionLabel()->getString(), text("connect_to_loco_text"));
+    EXPECT_EQ(popup()->GetDescriptionLabel()->getString(),
+              text("connect_to_loco_text") + "\n\n" + text("connect_to_loco_help"))
+        << "what to do, and how to play without a train set";
     EXPECT_FLOAT_EQ(popup()->GetDescriptionLabel()->getFontSize(), 25.0f);
     EXPECT_EQ(popup()->GetOKMenu(), nullptr);
     EXPECT_FALSE(m_intro->IsConnected());
@@ -102,7 +104,8 @@ TEST_F(IntroSceneTest, SaysWhenTheGamesPortIsTaken) {
             showIntro();
         } else {
             showIntro();
-            EXPECT_EQ(popup()->GetDescriptionLabel()->getString(), text("connect_to_loco_text"));
+            EXPECT_EQ(popup()->GetDescriptionLabel()->getString(),
+                      text("connect_to_loco_text") + "\n\n" + text("connect_to_loco_help"));
             openLink();
             step();
         }
@@ -117,7 +120,8 @@ TEST_F(IntroSceneTest, SaysWhenTheGamesPortIsTaken) {
                 expected.replace(at, 2, number);
             }
         }
-        EXPECT_EQ(description, text("connect_to_loco_text") + "\n\n" + expected);
+        EXPECT_EQ(description,
+                  text("connect_to_loco_text") + "\n\n" + expected + "\n\n" + text("connect_to_loco_help"));
         EXPECT_FLOAT_EQ(popup()->GetDescriptionLabel()->getFontSize(), 25.0f);
         EXPECT_NE(link.GetBoundPort(), settings.localPort);
         link.terminateNetworkConnection();

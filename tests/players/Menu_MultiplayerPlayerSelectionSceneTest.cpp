@@ -62,9 +62,9 @@ TEST_F(Menu_MultiplayerPlayerSelectionSceneTest, TakenColoursAreGreyAndDisabled)
     EXPECT_EQ(scene->GetPlayersSoFar(), 2);
     const auto& players = GOD::Instance()->GetGameSetup()->players;
     ASSERT_EQ(players.size(), 2u);
-    EXPECT_EQ(players[0]->name, "PLAYER1");
+    EXPECT_EQ(players[0]->name, "PLAYER 1");
     EXPECT_EQ(players[0]->color, engine::Color3B(255, 0, 0));
-    EXPECT_EQ(players[1]->name, "PLAYER2");
+    EXPECT_EQ(players[1]->name, "PLAYER 2");
     EXPECT_EQ(players[1]->color, engine::Color3B(0, 255, 0));
     EXPECT_TRUE(players[0]->playerId.empty()) << "guests are not saved";
     EXPECT_EQ(profileIds(), std::vector<std::string>{"player0"});
