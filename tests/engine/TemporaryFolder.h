@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 // A fresh folder per test, named after the running test, removed afterwards; tests run in parallel.
+// A death test's child runs the test again in a process of its own and ends without cleaning up;
+// its folder carries the parent's number first, so the parent removes it with its own.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -19,14 +22,27 @@ public:
                 c = '_';
             }
         }
-        m_path =
-            std::filesystem::temp_directory_path() / ("railplay-" + name + "-" + std::to_string(::getpid()));
+        const std::string own = std::to_string(::getpid());
+        const char* const parent = ::getenv(kParentVariable);
+        if (parent == nullptr) {
+            ::setenv(kParentVariable, own.c_str(), 1);
+        }
+        const bool child = parent != nullptr && own != parent;
+        m_stem = "railplay-" + name + "-" + (child ? std::string(parent) : own);
+        m_path = std::filesystem::temp_directory_path() / (child ? m_stem + "-" + own : m_stem);
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
     ~TemporaryFolder() {
         std::error_code error;
         std::filesystem::remove_all(m_path, error);
+        const std::string children = m_stem + "-";
+        for (std::filesystem::directory_iterator entry(m_path.parent_path(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().filename().string().rfind(children, 0) == 0) {
+                std::filesystem::remove_all(entry->path(), error);
+            }
+        }
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -47,5 +63,8 @@ public:
     }
 
 private:
+    static constexpr const char* kParentVariable = "RAILPLAY_TEST_PARENT_PID";
+
+    std::string m_stem;
     std::filesystem::path m_path;
 };

@@ -88,3 +88,35 @@ TEST(AtomicFileTest, SweepRemovesLeftoversButNotALiveSaveNorOtherFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// The folders of this test's process and of the children its death tests start.
+std::vector<std::string> foldersOfThisTest() {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (entry.path().filename().string().find("TemporaryFolderTest-DeathTestChildrenLeaveNothingBehind") !=
+            std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+TEST(TemporaryFolderTest, DeathTestChildrenLeaveNothingBehind) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    {
+        TemporaryFolder folder;
+        folder.write("kept.xml", "<x/>");
+        // A child that ends the way a killed save does: without running a single destructor.
+        EXPECT_EXIT(
+            {
+                TemporaryFolder own;
+                own.write("half.xml.tmp-abcdef", "<x");
+                ::_exit(3);
+            },
+            testing::ExitedWithCode(3), "");
+        EXPECT_EQ(foldersOfThisTest().size(), 2u) << "the test's own folder and the child's";
+    }
+    EXPECT_TRUE(foldersOfThisTest().empty());
+}
+
+} // namespace
