@@ -1,6 +1,7 @@
 #include "tools/assetgen/AtomicFile.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Process.h"
+#include "tools/assetgen/ProcessCapture.h"
 #include "tools/assetgen/sound/AudioEncoding.h"
 #include "tools/assetgen/sound/GenerationStamp.h"
 #include "tools/assetgen/text/KeyValueFile.h"
@@ -31,6 +32,25 @@ struct Utterance {
     std::string seconds; // filled once spoken or found up to date
 };
 
+// espeak-ng marks a switch of language in its phonemes, "(en)" for English: a voice that reads a
+// text as English words (the plain Mandarin voice with the romanised characters) is the wrong voice.
+bool speaksItsOwnLanguage(const Utterance& utterance, const std::filesystem::path& textFile) {
+    if (utterance.language == "en")
+        return true;
+    std::string phonemes;
+    if (runProcessCapture({"espeak-ng", "-q", "-x", "-v", utterance.voice.name, "-f", textFile.string()},
+                          phonemes) != 0) {
+        std::cerr << "assetgen narration: espeak-ng could not read " << utterance.output.string() << "\n";
+        return false;
+    }
+    if (phonemes.find("(en)") == std::string::npos)
+        return true;
+    std::cerr << "assetgen narration: voice " << utterance.voice.name << " reads part of "
+              << utterance.output.string() << " as English (\"" << utterance.text
+              << "\"); name a voice in voices.txt that reads " << utterance.language << "\n";
+    return false;
+}
+
 bool speak(const Context& ctx, Utterance& utterance) {
     GenerationStamp stamp(ctx, utterance.output);
     const std::string recipe = "espeak-ng " + utterance.voice.name + " " + utterance.voice.speed + " | " +
@@ -44,7 +64,7 @@ bool speak(const Context& ctx, Utterance& utterance) {
     // The text goes through a file, so that nothing in it can be taken for an option.
     const std::filesystem::path textFile = temporaryPathFor(stamp.output()).string() + ".txt";
     const std::filesystem::path wav = temporaryPathFor(stamp.output()).string() + ".wav";
-    bool good = writeTextAtomically(textFile, utterance.text);
+    bool good = writeTextAtomically(textFile, utterance.text) && speaksItsOwnLanguage(utterance, textFile);
     good = good && runProcess({"espeak-ng", "-v", utterance.voice.name, "-s", utterance.voice.speed, "-w",
                                wav.string(), "-f", textFile.string()}) == 0;
     if (!good)

@@ -16,7 +16,8 @@ protected:
         context.outputDir = std::filesystem::path(folder.path()) / "content";
         for (const auto& language : assetgen::LocalisationTable::languages())
             write("texts/" + language + ".txt", "about = About\nit_is = It is %s.\nhello = Hello\n");
-        write("narration/voices.txt", "de = de\nen = en\nes = es\nnl = nl\nzh-cn = cmn\n");
+        write("texts/zh-cn.txt", "about = 关于\nit_is = 是 %s。\nhello = 你好\n");
+        write("narration/voices.txt", "de = de\nen = en\nes = es\nnl = nl\nzh-cn = cmn-latn-pinyin\n");
         write("narration/narration.txt", "AUDIO/Test/hello.mp3 = hello\n");
         write("sounds/recipes.txt", "AUDIO/Common/ding.mp3 = synth 0.1 sine 880\n");
     }
@@ -96,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "AUDIO/A/hello.mp3 = hello\nAUDIO/B/hello.mp3 = about\n", "narration",
                      "audiotimestamps.xml"},
         BrokenSource{"voiceMissingForALanguage", "narration/voices.txt",
-                     "de = de\nen = en\nes = es\nnl = nl\n", "narration", "audiotimestamps.xml"}),
+                     "de = de\nen = en\nes = es\nnl = nl\n", "narration", "audiotimestamps.xml"},
+        // The plain Mandarin voice reads the romanised characters as English words.
+        BrokenSource{"chineseSpokenAsEnglish", "narration/voices.txt",
+                     "de = de\nen = en\nes = es\nnl = nl\nzh-cn = cmn\n", "narration", "audiotimestamps.xml"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorErrors, RecipeThatSoxRejectsFailsWithoutAHalfFile) {
