@@ -34,6 +34,10 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr float kStartDelaySeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kButtonScale = 0.6f;
+// The time and precision badges: their icon fills the left 28 % of the picture.
+constexpr float kBadgeTextStart = 0.28f;
+constexpr float kBadgeRightMargin = 0.04f;
+constexpr float kBadgeMarginY = 0.2f;
 
 engine::Vec2 Origin() {
     return engine::Director::getInstance()->getVisibleOrigin();
@@ -162,8 +166,12 @@ void TaskScene::CreateStartMenu() {
 
 void TaskScene::CreateTimeAndPrecisionButtons() {
     const auto button = [](const std::string& text, const char* image) {
-        MenuItemImageFontSound* item =
-            MenuItemImageFontSound::create(text, 40.0f, image, image, [](engine::Ref*) {});
+        // The caption starts right of the badge's icon and shrinks to the room left of it.
+        const engine::Size badge = SoundItemSupport::CreateSpriteOrEmpty(image)->getContentSize();
+        MenuItemImageFontSound* item = MenuItemImageFontSound::create(
+            text, 40.0f, image, image, [](engine::Ref*) {},
+            engine::Size(kBadgeRightMargin * badge.width, kBadgeMarginY * badge.height), 0.0f,
+            kBadgeTextStart * badge.width, true, false);
         item->setName(image);
         item->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
         item->UseSound(false);
@@ -174,9 +182,12 @@ void TaskScene::CreateTimeAndPrecisionButtons() {
     m_timeItem = button(TimeText(*m_state), kTimeImage);
     m_precisionItem = button(Decimal(m_state->precision) + " " + L("seconds"), kPrecisionImage);
     engine::Menu* menu = engine::Menu::create(m_timeItem, m_precisionItem);
-    menu->alignItemsHorizontallyWithPadding(10.0f);
+    constexpr float kGap = 10.0f;
+    menu->alignItemsHorizontallyWithPadding(kGap);
     const engine::Size item = m_timeItem->getContentSize();
-    menu->setPosition(Origin().x + Visible().width - item.width * kButtonScale * 2 * 0.5f,
+    // Both badges whole on the screen, a gap from its right edge.
+    const float rowWidth = 2.0f * item.width * kButtonScale + kGap;
+    menu->setPosition(Origin().x + Visible().width - kGap - rowWidth / 2.0f,
                       Origin().y + item.height * kButtonScale * 0.5f);
     addChild(menu, kStartMenuZ);
 

@@ -149,6 +149,29 @@ INSTANTIATE_TEST_SUITE_P(States, TaskButtons,
                                          ButtonCase{"freeDriving", "driveFree", 3, false, ""}),
                          [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
+TEST_F(TaskSceneTest, BadgeCaptionsSitBesideTheirIconsAndTheBadgesOnTheScreen) {
+    play(1);
+    LevelData* level = levelFromA();
+    level->state->drivingTime = 90.0f;
+    level->state->precision = 3.0f;
+    showTask(level);
+    for (MenuItemImageFontSound* badge : {m_task->GetTimeItem(), m_task->GetPrecisionItem()}) {
+        ASSERT_NE(badge, nullptr);
+        const engine::Label* caption = badge->GetLabel();
+        const float left = caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
+        const float right = left + caption->getContentSize().width;
+        const float width = badge->getContentSize().width;
+        SCOPED_TRACE(caption->getString());
+        EXPECT_GE(left, 0.28f * width) << "the caption starts right of the icon";
+        EXPECT_LE(right, width) << "the caption stays inside its badge";
+        const engine::Rect onScreen = badge->getBoundingBox();
+        const engine::Vec2 corner = badge->getParent()->getNodeToWorldTransform().apply(
+            engine::Vec2(onScreen.getMaxX(), onScreen.getMinY()));
+        EXPECT_LE(corner.x, director()->getVisibleSize().width) << "the badge is whole on the screen";
+        EXPECT_GE(corner.y, 0.0f);
+    }
+}
+
 TEST_F(TaskSceneTest, ShowsWhatThisRoundChanged) {
     play(1);
     LevelData* level = levelFromA();
