@@ -6,6 +6,7 @@
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "engine/actions/TintTo.h"
+#include "engine/render/DrawNode.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
 #include "menus/frame/MenuItemImageFontSound.h"
@@ -24,6 +25,10 @@ bool Menu_LevelDetailSelectionScene::init() {
         return false;
     }
     const StoryData* story = GetStoryData();
+    // The story's own background, as on the story list it was opened from.
+    if (story != nullptr) {
+        SetBackgroundImage(story->storyBackground);
+    }
     const PlayerProfileData* player = GOD::Instance()->GetSignedInPlayer();
     const std::string playerId = player != nullptr ? player->playerId : std::string();
     const std::string scene = Localization::Instance()->Localize("scene");
@@ -40,7 +45,9 @@ bool Menu_LevelDetailSelectionScene::init() {
             look.normalImage = "btn_empty_small_normal.png";
             look.selectedImage = "btn_empty_small_selected.png";
             look.textY = -3.0f;
-            look.scale = 0.5f;
+            look.scale = 0.8f;
+            // Dark on the pale button: white would not stand out.
+            look.whiteCaption = false;
             MenuItemImageFontSound* item = MenuFlowSupport::CreateButton(
                 look, [this](engine::Ref* sender) { StoryButtonPressed(sender); });
             item->setName("scene " + std::to_string(level->id));
@@ -62,7 +69,16 @@ bool Menu_LevelDetailSelectionScene::init() {
     }
     m_levelMenu = engine::Menu::createWithArray(items);
     m_levelMenu->alignItemsInColumns(rows);
-    m_levelMenu->setPosition(MenuFlowSupport::VisibleCentre());
+    // On a light band over the ground, clear of the world's sign, as the story list shows its layouts.
+    const engine::Vec2 origin = MenuFlowSupport::VisibleOrigin();
+    const engine::Size visible = MenuFlowSupport::VisibleSize();
+    const float bandHeight = 0.3f * visible.height;
+    engine::DrawNode* band = engine::DrawNode::create();
+    band->drawSolidRect(engine::Vec2(origin.x, origin.y + 0.05f * visible.height),
+                        engine::Vec2(origin.x + visible.width, origin.y + 0.05f * visible.height + bandHeight),
+                        engine::Color4F(1.0f, 1.0f, 1.0f, 0.7f));
+    addChild(band, 0);
+    m_levelMenu->setPosition(origin.x + visible.width / 2.0f, origin.y + 0.05f * visible.height + bandHeight / 2.0f);
     addChild(m_levelMenu, 1);
     CreateNavigationButtons(true, false, true, true, false, true);
     return true;

@@ -195,7 +195,7 @@ MenuItemImageFontSound* Menu_BaseScene::CreateHeaderButton(const std::string& ke
     return button;
 }
 
-engine::Menu* Menu_BaseScene::CreateHeaderMenu(const std::vector<engine::MenuItem*>& items, bool left) {
+engine::Menu* Menu_BaseScene::CreateHeaderMenu(const std::vector<engine::MenuItem*>& items) {
     if (items.empty()) {
         return nullptr;
     }
@@ -210,16 +210,36 @@ engine::Menu* Menu_BaseScene::CreateHeaderMenu(const std::vector<engine::MenuIte
     const engine::Vec2 origin = Origin();
     const engine::Size visible = Visible();
     const float y = origin.y + visible.height - items.front()->getContentSize().height * s / 2.0f - p;
-    float x = origin.x + width / 2.0f;
-    if (!left) {
-        const float iconX = m_wifiIcon != nullptr ? m_wifiIcon->getPositionX() : origin.x + visible.width;
-        const float iconWidth =
-            m_wifiIcon != nullptr ? m_wifiIcon->getContentSize().width * m_wifiIcon->getScaleX() : 0.0f;
-        x = iconX - width / 2.0f - iconWidth / 2.0f;
-    }
-    menu->setPosition(x, y);
+    menu->setPosition(origin.x + width / 2.0f, y);
     addChild(menu, kHeaderButtonsZ);
     return menu;
+}
+
+void Menu_BaseScene::LayOutRightMenu() {
+    if (m_rightMenu == nullptr) {
+        return;
+    }
+    // Only the shown buttons take room, so a hidden rules button leaves no gap towards the left menu.
+    const float p = std::trunc(7.0f * GetHeaderScale());
+    std::vector<engine::Node*> shown;
+    float width = 0.0f;
+    for (engine::Node* item : m_rightMenu->getChildren()) {
+        if (item->isVisible()) {
+            width += (shown.empty() ? 0.0f : p) + item->getContentSize().width * item->getScaleX();
+            shown.push_back(item);
+        }
+    }
+    float x = -width / 2.0f;
+    for (engine::Node* item : shown) {
+        const float w = item->getContentSize().width * item->getScaleX();
+        item->setPositionX(x + w * item->getAnchorPoint().x);
+        x += w + p;
+    }
+    const float iconLeft = m_wifiIcon != nullptr
+                               ? m_wifiIcon->getPositionX() - m_wifiIcon->getContentSize().width *
+                                                                  m_wifiIcon->getScaleX() / 2.0f
+                               : Origin().x + Visible().width;
+    m_rightMenu->setPositionX(iconLeft - p - width / 2.0f);
 }
 
 void Menu_BaseScene::CreateNavigationButtons(bool back, bool exit, bool about, bool world, bool menu,
@@ -273,8 +293,9 @@ void Menu_BaseScene::CreateNavigationButtons(bool back, bool exit, bool about, b
     }
 
     CreateWifiIcon();
-    m_leftMenu = CreateHeaderMenu(leftItems, true);
-    m_rightMenu = CreateHeaderMenu(rightItems, false);
+    m_leftMenu = CreateHeaderMenu(leftItems);
+    m_rightMenu = CreateHeaderMenu(rightItems);
+    LayOutRightMenu();
     CreatePlayerImage();
     if (m_profileButton != nullptr) {
         m_profileButton->setEnabled(!GOD::Instance()->IsGames());
@@ -292,9 +313,10 @@ void Menu_BaseScene::CreateWifiIcon() {
     const float s = GetHeaderScale();
     const engine::Vec2 origin = Origin();
     const engine::Size visible = Visible();
-    const float headerWidth = m_header != nullptr ? m_header->getContentSize().width : 0.0f;
+    // At the header's right end, the header buttons to its left.
     m_wifiIcon->setScale(s);
-    m_wifiIcon->setPosition(origin.x + visible.width - 0.33f * headerWidth * s,
+    m_wifiIcon->setPosition(origin.x + visible.width - m_wifiIcon->getContentSize().width * s / 2.0f -
+                                std::trunc(7.0f * s),
                             origin.y + visible.height - m_wifiIcon->getContentSize().height / 2.0f -
                                 std::trunc(7.0f * s));
     addChild(m_wifiIcon, kHeaderButtonsZ);
@@ -398,6 +420,7 @@ void Menu_BaseScene::CreateRulesButton(LevelData* level) {
     m_rulesButton->setUserData(level);
     m_rulesButton->setVisible(true);
     m_rulesButton->setEnabled(true);
+    LayOutRightMenu();
 }
 
 void Menu_BaseScene::SetLocoDrivesToStartLabelVisible(bool visible) {

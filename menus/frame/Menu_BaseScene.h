@@ -129,7 +129,9 @@ private:
     MenuItemImageFontSound* CreateHeaderButton(const std::string& key, float fontSize,
                                                const std::string& image, bool fitText,
                                                void (Menu_BaseScene::*action)(engine::Ref*));
-    engine::Menu* CreateHeaderMenu(const std::vector<engine::MenuItem*>& items, bool left);
+    engine::Menu* CreateHeaderMenu(const std::vector<engine::MenuItem*>& items);
+    // The right menu's shown buttons in a row that ends beside the connection icon.
+    void LayOutRightMenu();
     void SetTriggerButtonActive(RailroadTriggerPosition position, engine::Ref* occupied);
     void AddObservers();
 

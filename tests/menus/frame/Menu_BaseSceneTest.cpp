@@ -101,6 +101,14 @@ class NavigationButtons : public MenuBaseSceneTest, public testing::WithParamInt
 
 TEST_P(NavigationButtons, BuildsTheAskedButtonsWithTheRulesButtonHidden) {
     const NavigationCase& c = GetParam();
+    // The header's pictures at the sizes the game's content has.
+    writeImage("header_halvor_orba_gen.png", 1024, 110);
+    writeImage(Menu_BaseScene::kWifiEnabledImage, 64, 64);
+    writeImage(Menu_BaseScene::kWifiDisabledImage, 64, 64);
+    for (const char* button : {"btn_Back", "btn_Menue", "btn_Exit", "btn_Rules", "btn_About"})
+        writeImage(std::string(button) + "_normal.png", 180, 80);
+    writeImage("btn_World_normal.png", 200, 80);
+    writeImage("btn_empty_small_quad_normal.png", 120, 120);
     FrameScene* frame = showFrame(c.buttons);
     for (const std::string& name :
          {"back", "menu", "select_level", "exit", "about", "btn_empty_small_quad_normal.png"}) {
@@ -112,6 +120,29 @@ TEST_P(NavigationButtons, BuildsTheAskedButtonsWithTheRulesButtonHidden) {
     ASSERT_NE(frame->GetRulesButton(), nullptr);
     EXPECT_EQ(find("rules"), nullptr);
     EXPECT_FALSE(frame->GetRulesButton()->isEnabled());
+
+    // The shown header buttons and the connection icon side by side on the screen, also once the
+    // rules button shows.
+    for (bool rules : {false, true}) {
+        if (rules)
+            frame->CreateRulesButton(nullptr);
+        std::vector<std::pair<std::string, engine::Rect>> boxes = {
+            {"wifi", frame->GetWifiIcon()->getBoundingBox()}};
+        for (engine::Menu* menu : {frame->GetLeftMenu(), frame->GetRightMenu()})
+            for (engine::Node* item : menu != nullptr ? menu->getChildren() : std::vector<engine::Node*>{})
+                if (item->isVisible()) {
+                    const engine::Rect box = item->getBoundingBox();
+                    boxes.push_back({item->getName(), engine::Rect(box.origin + menu->getPosition(), box.size)});
+                }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].second.getMinX(), 0.0f) << boxes[i].first;
+            EXPECT_LE(boxes[i].second.getMaxX(), director()->getVisibleSize().width) << boxes[i].first;
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(boxes[i].second.getMaxX() <= boxes[j].second.getMinX() ||
+                            boxes[j].second.getMaxX() <= boxes[i].second.getMinX())
+                    << boxes[i].first << " overlaps " << boxes[j].first << (rules ? " with the rules" : "");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
