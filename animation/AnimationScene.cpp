@@ -16,8 +16,10 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Menu.h"
+#include "engine/render/Label.h"
 #include "menus/frame/EmergencyStopKeys.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 #include <iostream>
 
@@ -112,7 +114,8 @@ void AnimationScene::CreateMenu(bool menu, bool skip, bool replay) {
     auto addButton = [&items](const BarButton& button, const engine::MenuItem::Callback& callback) {
         MenuItemImageFontSound* item = MenuItemImageFontSound::create(
             Localization::Instance()->Localize(button.labelKey), 20.0f, button.normalImage,
-            button.selectedImage, callback, engine::Size::ZERO, 0.0f, 50.0f, true, false);
+            button.selectedImage, callback, engine::Size(Menu_BaseScene::kIconButtonRightMargin, 0.0f), 0.0f,
+            Menu_BaseScene::kIconButtonCaptionX, true, false);
         if (item == nullptr) {
             return static_cast<MenuItemImageFontSound*>(nullptr);
         }
@@ -120,6 +123,8 @@ void AnimationScene::CreateMenu(bool menu, bool skip, bool replay) {
         // Every bar button leaves the scene: a second tap before the switch would act twice.
         item->ActivateOnce();
         item->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+        // The bar is see-through; a dark outline keeps the white caption readable on it.
+        item->GetLabel()->enableOutline(engine::Color4B(60, 30, 0, 255), 2.0f);
         item->setOpacity(kBarOpacity);
         items.push_back(item);
         return item;

@@ -183,12 +183,12 @@ void Menu_BaseScene::update(float dt) {
 }
 
 MenuItemImageFontSound* Menu_BaseScene::CreateHeaderButton(const std::string& key, float fontSize,
-                                                           const std::string& image, bool fitText,
+                                                           const std::string& image,
                                                            void (Menu_BaseScene::*action)(engine::Ref*)) {
     MenuItemImageFontSound* button = MenuItemImageFontSound::create(
         Localization::Instance()->Localize(key), fontSize, image + "_normal.png", image + "_selected.png",
-        [this, action](engine::Ref* sender) { (this->*action)(sender); }, engine::Size::ZERO, 0.0f, 50.0f,
-        fitText, false);
+        [this, action](engine::Ref* sender) { (this->*action)(sender); },
+        engine::Size(kIconButtonRightMargin, 0.0f), 0.0f, kIconButtonCaptionX, true, false);
     button->setName(key);
     button->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     button->setScale(GetHeaderScale());
@@ -261,22 +261,22 @@ void Menu_BaseScene::CreateNavigationButtons(bool back, bool exit, bool about, b
     std::vector<engine::MenuItem*> rightItems;
     if (back) {
         leftItems.push_back(
-            CreateHeaderButton("back", 20.0f, "btn_Back", false, &Menu_BaseScene::BackButtonPressed));
+            CreateHeaderButton("back", 20.0f, "btn_Back", &Menu_BaseScene::BackButtonPressed));
     }
     if (menu) {
         leftItems.push_back(
-            CreateHeaderButton("menu", 20.0f, "btn_Menue", false, &Menu_BaseScene::menuButtonPressed));
+            CreateHeaderButton("menu", 20.0f, "btn_Menue", &Menu_BaseScene::menuButtonPressed));
     }
     if (world) {
-        leftItems.push_back(CreateHeaderButton("select_level", 20.0f, "btn_World", true,
+        leftItems.push_back(CreateHeaderButton("select_level", 20.0f, "btn_World",
                                                &Menu_BaseScene::LevelButtonPressed));
     }
     if (exit) {
         rightItems.push_back(
-            CreateHeaderButton("exit", 20.0f, "btn_Exit", false, &Menu_BaseScene::CloseButtonPressed));
+            CreateHeaderButton("exit", 20.0f, "btn_Exit", &Menu_BaseScene::CloseButtonPressed));
     }
     m_rulesButton =
-        CreateHeaderButton("rules", 18.0f, "btn_Rules", false, &Menu_BaseScene::RulesButtonPressed);
+        CreateHeaderButton("rules", 18.0f, "btn_Rules", &Menu_BaseScene::RulesButtonPressed);
     m_rulesButton->setVisible(false);
     m_rulesButton->setEnabled(false);
     rightItems.push_back(m_rulesButton);
@@ -289,7 +289,7 @@ void Menu_BaseScene::CreateNavigationButtons(bool back, bool exit, bool about, b
     }
     if (about) {
         rightItems.push_back(
-            CreateHeaderButton("about", 20.0f, "btn_About", false, &Menu_BaseScene::AboutButtonPressed));
+            CreateHeaderButton("about", 20.0f, "btn_About", &Menu_BaseScene::AboutButtonPressed));
     }
 
     CreateWifiIcon();

@@ -35,6 +35,10 @@ public:
     static constexpr int kPopupZ = 100099;
     static constexpr int kLocoLabelZ = 100199;
     static constexpr const char* kFont = "Roboto-Black.ttf";
+    // Header and bar buttons carry their icon in the left 62 points: the caption starts after it and
+    // shrinks to the room up to the right margin.
+    static constexpr float kIconButtonCaptionX = 64.0f;
+    static constexpr float kIconButtonRightMargin = 8.0f;
     static constexpr const char* kHeaderImage = "header_halvor_orba_gen.png";
     static constexpr const char* kHiddenButtonImage = "header_halvor_orba_gen_hidden_button.png";
     static constexpr const char* kWifiEnabledImage = "halvor_wifi_enabled.png";
@@ -125,9 +129,9 @@ protected:
     static bool AreDebugButtonsActive();
 
 private:
-    // A header button: scaled by the header, caption at 50 from the left, white in both states.
+    // A header button: scaled by the header, caption beside its icon and fitted, white in both states.
     MenuItemImageFontSound* CreateHeaderButton(const std::string& key, float fontSize,
-                                               const std::string& image, bool fitText,
+                                               const std::string& image,
                                                void (Menu_BaseScene::*action)(engine::Ref*));
     engine::Menu* CreateHeaderMenu(const std::vector<engine::MenuItem*>& items);
     // The right menu's shown buttons in a row that ends beside the connection icon.

@@ -1,7 +1,10 @@
 #include "LevelFixture.h"
 
 #include "engine/ui/Menu.h"
+#include "engine/render/Label.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 namespace {
 
@@ -40,6 +43,11 @@ TEST_P(ButtonBar, HoldsTheFlaggedButtonsAtTheTopLeft) {
     for (engine::Node* item : bar->getChildren()) {
         names.push_back(item->getName());
         EXPECT_EQ(item->getOpacity(), 150);
+        // The caption beside the button's icon and inside the button.
+        const engine::Label* caption = static_cast<MenuItemImageFontSound*>(item)->GetLabel();
+        const float left = caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
+        EXPECT_GE(left, Menu_BaseScene::kIconButtonCaptionX) << item->getName();
+        EXPECT_LE(left + caption->getContentSize().width, item->getContentSize().width) << item->getName();
     }
     EXPECT_EQ(names, c.items);
     EXPECT_EQ(scene->GetMenuButton() != nullptr, c.menu);

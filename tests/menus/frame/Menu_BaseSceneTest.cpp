@@ -134,6 +134,16 @@ TEST_P(NavigationButtons, BuildsTheAskedButtonsWithTheRulesButtonHidden) {
                     const engine::Rect box = item->getBoundingBox();
                     boxes.push_back({item->getName(), engine::Rect(box.origin + menu->getPosition(), box.size)});
                 }
+        for (engine::Menu* menu : {frame->GetLeftMenu(), frame->GetRightMenu()})
+            for (engine::Node* item : menu != nullptr ? menu->getChildren() : std::vector<engine::Node*>{})
+                if (auto* button = dynamic_cast<MenuItemImageFontSound*>(item); button && button->GetLabel()) {
+                    const engine::Label* caption = button->GetLabel();
+                    const float left =
+                        caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
+                    EXPECT_GE(left, Menu_BaseScene::kIconButtonCaptionX) << item->getName() << ": beside its icon";
+                    EXPECT_LE(left + caption->getContentSize().width, button->getContentSize().width)
+                        << item->getName() << ": inside its button";
+                }
         for (size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_GE(boxes[i].second.getMinX(), 0.0f) << boxes[i].first;
             EXPECT_LE(boxes[i].second.getMaxX(), director()->getVisibleSize().width) << boxes[i].first;
