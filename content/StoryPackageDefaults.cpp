@@ -132,11 +132,11 @@ void StoryPackageDefaults::ApplyDetective(StoryData& story) {
     story.resultBackground = "Detektiv-BG Bahnsteig+Zug.png";
     story.buttonActive = "btn_TomAnna_normal.png";
     story.buttonInactive = "btn_TomAnna_selected.png";
-    SetLoco(story.locos[0], "", "btn_ic_normal.png", "btn_ic_selected.png", "Zug Sound_ohne.mp3",
+    SetLoco(story.locos[0], "IC", "btn_ic_normal.png", "btn_ic_selected.png", "Zug Sound_ohne.mp3",
             "Zug Sound_ohne_schneller.mp3", "Detektiv-Fahrt-Cockpit-IC.png");
-    SetLoco(story.locos[1], "", "btn_ice_normal.png", "btn_ice_selected.png", "ice_sound_slow.mp3",
+    SetLoco(story.locos[1], "ICE", "btn_ice_normal.png", "btn_ice_selected.png", "ice_sound_slow.mp3",
             "ice_sound.mp3", "Detektiv-Fahrt-Cockpit-ICE.png");
-    SetLoco(story.locos[2], "", "btn_re_normal.png", "btn_re_selected.png", "taurus_slow.mp3", "taurus.mp3",
+    SetLoco(story.locos[2], "RE", "btn_re_normal.png", "btn_re_selected.png", "taurus_slow.mp3", "taurus.mp3",
             "Detektiv-Fahrt-Cockpit-RE.png");
     story.drivingBackground = "Detektiv-Fahrt-BG.png";
     story.drivingAmbienceSound = "";

@@ -14,6 +14,8 @@ public:
     static constexpr int kMenuZ = 100000;
     // Left to right on screen.
     static constexpr std::array<int, 3> kOrder = {2, 0, 1};
+    // The name's height against the button's centre: below the picture.
+    static constexpr float kNameY = -80.0f;
 
     static LocoSelectionScene* create(XMLObject* finished, LevelData* level);
     // Clears the loco chosen before, then builds the scene.

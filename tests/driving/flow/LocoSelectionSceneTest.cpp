@@ -1,7 +1,11 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "driving/flow/LocoSelectionScene.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -40,6 +44,17 @@ TEST_F(LocoSelectionSceneTest, OffersTheThreeLocosLocoTwoFirst) {
     EXPECT_EQ(items[0].second, "Loco 2");
     EXPECT_EQ(items[1].second, "Loco 0");
     EXPECT_EQ(items[2].second, "Loco 1");
+}
+
+TEST_F(LocoSelectionSceneTest, NamesStandUnderThePicturesAsInTheSingleGames) {
+    showSelection();
+    for (const char* name : {"Loco 0", "Loco 1", "Loco 2"}) {
+        auto* item = dynamic_cast<MenuItemImageFontSound*>(find(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FLOAT_EQ(item->GetLabel()->getPositionY(),
+                        std::trunc(LocoSelectionScene::kNameY + item->getContentSize().height / 2.0f))
+            << name;
+    }
 }
 
 TEST_F(LocoSelectionSceneTest, BuildingTheSceneForgetsTheLocoChosenBefore) {
