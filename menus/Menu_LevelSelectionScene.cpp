@@ -22,7 +22,8 @@ StoryData* LineOf(engine::Ref* sender) {
 
 MenuFlowSupport::ButtonLook StoryButtonLook(const StoryData& line, bool unlocked) {
     MenuFlowSupport::ButtonLook look;
-    look.fontSize = 20.0f;
+    // 30 at the tile's scale is about 20 on a 1024 x 768 screen.
+    look.fontSize = 30.0f;
     look.textY = -80.0f;
     if (unlocked) {
         look.caption = line.storyButtonNameLoca;
@@ -32,10 +33,16 @@ MenuFlowSupport::ButtonLook StoryButtonLook(const StoryData& line, bool unlocked
         look.fitText = true;
         look.scale = 0.65f;
     } else {
+        // Under the padlock, which fills the upper part of the button, and large enough to read at
+        // the button's small scale.
         look.caption = "locked";
         look.normalImage = "btn_Sperre_normal.png";
         look.selectedImage = "btn_Sperre_selected.png";
         look.scale = 0.45f;
+        look.fontSize = 40.0f;
+        look.textY = -100.0f;
+        look.padding = engine::Size(30.0f, 220.0f);
+        look.fitText = true;
     }
     return look;
 }
@@ -75,6 +82,9 @@ bool Menu_LevelSelectionScene::init() {
         look.normalImage = "btn_empty_small_normal.png";
         look.selectedImage = "btn_empty_small_selected.png";
         look.textY = -3.0f;
+        look.fontSize = 28.0f;
+        // Dark on the pale button: white would not stand out.
+        look.whiteCaption = false;
         // Scale 0 leaves a locked line's level list invisible and untouchable.
         look.scale = unlocked ? 0.7f : 0.0f;
         MenuItemImageFontSound* levelItem =

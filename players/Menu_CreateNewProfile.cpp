@@ -25,6 +25,14 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The play caption under the triangle, which sits in the upper part of the round button.
+constexpr float kPlayCaptionY = -50.0f;
+const engine::Size kPlayCaptionRoom(60.0f, 120.0f);
+
+} // namespace
+
 Menu_CreateNewProfile* Menu_CreateNewProfile::create(PlayerProfileData* profile) {
     return engine::createAutoreleased<Menu_CreateNewProfile>(profile);
 }
@@ -67,7 +75,7 @@ bool Menu_CreateNewProfile::init() {
     m_photoButton->setName("photo");
     MenuItemImageFontSound* play = MenuItemImageFontSound::create(
         Localization::Instance()->Localize("play"), 35.0f, "btn_play_normal.png", "btn_play_selected.png",
-        [this](engine::Ref* sender) { save(sender); });
+        [this](engine::Ref* sender) { save(sender); }, kPlayCaptionRoom, kPlayCaptionY);
     play->setName("play");
     play->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     engine::Menu* menu = engine::Menu::create(m_photoButton, play);

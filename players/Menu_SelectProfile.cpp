@@ -24,6 +24,9 @@ namespace {
 
 constexpr float kProfileScale = 0.7f;
 constexpr float kNewProfileScale = 0.6f;
+// The new-profile caption under the button's icon (the icon fills the upper 60 %), fitted to its width.
+constexpr float kNewProfileCaptionY = -95.0f;
+const engine::Size kNewProfileCaptionRoom(40.0f, 220.0f);
 
 void ReplaceWithStoryHome() {
     SceneRouter::Instance()->OpenAsRoot(SceneRouter::SceneKey::StoryHome);
@@ -90,8 +93,9 @@ void Menu_SelectProfile::ShowPage(int first) {
         editButtons.push_back(editButton);
     }
     MenuItemImageFontSound* newProfile = MenuItemImageFontSound::create(
-        Localization::Instance()->Localize("new_profile"), 25.0f, "btn_Profilneu_normal.png",
-        "btn_Profilneu_selected.png", [this](engine::Ref*) { NewProfilePressed(); });
+        Localization::Instance()->Localize("new_profile"), 40.0f, "btn_Profilneu_normal.png",
+        "btn_Profilneu_selected.png", [this](engine::Ref*) { NewProfilePressed(); }, kNewProfileCaptionRoom,
+        kNewProfileCaptionY);
     newProfile->setName("new_profile");
     newProfile->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     newProfile->setScale(kNewProfileScale);

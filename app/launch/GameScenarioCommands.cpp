@@ -78,6 +78,23 @@ const engine::Label* findVisibleLabelWith(const engine::Node& node, const std::s
     return nullptr;
 }
 
+// Every shown, non-empty caption below the node whose letters are smaller on the screen than the
+// minimum (in points of the 1024 x 768 design), as "text (size)".
+void collectSmallCaptions(const engine::Node& node, float minimum, std::vector<std::string>& small) {
+    if (!node.isVisible() || node.getDisplayedOpacity() == 0)
+        return;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty()) {
+        const engine::AffineTransform toWorld = label->getNodeToWorldTransform();
+        const engine::Vec2 up = toWorld.apply(engine::Vec2(0.0f, 1.0f)) - toWorld.apply(engine::Vec2::ZERO);
+        const float size = label->getFontSize() * std::hypot(up.x, up.y);
+        // A caption scaled to nothing is hidden, not small.
+        if (size > 0.5f && size + 0.01f < minimum)
+            small.push_back("\"" + label->getString() + "\" (" + std::to_string(std::lround(size)) + ")");
+    }
+    for (const engine::Node* child : node.getChildren())
+        collectSmallCaptions(*child, minimum, small);
+}
+
 const engine::Node* findByNameOrCaption(engine::Harness& harness, const std::string& name) {
     if (const engine::Node* named = harness.findNodeByName(name))
         return named;
@@ -178,6 +195,19 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         const std::string text = line.rest(1);
         const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         return scene && findVisibleLabelWith(*scene, text) ? "" : "no visible label contains \"" + text + "\"";
+    });
+    runner.addCommand("expect-readable", 0, 1, [](const ScenarioLine& line) -> CommandResult {
+        double minimum = 14.0;
+        if (line.words.size() > 1 && !scenario::parseNumber(line.words[1], minimum))
+            return "expects a size in points";
+        const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        std::vector<std::string> small;
+        if (scene != nullptr)
+            collectSmallCaptions(*scene, static_cast<float>(minimum), small);
+        std::string listed;
+        for (const std::string& caption : small)
+            listed += (listed.empty() ? "" : ", ") + caption;
+        return small.empty() ? "" : "captions smaller than " + std::to_string(std::lround(minimum)) + " points: " + listed;
     });
     runner.addCommand("screenshot", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         return harness.saveScreenshot(line.words[1]) ? "" : "could not write " + line.words[1];

@@ -9,45 +9,57 @@ const char* Tour::script() {
 wait-scene IntroScene 2
 frames 2
 shot IntroScene
+expect-readable
 tap btn_ok_normal.png
 wait-scene Menu_StorySelectionScene 2
 shot Menu_StorySelectionScene
+expect-readable
 tap btn_zaridevazu_selected.png
 wait-scene Menu_InstructionRailScene 2
 shot Menu_InstructionRailScene
+expect-readable
 tap btn_ok_normal.png
 wait-scene Menu_CreateNewProfile 2
 tap name
 type Mia
 shot Menu_CreateNewProfile
+expect-readable
 tap play
 wait-scene Menu_StoryHomeScene 2
 seconds 1
 shot Menu_StoryHomeScene
+expect-readable
 tap stories
 wait-scene Menu_LevelSelectionScene 2
 shot Menu_LevelSelectionScene
+expect-readable
 tap scenen
 wait-scene Menu_LevelDetailSelectionScene 2
 shot Menu_LevelDetailSelectionScene
+expect-readable
 tap back
 wait-scene Menu_LevelSelectionScene 2
 tap story_fg1
 wait-scene LoadingScene 2
 shot LoadingScene
+expect-readable
 wait-animation 0 1 start 5
 seconds 2.5
 shot AnimationScene
+expect-readable
 tap skip
 wait-scene ExplanationScene 5
 shot ExplanationScene
+expect-readable
 tap btn_ok_normal.png
 wait-scene LocoSelectionScene 3
 shot LocoSelectionScene
+expect-readable
 tap Schnecki
 wait-scene TaskScene 3
 seconds 1
 shot TaskScene
+expect-readable
 wait-at-start 60
 tap start
 wait-scene DrivingScene 3
@@ -55,8 +67,10 @@ wait-driving 60
 lever 1
 wait-occupied B 30
 shot DrivingScene
+expect-readable
 wait-scene DrivingLostScene 10
 shot DrivingLostScene
+expect-readable
 tap btn_ok_normal.png
 wait-scene LocoSelectionScene 3
 tap Schnecki
@@ -71,6 +85,7 @@ lever -1
 wait-speed-below 1 3
 wait-scene DrivingWinScene 3
 shot DrivingWinScene
+expect-readable
 tap btn_ok_normal.png
 wait-animation 0 1 end 5
 wait-animation 0 2 start 20
