@@ -30,8 +30,9 @@ std::string Menu_AboutScene::GetVersionText(bool messeVersion) {
     if (messeVersion) {
         text += " Messeversion";
     }
-    text += "\n\nMore about the train set, the worlds and the crafting sheets: www.halvor-orba.example";
-    text += std::string("\n\nMade for young train drivers by the ") + railplay::kProductName + " team.";
+    Localization* texts = Localization::Instance();
+    text += "\n\n" + texts->LocalizeFormat("about_product", {railplay::kProductName});
+    text += "\n\n" + texts->LocalizeFormat("about_licence", {railplay::kProductName});
     return text;
 }
 

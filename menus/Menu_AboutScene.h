@@ -15,6 +15,8 @@ public:
     static engine::Scene* createScene();
 
     bool init() override;
+    // No link work while it shows; the connection icon shows the link's state as the screen opens.
+    void update(float dt) override {}
 
     void CreateVersionLabel();
     // The text the pop-up shows; the trade-fair build says so on its first line.

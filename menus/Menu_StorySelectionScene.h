@@ -12,6 +12,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    // No link work while it shows; the connection icon shows the link's state as the screen opens.
+    void update(float dt) override {}
 
     void SelectedStory(engine::Ref* sender);
     void MoreInfoButtonClicked(engine::Ref* sender);

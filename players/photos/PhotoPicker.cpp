@@ -1,5 +1,7 @@
 #include "players/photos/PhotoPicker.h"
 
+#include "content/Localization.h"
+
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -105,7 +107,7 @@ bool PhotoPicker::init() {
     SetBackgroundImage(ProfileWorldImages::Background());
     const std::string pictures = PicturesFolder::Resolve();
     m_pictures = PicturesFolder::List(pictures);
-    CreateSceneCaption(pictures);
+    CreateSceneCaption(Localization::Instance()->Localize("photo_picker_caption"));
     GetCaption()->enableOutline(engine::Color4B::BLACK, 2.0f);
 
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
@@ -117,7 +119,7 @@ bool PhotoPicker::init() {
     m_message->setPosition(origin.x + visible.width / 2.0f, origin.y + 40.0f);
     addChild(m_message, 2);
     if (m_pictures.empty()) {
-        ShowMessage("No PNG or JPEG pictures in \"" + pictures + "\"");
+        ShowMessage(Localization::Instance()->LocalizeFormat("photo_picker_no_pictures", {pictures}));
     }
     ShowPage(0);
     return true;
@@ -189,7 +191,7 @@ bool PhotoPicker::Choose(const std::string& picturePath) {
     const std::string error = PictureConverter::Convert(picturePath, target);
     if (!error.empty()) {
         std::cerr << "PhotoPicker: " << error << std::endl;
-        ShowMessage("\"" + BaseName(picturePath) + "\" is not a picture that can be used.");
+        ShowMessage(Localization::Instance()->LocalizeFormat("photo_picker_not_a_picture", {BaseName(picturePath)}));
         return false;
     }
     Leave(target);
