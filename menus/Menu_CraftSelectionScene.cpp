@@ -142,6 +142,9 @@ void Menu_CraftSelectionScene::UpdateMenu() {
     look.normalImage = "btn_empty_rectangle_normal.png";
     look.selectedImage = "btn_empty_rectangle_selected.png";
     look.scale = 0.9f;
+    // The longer languages' caption shrinks into the button rather than running over its edges.
+    look.fitText = true;
+    look.padding = engine::Size(40.0f, 30.0f);
     MenuItemImageFontSound* download = MenuFlowSupport::CreateButton(
         look, [this](engine::Ref* sender) { MenuItemSelectImagePressed(sender); });
     download->setTag(kDownloadTag);

@@ -22,6 +22,19 @@ bool breaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
 }
 
+// Closing punctuation of Chinese and Japanese text never starts a line: it stays with the
+// character before it.
+bool closesLine(char32_t c) {
+    switch (c) {
+    case 0x3001: case 0x3002: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011:
+    case 0xFF01: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F:
+    case 0x201D: case 0x2019: case 0x2026:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Straight-alpha "over" of an RGBA32 surface onto the pixel buffer at (left, top).
 void compositeOver(SDL_Surface* rendered, std::vector<std::uint8_t>& pixels, int width, int height, int left,
                    int top) {
@@ -98,6 +111,16 @@ const std::string& TextLayout::fontPathFor(int fontIndex) const {
     return m_fontPaths[fontIndex];
 }
 
+std::string TextLayout::getLineText(int index) const {
+    std::string text;
+    if (index >= 0 && index < getLineCount()) {
+        for (const Run& run : m_lines[static_cast<std::size_t>(index)].runs) {
+            text += run.text;
+        }
+    }
+    return text;
+}
+
 TextLayout::Line TextLayout::measureLine(const std::string& text) const {
     FontCache& fonts = FontCache::getInstance();
     TTF_Font* primary = fonts.getFont(m_fontPaths[0], m_pixelSize);
@@ -157,6 +180,9 @@ void TextLayout::wrapParagraph(const std::string& paragraph, float wrapWidth) {
         }
         pendingSpace.clear();
     };
+    // A character that breaks anywhere waits in the token, so that closing punctuation after it
+    // joins it rather than beginning the next line.
+    bool tokenBreaksAfter = false;
     for (std::size_t position = 0; position < paragraph.size();) {
         std::size_t length = 0;
         const char32_t codePoint = Utf8::decode(paragraph, position, length);
@@ -165,14 +191,22 @@ void TextLayout::wrapParagraph(const std::string& paragraph, float wrapWidth) {
         if (isSpace(codePoint)) {
             place(token);
             token.clear();
+            tokenBreaksAfter = false;
             if (!line.empty()) {
                 pendingSpace += character;
             }
+        } else if (closesLine(codePoint)) {
+            token += character;
         } else if (breaksAnywhere(codePoint)) {
             place(token);
-            token.clear();
-            place(character);
+            token = character;
+            tokenBreaksAfter = true;
         } else {
+            if (tokenBreaksAfter) {
+                place(token);
+                token.clear();
+                tokenBreaksAfter = false;
+            }
             token += character;
         }
     }

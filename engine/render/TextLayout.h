@@ -10,7 +10,8 @@
 namespace engine {
 
 // Text broken into lines and into runs per font: characters the main font lacks come from the
-// fallback font. Lines break at "\n" and, with a wrap width, at spaces and between CJK characters;
+// fallback font. Lines break at "\n" and, with a wrap width, at spaces and between CJK characters,
+// never before closing punctuation such as "。";
 // a word wider than the line stays whole so fitting loops see it overflow. Sizes are in pixels and
 // include the outline on every side.
 class TextLayout {
@@ -23,6 +24,8 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
+    // The text of one line as laid out, empty past the last.
+    std::string getLineText(int index) const;
 
     // RGBA pixels of getWidth() x getHeight(), lines aligned inside that width; false when there
     // is nothing to draw (empty text or no usable font).

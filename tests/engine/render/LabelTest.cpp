@@ -2,6 +2,7 @@
 
 #include "engine/render/FontCache.h"
 #include "engine/render/Label.h"
+#include "engine/render/TextLayout.h"
 
 using engine::Color4B;
 using engine::Label;
@@ -193,6 +194,24 @@ TEST_F(LabelTest, ChineseWrapsBetweenCharacters) {
     Label* label = Label::createWithTTF(text, kBlack, 30, Size(100, 0));
     EXPECT_GT(label->getLineCount(), 2);
     EXPECT_LE(label->getTextSize().width, 100.0f);
+}
+
+TEST_F(LabelTest, NoLineStartsWithClosingPunctuationAtAnyWidth) {
+    // "你好，小火车。我们出发吧！" (closing marks after every few characters), then a Latin word.
+    const std::string text = "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x8c\xe5\xb0\x8f\xe7\x81\xab\xe8\xbd\xa6\xe3\x80\x82"
+                             "\xe6\x88\x91\xe4\xbb\xac\xe5\x87\xba\xe5\x8f\x91\xe5\x90\xa7\xef\xbc\x81 railplay";
+    const std::string font = engine::FontCache::getInstance().resolveFontPath(kBlack);
+    for (const char* mark : {"\xef\xbc\x8c", "\xe3\x80\x82", "\xef\xbc\x81"}) {
+        for (int width = 35; width <= 400; width += 5) {
+            const engine::TextLayout layout(text, font, 30, 0, static_cast<float>(width));
+            std::string joined;
+            for (int i = 0; i < layout.getLineCount(); ++i) {
+                EXPECT_NE(layout.getLineText(i).rfind(mark, 0), 0u) << "line " << i << " at width " << width;
+                joined += layout.getLineText(i);
+            }
+            EXPECT_GE(joined.size() + 1, text.size()) << "only the blank before the Latin word may go, at " << width;
+        }
+    }
 }
 
 TEST_F(LabelTest, UmlautsRenderInTheMainFont) {
