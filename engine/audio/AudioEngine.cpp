@@ -34,6 +34,11 @@ bool AudioEngine::hasDevice() {
     return m_hasDevice;
 }
 
+bool AudioEngine::isDeviceMissing() {
+    open();
+    return m_deviceEnabled && !m_hasDevice;
+}
+
 void AudioEngine::open() {
     if (m_opened) {
         return;

@@ -22,6 +22,8 @@ public:
     // Takes effect when the device is next opened (first call, or after end()).
     void setDeviceEnabled(bool enabled) { m_deviceEnabled = enabled; }
     bool hasDevice();
+    // Sound was wanted but no device could be opened: the player hears nothing.
+    bool isDeviceMissing();
 
     void setRecording(bool recording) { m_recording = recording; }
     bool isRecording() const { return m_recording; }

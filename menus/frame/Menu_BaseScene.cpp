@@ -4,6 +4,7 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
+#include "engine/audio/AudioEngine.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
@@ -134,8 +135,33 @@ float Menu_BaseScene::GetHeaderScale() const {
     return m_header != nullptr ? m_header->getScale() : 1.0f;
 }
 
+bool Menu_BaseScene::s_soundNoticeShown = false;
+
+void Menu_BaseScene::ShowSoundNoticeOnce() {
+    if (s_soundNoticeShown || !engine::AudioEngine::getInstance().isDeviceMissing()) {
+        return;
+    }
+    s_soundNoticeShown = true;
+    MenuItemImageFontSound* notice = MenuItemImageFontSound::create(
+        Localization::Instance()->Localize("no_sound_device"), 30.0f, "btn_empty_rectangle_normal.png",
+        "btn_empty_rectangle_selected.png", [this](engine::Ref*) {
+            m_soundNotice->removeFromParent();
+            m_soundNotice = nullptr;
+        },
+        engine::Size(40.0f, 20.0f));
+    notice->setName("no_sound_device");
+    notice->UseSound(false);
+    notice->SetTextColors(engine::Color4B::BLACK, engine::Color4B::BLACK);
+    notice->setScale(0.8f);
+    m_soundNotice = engine::Menu::create(notice);
+    m_soundNotice->setPosition(Origin().x + Visible().width / 2.0f,
+                               Origin().y + notice->getContentSize().height * 0.8f / 2.0f + 10.0f);
+    addChild(m_soundNotice, kLocoLabelZ + 1);
+}
+
 void Menu_BaseScene::onEnter() {
     engine::Layer::onEnter();
+    ShowSoundNoticeOnce();
     Network& network = Network::Instance();
     network.clearBuffer();
     AddObservers();

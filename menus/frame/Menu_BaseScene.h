@@ -94,6 +94,12 @@ public:
     void CustomCallbackCall() override;
     void CustomCallbackCallButtonPressed(int button) override;
 
+    // Once a run, on the first screen that opens: a small notice that the game plays without sound
+    // because no sound device opened; a tap takes it away.
+    void ShowSoundNoticeOnce();
+    static void ForgetSoundNotice() { s_soundNoticeShown = false; }
+    engine::Menu* GetSoundNotice() const { return m_soundNotice; }
+
     void CreateWifiIcon();
     void updateWifiIcon();
     void UpdateUserInteractionTimer(float dt);
@@ -154,4 +160,6 @@ private:
     engine::Sprite* m_logo = nullptr;
     engine::Sprite* m_background = nullptr;
     engine::Label* m_caption = nullptr;
+    engine::Menu* m_soundNotice = nullptr;
+    static bool s_soundNoticeShown;
 };

@@ -10,6 +10,7 @@
 #include "driving/practice/DrivingPracticeStateData.h"
 #include "menus/frame/PopupController.h"
 #include "menus/frame/TriggerButton.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -558,6 +559,38 @@ TEST_F(MenuBaseSceneTest, ConnectionIconFollowsTheLinkAndChangesOnlyOnAChange) {
     step(40);
     EXPECT_EQ(icon->getTag(), 1) << "no answer for half a second";
     EXPECT_EQ(icon->getTexture(), disabled);
+}
+
+TEST_F(MenuBaseSceneTest, WithoutASoundDeviceTheFirstScreenSaysSoOnceAndATapTakesItAway) {
+    writeImage("btn_empty_rectangle_normal.png", 420, 100);
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    const char* const driver = "railplay-no-such-driver";
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    audio.end();
+    audio.setDeviceEnabled(true);
+    Menu_BaseScene::ForgetSoundNotice();
+    FrameScene* first = showFrame();
+    const bool missing = audio.isDeviceMissing();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.setDeviceEnabled(false);
+    audio.end();
+    ASSERT_TRUE(missing);
+    ASSERT_NE(first->GetSoundNotice(), nullptr);
+    EXPECT_TRUE(tap("no_sound_device"));
+    step();
+    EXPECT_EQ(first->GetSoundNotice(), nullptr);
+    EXPECT_EQ(find("no_sound_device"), nullptr);
+
+    // The next screen plays on without it.
+    audio.setDeviceEnabled(true);
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    FrameScene* second = FrameScene::create();
+    director()->replaceScene(Menu_BaseScene::createSceneWithLayer(second));
+    step();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.setDeviceEnabled(false);
+    audio.end();
+    EXPECT_EQ(second->GetSoundNotice(), nullptr);
 }
 
 TEST_F(MenuBaseSceneTest, WithoutTradeFairModeTheIdleTimerNeverRuns) {

@@ -98,7 +98,7 @@ TEST(LocalisationXml, HasEveryKeyTheGameNames) {
         ++count;
         EXPECT_EQ(texts.count(key), 1u) << key;
     }
-    EXPECT_EQ(count, 292u);
+    EXPECT_EQ(count, 293u);
 }
 
 TEST(LocalisationXml, HasEveryKeyTheLineFilesName) {
