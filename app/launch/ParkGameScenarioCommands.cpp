@@ -72,7 +72,7 @@ void AddGuests(GameSetup& setup, int players) {
                                                     engine::Color3B(0, 255, 0), engine::Color3B(0, 0, 255)};
     for (int i = 0; i < players; ++i) {
         auto guest = std::make_unique<PlayerProfileData>();
-        guest->name = Localization::Instance()->Localize("player") + std::to_string(i + 1);
+        guest->name = Localization::Instance()->Localize("player") + " " + std::to_string(i + 1);
         guest->color = colours[static_cast<std::size_t>(i) % colours.size()];
         setup.players.push_back(GOD::Instance()->AdoptGuestPlayer(std::move(guest)));
     }

@@ -127,7 +127,7 @@ shot DrivingPassengerScene
 station layout 3
 start-level dg4_story 2
 wait-scene LocoSelectionScene 30
-tap btn_ice_normal.png
+tap ICE
 wait-scene TaskScene 3
 wait-at-start 60
 tap start
@@ -142,7 +142,7 @@ seconds 1
 shot NoteViewController
 start-level dg5_story 2
 wait-scene LocoSelectionScene 30
-tap btn_ice_normal.png
+tap ICE
 wait-scene TaskScene 3
 wait-at-start 60
 tap start

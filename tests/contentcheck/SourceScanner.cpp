@@ -150,6 +150,10 @@ bool SourceScanner::joinsWithoutBlank(const std::vector<Token>& tokens, size_t c
     if (closing + 2 >= tokens.size() || !tokens[closing + 1].is("+"))
         return false;
     const Token& next = tokens[closing + 2];
+    // A named constant (kBreak) is a separator the code chose; only its value could tell.
+    if (next.kind == Token::Kind::Identifier && next.text.size() > 1 && next.text[0] == 'k' &&
+        std::isupper(static_cast<unsigned char>(next.text[1])) != 0)
+        return false;
     if (next.kind != Token::Kind::String)
         return true;
     // A literal that starts with a letter or a digit runs into the text; one that starts with a

@@ -43,7 +43,7 @@ public:
         std::vector<Found> lookups;
         // Keys whose text the code joins straight to what follows, with no blank of its own
         // (`Localize("you_get") + count`): in a language with blanks between words the text must
-        // end in one.
+        // end in one. A named constant that follows (`+ kBreak`) counts as a separator.
         std::vector<Found> joinedBeforeText;
     };
 

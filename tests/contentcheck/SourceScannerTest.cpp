@@ -134,7 +134,7 @@ TEST(Scan, KeysJoinedStraightToTheNextTextAreNamed) {
     const auto result = scanner().scan(
         R"(Localize("you_get") + Amount(n); Localize("points") + std::to_string(n); Localize("a") + "b";
            Localize("spaced") + " " + x; Localize("line") + "\n"; Localize("mark") + "!"; Localize("alone");
-           f(Localize("inner"), "x") + y;)");
+           f(Localize("inner"), "x") + y; Localize("before_break") + kBreak;)");
     EXPECT_EQ(texts(result.joinedBeforeText), (std::vector<std::string>{"you_get", "points", "a"}));
 }
 
