@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+// Every screen's captions are checked for size after its shot (expect-readable), except the passenger
+// map, the deduction game's screens (a Spanish station name) and the two balancing task lists,
+// whose small captions are their own folders' to fix.
 const char* Tour::script() {
     return R"(wait-connected 5
 wait-scene IntroScene 2
@@ -97,19 +100,23 @@ bag-drive 120
 drag-code wrong
 seconds 1
 shot DragBagsViewController
+expect-readable
 enter-code
 shot DragBagsViewController_checked
+expect-readable
 drive dg3_story 2
 wait-scene DrivingLabyrinthScene 3
 wait-driving 60
 chase-leg 120
 maze-step right 10
 shot LabyrinthViewController
+expect-readable
 drive fg3_story 3
 wait-driving 60
 reaction-answer 60 button
 seconds 0.8
 shot DrivingReactionScene
+expect-readable
 station layout 2
 drive fg4_story 2
 wait-driving 30
@@ -120,6 +127,7 @@ seconds 2
 lever -1
 wait-speed-below 1 5
 shot DrivingMemoryScene
+expect-readable
 drive fg5_story 2
 wait-driving 30
 seconds 8
@@ -154,6 +162,7 @@ lever -1
 wait-speed-below 1 3
 wait-question 5
 shot DrivingShellGameScene
+expect-readable
 station layout 0
 setting siplayer0fg2_game1 true
 open-world-choice
@@ -165,14 +174,17 @@ wait-scene Menu_StoryHomeScene 2
 tap games
 wait-scene Menu_GameSelectionScene 2
 shot Menu_GameSelectionScene
+expect-readable
 tap game_fg2
 wait-scene Menu_GameModeSelectionScene 2
 shot Menu_GameModeSelectionScene
+expect-readable
 tap solo
 wait-scene Menu_LocoSelectionScene 2
 tap Norma
 wait-scene Menu_ChooseDifficultyScene 2
 shot Menu_ChooseDifficultyScene
+expect-readable
 tap hard
 wait-scene Menu_BalancingTaskSelection 2
 frames 2
@@ -181,6 +193,7 @@ tap task0
 wait-scene BalancingExplanation 10
 frames 2
 shot BalancingExplanation
+expect-readable
 wait-at-start 60
 tap btn_ok_normal.png
 wait-scene TaskScene 5
@@ -191,9 +204,11 @@ wait-driving 60
 play-round 120
 frames 2
 shot DrivingBalanceScene
+expect-readable
 answer yes
 wait-scene DrivingPractice_ValuationScreen 5
 shot DrivingPractice_ValuationScreen
+expect-readable
 tap btn_ok_normal.png
 wait-scene BalancingExplanation 10
 wait-at-start 60
@@ -207,13 +222,16 @@ play-round 120
 answer no
 wait-scene DrivingPractice_TryItAgain 5
 shot DrivingPractice_TryItAgain
+expect-readable
 tap btn_ok_normal.png
 wait-scene DrivingPractice_EndValuationScreen 5
 shot DrivingPractice_EndValuationScreen
+expect-readable
 touch 512 384
 wait-scene Menu_HighscoreScene 5
 frames 2
 shot Menu_HighscoreScene
+expect-readable
 tap btn_ok_normal.png
 wait-scene Menu_StoryHomeScene 5
 tap games
@@ -223,6 +241,7 @@ wait-scene Menu_GameModeSelectionScene 2
 tap ranking
 wait-scene Highscore_ChooseDifficultyScene 2
 shot Highscore_ChooseDifficultyScene
+expect-readable
 tap hard
 wait-scene Highscore_BalancingTaskSelection 2
 frames 2
@@ -231,6 +250,7 @@ tap task0
 wait-scene HighscoreScene 2
 frames 2
 shot HighscoreScene
+expect-readable
 )";
 }
 
