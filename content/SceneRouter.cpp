@@ -79,8 +79,8 @@ void SceneRouter::OpenAnimationScene(LevelData* level, AnimationData* animation)
     SceneRequest request;
     request.level = level;
     request.animation = animation;
-    Present(CreateScene(SceneKey::Animation, request), animation != nullptr ? animation->transitionDuration : 0.0f,
-            false);
+    Present(CreateScene(SceneKey::Animation, request),
+            animation != nullptr ? animation->transitionDuration : 0.0f, false);
 }
 
 void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation) const {
@@ -88,8 +88,8 @@ void SceneRouter::PushAnimationScene(LevelData* level, AnimationData* animation)
     request.level = level;
     request.animation = animation;
     request.pushed = true;
-    Present(CreateScene(SceneKey::Animation, request), animation != nullptr ? animation->transitionDuration : 0.0f,
-            true);
+    Present(CreateScene(SceneKey::Animation, request),
+            animation != nullptr ? animation->transitionDuration : 0.0f, true);
 }
 
 void SceneRouter::OpenExplanationScene(XMLObject* finished, LevelData* level, ExplanationType type) const {

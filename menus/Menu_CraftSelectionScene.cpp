@@ -4,7 +4,6 @@
 #include "content/StoryData.h"
 #include "content/explanations/CraftingDataProvider.h"
 #include "content/explanations/ExplanationDataProvider.h"
-#include "menus/frame/PopupController.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/UserDefault.h"
@@ -12,6 +11,7 @@
 #include "menus/MenuFlowSupport.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
+#include "menus/frame/PopupController.h"
 
 #include <algorithm>
 

@@ -74,11 +74,13 @@ bool Menu_LevelDetailSelectionScene::init() {
     const engine::Size visible = MenuFlowSupport::VisibleSize();
     const float bandHeight = 0.3f * visible.height;
     engine::DrawNode* band = engine::DrawNode::create();
-    band->drawSolidRect(engine::Vec2(origin.x, origin.y + 0.05f * visible.height),
-                        engine::Vec2(origin.x + visible.width, origin.y + 0.05f * visible.height + bandHeight),
-                        engine::Color4F(1.0f, 1.0f, 1.0f, 0.7f));
+    band->drawSolidRect(
+        engine::Vec2(origin.x, origin.y + 0.05f * visible.height),
+        engine::Vec2(origin.x + visible.width, origin.y + 0.05f * visible.height + bandHeight),
+        engine::Color4F(1.0f, 1.0f, 1.0f, 0.7f));
     addChild(band, 0);
-    m_levelMenu->setPosition(origin.x + visible.width / 2.0f, origin.y + 0.05f * visible.height + bandHeight / 2.0f);
+    m_levelMenu->setPosition(origin.x + visible.width / 2.0f,
+                             origin.y + 0.05f * visible.height + bandHeight / 2.0f);
     addChild(m_levelMenu, 1);
     CreateNavigationButtons(true, false, true, true, false, true);
     return true;

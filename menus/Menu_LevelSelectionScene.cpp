@@ -9,8 +9,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "menus/MenuFlowSupport.h"
-#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_LevelDetailSelectionScene.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/SoundItemSupport.h"
 
 namespace {

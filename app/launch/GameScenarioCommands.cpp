@@ -194,7 +194,8 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
     runner.addCommand("expect-text-part", 1, -1, [](const ScenarioLine& line) -> CommandResult {
         const std::string text = line.rest(1);
         const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene && findVisibleLabelWith(*scene, text) ? "" : "no visible label contains \"" + text + "\"";
+        return scene && findVisibleLabelWith(*scene, text) ? ""
+                                                           : "no visible label contains \"" + text + "\"";
     });
     runner.addCommand("expect-readable", 0, 1, [](const ScenarioLine& line) -> CommandResult {
         double minimum = 14.0;
@@ -207,7 +208,9 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         std::string listed;
         for (const std::string& caption : small)
             listed += (listed.empty() ? "" : ", ") + caption;
-        return small.empty() ? "" : "captions smaller than " + std::to_string(std::lround(minimum)) + " points: " + listed;
+        return small.empty()
+                   ? ""
+                   : "captions smaller than " + std::to_string(std::lround(minimum)) + " points: " + listed;
     });
     runner.addCommand("screenshot", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         return harness.saveScreenshot(line.words[1]) ? "" : "could not write " + line.words[1];

@@ -39,8 +39,8 @@ MenuItemImageFontSound* LocoSelectionScene::CreateLocoItem(int locoType) {
         m_level->story != nullptr ? m_level->story->locos[static_cast<size_t>(locoType)] : StoryData::Loco();
     // The name under the loco's picture, as in the single games' loco choice.
     MenuItemImageFontSound* item = MenuItemImageFontSound::create(
-        loco.name, 25.0f, loco.button, loco.buttonInactive, [this, locoType](engine::Ref*) { LocoPressed(locoType); },
-        engine::Size::ZERO, kNameY);
+        loco.name, 25.0f, loco.button, loco.buttonInactive,
+        [this, locoType](engine::Ref*) { LocoPressed(locoType); }, engine::Size::ZERO, kNameY);
     item->setName(loco.name.empty() ? loco.button : loco.name);
     item->setTag(locoType);
     return item;

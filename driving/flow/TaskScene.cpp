@@ -7,10 +7,9 @@
 #include "content/RailroadTrigger.h"
 #include "content/SceneRouter.h"
 #include "content/StateData.h"
+#include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
-#include "menus/frame/PopupController.h"
-#include "content/StateTypeRegistry.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
@@ -23,6 +22,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Menu.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/PopupController.h"
 #include "menus/frame/SoundItemSupport.h"
 
 #include <sstream>
