@@ -181,8 +181,7 @@ void Menu_MultiplayerPlayerSelectionScene::ColorPressed(std::size_t colorIndex) 
 
 void Menu_MultiplayerPlayerSelectionScene::StartGame() {
     GOD::Instance()->InitStartMPLevel();
-    if (engine::Scene* loco =
-            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::LocoSelection)) {
+    if (engine::Scene* loco = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::LocoSelection)) {
         engine::Director::getInstance()->pushScene(engine::TransitionFade::create(0.5f, loco));
     }
 }

@@ -4,17 +4,12 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
-#include "engine/audio/AudioEngine.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
 #include "content/StoryDataProvider.h"
 #include "content/explanations/TutorialDataProvider.h"
-#include "menus/frame/EmergencyStopKeys.h"
-#include "menus/frame/EmergencyStopNotice.h"
-#include "menus/frame/HoldToOpenButton.h"
-#include "menus/frame/PopupController.h"
-#include "menus/frame/TriggerButton.h"
 #include "engine/actions/TintTo.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -29,9 +24,14 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "link/DetectorData.h"
 #include "link/Network.h"
+#include "menus/frame/EmergencyStopKeys.h"
+#include "menus/frame/EmergencyStopNotice.h"
+#include "menus/frame/HoldToOpenButton.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
+#include "menus/frame/PopupController.h"
 #include "menus/frame/SoundItemSupport.h"
+#include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
 
 #include <cmath>
@@ -144,7 +144,8 @@ void Menu_BaseScene::ShowSoundNoticeOnce() {
     s_soundNoticeShown = true;
     MenuItemImageFontSound* notice = MenuItemImageFontSound::create(
         Localization::Instance()->Localize("no_sound_device"), 30.0f, "btn_empty_rectangle_normal.png",
-        "btn_empty_rectangle_selected.png", [this](engine::Ref*) {
+        "btn_empty_rectangle_selected.png",
+        [this](engine::Ref*) {
             m_soundNotice->removeFromParent();
             m_soundNotice = nullptr;
         },
@@ -261,10 +262,10 @@ void Menu_BaseScene::LayOutRightMenu() {
         item->setPositionX(x + w * item->getAnchorPoint().x);
         x += w + p;
     }
-    const float iconLeft = m_wifiIcon != nullptr
-                               ? m_wifiIcon->getPositionX() - m_wifiIcon->getContentSize().width *
-                                                                  m_wifiIcon->getScaleX() / 2.0f
-                               : Origin().x + Visible().width;
+    const float iconLeft =
+        m_wifiIcon != nullptr
+            ? m_wifiIcon->getPositionX() - m_wifiIcon->getContentSize().width * m_wifiIcon->getScaleX() / 2.0f
+            : Origin().x + Visible().width;
     m_rightMenu->setPositionX(iconLeft - p - width / 2.0f);
 }
 
@@ -294,15 +295,14 @@ void Menu_BaseScene::CreateNavigationButtons(bool back, bool exit, bool about, b
             CreateHeaderButton("menu", 20.0f, "btn_Menue", &Menu_BaseScene::menuButtonPressed));
     }
     if (world) {
-        leftItems.push_back(CreateHeaderButton("select_level", 20.0f, "btn_World",
-                                               &Menu_BaseScene::LevelButtonPressed));
+        leftItems.push_back(
+            CreateHeaderButton("select_level", 20.0f, "btn_World", &Menu_BaseScene::LevelButtonPressed));
     }
     if (exit) {
         rightItems.push_back(
             CreateHeaderButton("exit", 20.0f, "btn_Exit", &Menu_BaseScene::CloseButtonPressed));
     }
-    m_rulesButton =
-        CreateHeaderButton("rules", 18.0f, "btn_Rules", &Menu_BaseScene::RulesButtonPressed);
+    m_rulesButton = CreateHeaderButton("rules", 18.0f, "btn_Rules", &Menu_BaseScene::RulesButtonPressed);
     m_rulesButton->setVisible(false);
     m_rulesButton->setEnabled(false);
     rightItems.push_back(m_rulesButton);
@@ -341,10 +341,9 @@ void Menu_BaseScene::CreateWifiIcon() {
     const engine::Size visible = Visible();
     // At the header's right end, the header buttons to its left.
     m_wifiIcon->setScale(s);
-    m_wifiIcon->setPosition(origin.x + visible.width - m_wifiIcon->getContentSize().width * s / 2.0f -
-                                std::trunc(7.0f * s),
-                            origin.y + visible.height - m_wifiIcon->getContentSize().height / 2.0f -
-                                std::trunc(7.0f * s));
+    m_wifiIcon->setPosition(
+        origin.x + visible.width - m_wifiIcon->getContentSize().width * s / 2.0f - std::trunc(7.0f * s),
+        origin.y + visible.height - m_wifiIcon->getContentSize().height / 2.0f - std::trunc(7.0f * s));
     addChild(m_wifiIcon, kHeaderButtonsZ);
     updateWifiIcon();
 }
@@ -603,8 +602,7 @@ void Menu_BaseScene::menuButtonPressed(engine::Ref* sender) {
 void Menu_BaseScene::LevelButtonPressed(engine::Ref* sender) {
     engine::Director* director = engine::Director::getInstance();
     director->popToRootScene();
-    if (engine::Scene* scene =
-            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StorySelection)) {
+    if (engine::Scene* scene = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::StorySelection)) {
         director->replaceScene(scene);
     }
 }
@@ -616,8 +614,7 @@ void Menu_BaseScene::CloseButtonPressed(engine::Ref* sender) {
 void Menu_BaseScene::ChangeProfileButtonPressed(engine::Ref* sender) {
     engine::Director* director = engine::Director::getInstance();
     director->popToRootScene();
-    if (engine::Scene* scene =
-            SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::SelectProfile)) {
+    if (engine::Scene* scene = SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::SelectProfile)) {
         director->replaceScene(scene);
     }
 }

@@ -191,7 +191,8 @@ bool PhotoPicker::Choose(const std::string& picturePath) {
     const std::string error = PictureConverter::Convert(picturePath, target);
     if (!error.empty()) {
         std::cerr << "PhotoPicker: " << error << std::endl;
-        ShowMessage(Localization::Instance()->LocalizeFormat("photo_picker_not_a_picture", {BaseName(picturePath)}));
+        ShowMessage(
+            Localization::Instance()->LocalizeFormat("photo_picker_not_a_picture", {BaseName(picturePath)}));
         return false;
     }
     Leave(target);

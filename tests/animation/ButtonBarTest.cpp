@@ -1,7 +1,7 @@
 #include "LevelFixture.h"
 
-#include "engine/ui/Menu.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/Menu_BaseScene.h"
@@ -45,7 +45,8 @@ TEST_P(ButtonBar, HoldsTheFlaggedButtonsAtTheTopLeft) {
         EXPECT_EQ(item->getOpacity(), 150);
         // The caption beside the button's icon and inside the button.
         const engine::Label* caption = static_cast<MenuItemImageFontSound*>(item)->GetLabel();
-        const float left = caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
+        const float left =
+            caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
         EXPECT_GE(left, Menu_BaseScene::kIconButtonCaptionX) << item->getName();
         EXPECT_LE(left + caption->getContentSize().width, item->getContentSize().width) << item->getName();
     }

@@ -36,7 +36,7 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"valuationWithoutBackground", 1, Role::KeyTable},
     {"valuationWithoutBackground", 2, Role::KeyTable},
     {"captionKey", 0, Role::KeyField}, // the games' captions in their state-type rows
-    {"sheets", 1, Role::KeyTable},    // the crafting sheets' names
+    {"sheets", 1, Role::KeyTable},     // the crafting sheets' names
     // The menus' button rows: caption first.
     {"kHomeButtons", 0, Role::KeyTable},
     {"kModeButtons", 0, Role::KeyTable},
@@ -155,9 +155,9 @@ std::vector<std::string> obstaclePictures() {
 // The reaction game's spoken prompts: a prefix and a number from 0 below the set's size.
 std::vector<std::string> reactionPrompts() {
     const std::pair<const char*, int> sets[] = {
-        {"p_eingang1.", 2}, {"p_raketenk1.", 2}, {"p_riesenr1.", 2},  {"p_stop1.", 4},  {"m_stop1.", 3},
-        {"p_hoechstg1.", 3}, {"m_hoechstg1.", 3}, {"p_sschalter1.", 4}, {"m_sschalter1.", 4},
-        {"p_weiter1.", 3},  {"m_weiter1.", 3}};
+        {"p_eingang1.", 2},   {"p_raketenk1.", 2}, {"p_riesenr1.", 2},  {"p_stop1.", 4},
+        {"m_stop1.", 3},      {"p_hoechstg1.", 3}, {"m_hoechstg1.", 3}, {"p_sschalter1.", 4},
+        {"m_sschalter1.", 4}, {"p_weiter1.", 3},   {"m_weiter1.", 3}};
     std::vector<std::string> names;
     for (const auto& [prefix, count] : sets)
         for (int k = 0; k < count; ++k)
@@ -184,15 +184,19 @@ const std::vector<BuiltName>& builtNames() {
         {"driving/flow/TaskScene.cpp", "_f.png", arrowPictures("_f.png")},
         {"driving/flow/TaskScene.cpp", ".png", obstaclePictures()},
         // The memory cards' layouts, by the number of cards.
-        {"games/park/memory/DrivingMemoryStateData.cpp", ".png",
+        {"games/park/memory/DrivingMemoryStateData.cpp",
+         ".png",
          {"railroad_layout_2_with_cards_14.png", "railroad_layout_2_with_cards_20.png",
           "railroad_layout_2_with_cards_26.png"}},
         // The obstacle on the passenger map, at station A to E.
-        {"games/park/passenger/MapViewController.cpp", ".png",
-         {"railroad_layout_2_obstacle_0.png", "railroad_layout_2_obstacle_1.png", "railroad_layout_2_obstacle_2.png",
-          "railroad_layout_2_obstacle_3.png", "railroad_layout_2_obstacle_4.png"}},
+        {"games/park/passenger/MapViewController.cpp",
+         ".png",
+         {"railroad_layout_2_obstacle_0.png", "railroad_layout_2_obstacle_1.png",
+          "railroad_layout_2_obstacle_2.png", "railroad_layout_2_obstacle_3.png",
+          "railroad_layout_2_obstacle_4.png"}},
         // The bags of the bag code game, by the colours of its bag sets.
-        {"games/detective/bag/BagData.h", ".png",
+        {"games/detective/bag/BagData.h",
+         ".png",
          {"bag_red.png", "bag_blue.png", "bag_yellow.png", "bag_green.png", "bag_lila.png"}},
         // The chase's mazes: twenty of each size.
         {"games/detective/labyrinth/LabyrinthViewController.cpp", ".png", mazePictures()},
@@ -364,7 +368,8 @@ TEST_F(CodeNamesCheck, EveryTextJoinedToTheNextEndsInABlankWhereWordsHaveBlanks)
             if (language.rfind("zh", 0) == 0 || text.empty())
                 continue;
             if (text.back() != ' ' && text.back() != '\n')
-                problems.push_back(joined.where + ": " + joined.name + " in " + language + " \"" + text + "\"");
+                problems.push_back(joined.where + ": " + joined.name + " in " + language + " \"" + text +
+                                   "\"");
         }
     }
     EXPECT_TRUE(problems.empty()) << problems.size()

@@ -4,10 +4,10 @@
 #include "content/Localization.h"
 #include "driving/IntroScene.h"
 #include "driving/ScaffoldingScenes.h"
-#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "link/Network.h"
+#include "menus/frame/PopupController.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -21,15 +21,15 @@ namespace {
 
 const Datagram kHardwareInformation = {0x06, 0x00, 0x1A, 0x00, 0x01, 0x02};
 
-
 class IntroSceneTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
         writeFramePictures();
         using Key = SceneRouter::SceneKey;
-        RegisterEach(std::initializer_list<Key>{Key::Download, Key::StoryHome, Key::StorySelection},
-                     [](Key scene, const SceneRequest&) { return MarkedScene(SceneRouter::SceneName(scene)); });
+        RegisterEach(
+            std::initializer_list<Key>{Key::Download, Key::StoryHome, Key::StorySelection},
+            [](Key scene, const SceneRequest&) { return MarkedScene(SceneRouter::SceneName(scene)); });
     }
 
     IntroScene* showIntro() {

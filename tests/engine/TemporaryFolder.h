@@ -37,8 +37,8 @@ public:
         std::error_code error;
         std::filesystem::remove_all(m_path, error);
         const std::string children = m_stem + "-";
-        for (std::filesystem::directory_iterator entry(m_path.parent_path(), error), end; !error && entry != end;
-             entry.increment(error)) {
+        for (std::filesystem::directory_iterator entry(m_path.parent_path(), error), end;
+             !error && entry != end; entry.increment(error)) {
             if (entry->path().filename().string().rfind(children, 0) == 0) {
                 std::filesystem::remove_all(entry->path(), error);
             }

@@ -108,11 +108,12 @@ TEST_P(MoreInfo, PushesTheFirstLevelOfTheWorldsMoreInfoLineWithALevel) {
     AddLine(catalogue().moreInfoLines, 1, 0, 2);
     StoryData* park = GetParam().withLevelledLine ? AddLine(catalogue().moreInfoLines, 0, 1, 2) : nullptr;
     std::vector<LevelData*> pushed;
-    SceneRouter::Instance()->Register(SceneRouter::SceneKey::Animation, [&pushed](const SceneRequest& r) -> engine::Scene* {
-        EXPECT_TRUE(r.pushed);
-        pushed.push_back(r.level);
-        return nullptr;
-    });
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::Animation,
+                                      [&pushed](const SceneRequest& r) -> engine::Scene* {
+                                          EXPECT_TRUE(r.pushed);
+                                          pushed.push_back(r.level);
+                                          return nullptr;
+                                      });
     Run(Menu_StorySelectionScene::createScene());
     ASSERT_TRUE(tap("more_info"));
     step(2);

@@ -1,16 +1,16 @@
-#include "tests/support/RouterStubs.h"
 #include "tests/menus/MainFlowMenuTest.h"
+#include "tests/support/RouterStubs.h"
 
-#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_AboutScene.h"
 #include "menus/Menu_FreePlayingScene.h"
 #include "menus/Menu_InstructionRailScene.h"
 #include "menus/Menu_LevelSelectionScene.h"
 #include "menus/Menu_StoryHomeScene.h"
+#include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/PopupController.h"
 
 namespace {
 

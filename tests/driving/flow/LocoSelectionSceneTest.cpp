@@ -18,10 +18,11 @@ protected:
         FlowSceneTest::SetUp();
         play(0);
         m_level = addLevel(1);
-        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Task, [this](const SceneRequest& r) -> engine::Scene* {
-            m_taskOpened.push_back(r.level);
-            return nullptr;
-        });
+        SceneRouter::Instance()->Register(SceneRouter::SceneKey::Task,
+                                          [this](const SceneRequest& r) -> engine::Scene* {
+                                              m_taskOpened.push_back(r.level);
+                                              return nullptr;
+                                          });
     }
 
     void showSelection() {

@@ -1,17 +1,17 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "app/launch/DriveLauncher.h"
-#include "tests/support/RouterStubs.h"
 #include "content/StateTypeRegistry.h"
 #include "driving/cab/DrivingBaseScene.h"
+#include "tests/support/RouterStubs.h"
 
 #include "driving/conditions/AIDriveToPositionCondition.h"
-#include "menus/frame/PopupController.h"
-#include "driving/practice/DrivingScene.h"
 #include "driving/flow/TaskScene.h"
+#include "driving/practice/DrivingScene.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/PopupController.h"
 
 #include <string>
 #include <vector>
@@ -158,7 +158,8 @@ TEST_F(TaskSceneTest, BadgeCaptionsSitBesideTheirIconsAndTheBadgesOnTheScreen) {
     for (MenuItemImageFontSound* badge : {m_task->GetTimeItem(), m_task->GetPrecisionItem()}) {
         ASSERT_NE(badge, nullptr);
         const engine::Label* caption = badge->GetLabel();
-        const float left = caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
+        const float left =
+            caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
         const float right = left + caption->getContentSize().width;
         const float width = badge->getContentSize().width;
         SCOPED_TRACE(caption->getString());
@@ -315,8 +316,9 @@ std::string DrivingLayerOf(const engine::Scene* scene) {
 TEST_F(TaskSceneTest, TaskScreenAndDriveCommandOpenTheSameSceneForEveryStateType) {
     for (const StateTypeRow* row : StateTypeRegistry::Instance()->Rows()) {
         const std::string file = "type_" + row->xmlName + ".xml";
-        folder().write(file, "<storyline><storyname>" + row->xmlName + "</storyname><level id=\"1\"><state type=\"" +
-                            row->xmlName + "\"><targetPosition position=\"1\"/></state></level></storyline>");
+        folder().write(file, "<storyline><storyname>" + row->xmlName +
+                                 "</storyname><level id=\"1\"><state type=\"" + row->xmlName +
+                                 "\"><targetPosition position=\"1\"/></state></level></storyline>");
         std::string error;
         LevelData* level = PrepareStoryLevel(file, 1, folder().path(), error);
         ASSERT_NE(level, nullptr) << error;

@@ -198,8 +198,9 @@ TEST_F(LabelTest, ChineseWrapsBetweenCharacters) {
 
 TEST_F(LabelTest, NoLineStartsWithClosingPunctuationAtAnyWidth) {
     // "你好，小火车。我们出发吧！" (closing marks after every few characters), then a Latin word.
-    const std::string text = "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x8c\xe5\xb0\x8f\xe7\x81\xab\xe8\xbd\xa6\xe3\x80\x82"
-                             "\xe6\x88\x91\xe4\xbb\xac\xe5\x87\xba\xe5\x8f\x91\xe5\x90\xa7\xef\xbc\x81 railplay";
+    const std::string text =
+        "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x8c\xe5\xb0\x8f\xe7\x81\xab\xe8\xbd\xa6\xe3\x80\x82"
+        "\xe6\x88\x91\xe4\xbb\xac\xe5\x87\xba\xe5\x8f\x91\xe5\x90\xa7\xef\xbc\x81 railplay";
     const std::string font = engine::FontCache::getInstance().resolveFontPath(kBlack);
     for (const char* mark : {"\xef\xbc\x8c", "\xe3\x80\x82", "\xef\xbc\x81"}) {
         for (int width = 35; width <= 400; width += 5) {
@@ -209,7 +210,8 @@ TEST_F(LabelTest, NoLineStartsWithClosingPunctuationAtAnyWidth) {
                 EXPECT_NE(layout.getLineText(i).rfind(mark, 0), 0u) << "line " << i << " at width " << width;
                 joined += layout.getLineText(i);
             }
-            EXPECT_GE(joined.size() + 1, text.size()) << "only the blank before the Latin word may go, at " << width;
+            EXPECT_GE(joined.size() + 1, text.size())
+                << "only the blank before the Latin word may go, at " << width;
         }
     }
 }

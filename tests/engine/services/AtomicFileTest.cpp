@@ -95,8 +95,8 @@ namespace {
 std::vector<std::string> foldersOfThisTest() {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        if (entry.path().filename().string().find("TemporaryFolderTest-DeathTestChildrenLeaveNothingBehind") !=
-            std::string::npos)
+        if (entry.path().filename().string().find(
+                "TemporaryFolderTest-DeathTestChildrenLeaveNothingBehind") != std::string::npos)
             found.push_back(entry.path().filename().string());
     return found;
 }

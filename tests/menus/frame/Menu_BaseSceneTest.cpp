@@ -8,8 +8,6 @@
 #include "content/explanations/TutorialDataProvider.h"
 #include "content/explanations/TutorialDataSet.h"
 #include "driving/practice/DrivingPracticeStateData.h"
-#include "menus/frame/PopupController.h"
-#include "menus/frame/TriggerButton.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
@@ -21,6 +19,8 @@
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/Menu_BaseScene.h"
+#include "menus/frame/PopupController.h"
+#include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
 #include "tests/link/FakeStation.h"
 
@@ -58,7 +58,6 @@ public:
 private:
     Buttons m_buttons;
 };
-
 
 class MenuBaseSceneTest : public SceneTest {
 protected:
@@ -133,15 +132,18 @@ TEST_P(NavigationButtons, BuildsTheAskedButtonsWithTheRulesButtonHidden) {
             for (engine::Node* item : menu != nullptr ? menu->getChildren() : std::vector<engine::Node*>{})
                 if (item->isVisible()) {
                     const engine::Rect box = item->getBoundingBox();
-                    boxes.push_back({item->getName(), engine::Rect(box.origin + menu->getPosition(), box.size)});
+                    boxes.push_back(
+                        {item->getName(), engine::Rect(box.origin + menu->getPosition(), box.size)});
                 }
         for (engine::Menu* menu : {frame->GetLeftMenu(), frame->GetRightMenu()})
             for (engine::Node* item : menu != nullptr ? menu->getChildren() : std::vector<engine::Node*>{})
-                if (auto* button = dynamic_cast<MenuItemImageFontSound*>(item); button && button->GetLabel()) {
+                if (auto* button = dynamic_cast<MenuItemImageFontSound*>(item);
+                    button && button->GetLabel()) {
                     const engine::Label* caption = button->GetLabel();
-                    const float left =
-                        caption->getPositionX() - caption->getAnchorPoint().x * caption->getContentSize().width;
-                    EXPECT_GE(left, Menu_BaseScene::kIconButtonCaptionX) << item->getName() << ": beside its icon";
+                    const float left = caption->getPositionX() -
+                                       caption->getAnchorPoint().x * caption->getContentSize().width;
+                    EXPECT_GE(left, Menu_BaseScene::kIconButtonCaptionX)
+                        << item->getName() << ": beside its icon";
                     EXPECT_LE(left + caption->getContentSize().width, button->getContentSize().width)
                         << item->getName() << ": inside its button";
                 }
@@ -352,7 +354,8 @@ TEST_F(MenuBaseSceneTest, RulesButtonShowsTheTutorialOfTheLevelsGame) {
     LevelData level;
     level.state = std::make_unique<DrivingPracticeStateData>();
     level.state->type = StateType::Practice;
-    const TutorialData* tutorial = TutorialDataProvider::Instance()->GetTutorialDataForStoryData(StateType::Practice);
+    const TutorialData* tutorial =
+        TutorialDataProvider::Instance()->GetTutorialDataForStoryData(StateType::Practice);
     ASSERT_NE(tutorial, nullptr) << "the practice drive has a tutorial";
     FrameScene* frame = showFrame();
     frame->CreateRulesButton(&level);

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "de = de\nen = en\nes = es\nnl = nl\n", "narration", "audiotimestamps.xml"},
         // The plain Mandarin voice reads the romanised characters as English words.
         BrokenSource{"chineseSpokenAsEnglish", "narration/voices.txt",
-                     "de = de\nen = en\nes = es\nnl = nl\nzh-cn = cmn\n", "narration", "audiotimestamps.xml"}),
+                     "de = de\nen = en\nes = es\nnl = nl\nzh-cn = cmn\n", "narration",
+                     "audiotimestamps.xml"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorErrors, RecipeThatSoxRejectsFailsWithoutAHalfFile) {
