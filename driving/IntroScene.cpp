@@ -112,8 +112,11 @@ void IntroScene::ShowTrainSetOffer() {
     Localization* texts = Localization::Instance();
     const std::string note = PortTakenNote();
     m_showsPortNote = !note.empty();
-    popup->SetTitleAndDescription(texts->Localize("connect_no_answer"),
-                                  texts->Localize("connect_no_answer_text") + note, nullptr, 22.0f);
+    std::string description = texts->Localize("connect_no_answer_text");
+    if (!note.empty()) {
+        description += "\n\n" + note;
+    }
+    popup->SetTitleAndDescription(texts->Localize("connect_no_answer"), description, nullptr, 22.0f);
 }
 
 void IntroScene::OfferTrainSets() {
