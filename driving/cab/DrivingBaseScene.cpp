@@ -9,6 +9,7 @@
 #include "content/StateData.h"
 #include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/controls/DriveKeyControl.h"
@@ -115,6 +116,7 @@ bool DrivingBaseScene::init() {
         player->setColor(engine::Color3B(128, 128, 128));
     }
     BuildWidgets();
+    ShowBuiltInTrainSet(this, GetStoryData());
     SetSelectedLocoType();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] { initConditions(); })));

@@ -8,6 +8,7 @@
 #include "content/SceneRouter.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "menus/frame/PopupController.h"
 #include "content/StateTypeRegistry.h"
@@ -99,6 +100,7 @@ bool TaskScene::init() {
     CreateRulesButton(m_level);
     CreateTitle();
     CreatePictures();
+    ShowBuiltInTrainSet(this, m_story);
     CreateStartMenu();
     const StateTypeRow* row = StateTypeRegistry::Instance()->Find(m_state->type);
     if ((row == nullptr || row->showsTimeAndPrecision) && !god->IsFreeDriving()) {

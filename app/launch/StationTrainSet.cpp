@@ -1,0 +1,22 @@
+#include "app/launch/StationTrainSet.h"
+
+#include "app/launch/StationHost.h"
+#include "trainset/TrainSetPanel.h"
+
+#include <iostream>
+
+void StationTrainSet::UseLayout(int layoutId) {
+    StationHost* host = StationHost::Instance();
+    if (host == nullptr || host->GetLayoutId() == layoutId) {
+        return;
+    }
+    std::string error;
+    if (!host->SetLayout(layoutId, error)) {
+        std::cerr << "railplay: the built-in train set keeps its track: " << error << std::endl;
+    }
+}
+
+engine::Node* StationTrainSet::CreatePanel() {
+    StationHost* host = StationHost::Instance();
+    return host != nullptr ? TrainSetPanel::create(host->GetStation()) : nullptr;
+}

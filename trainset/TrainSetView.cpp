@@ -1,0 +1,160 @@
+#include "trainset/TrainSetView.h"
+
+#include "engine/render/DrawNode.h"
+#include "engine/render/Label.h"
+#include "station/SimulatedStation.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr float kTrackWidth = 7.0f;
+constexpr float kDetectorWidth = 11.0f;
+constexpr double kWagonBehind = 0.22; // metres between the loco's and the wagon's centres
+const engine::Color4F kGround(0.80f, 0.91f, 0.68f, 1.0f);
+const engine::Color4F kRail(0.42f, 0.33f, 0.27f, 1.0f);
+const engine::Color4F kDetectorFree(0.98f, 0.85f, 0.45f, 0.55f);
+const engine::Color4F kDetectorOccupied(1.0f, 0.55f, 0.05f, 1.0f);
+const engine::Color4F kLoco(0.85f, 0.15f, 0.12f, 1.0f);
+const engine::Color4F kWagon(0.16f, 0.36f, 0.80f, 1.0f);
+const engine::Color4F kSign(1.0f, 1.0f, 1.0f, 1.0f);
+const engine::Color4F kOutline(0.25f, 0.20f, 0.16f, 1.0f);
+
+// A thick polyline as one quad per segment.
+void DrawPath(engine::DrawNode* node, const std::vector<engine::Vec2>& points, float width,
+              const engine::Color4F& colour, bool closed) {
+    const std::size_t count = points.size();
+    const std::size_t segments = closed ? count : count - 1;
+    for (std::size_t i = 0; count > 1 && i < segments; ++i) {
+        const engine::Vec2 a = points[i];
+        const engine::Vec2 b = points[(i + 1) % count];
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (length <= 0.0f) {
+            continue;
+        }
+        // Half a width across, and a little along, so the segments overlap at the bends.
+        const float nx = -dy / length * width * 0.5f;
+        const float ny = dx / length * width * 0.5f;
+        const float ex = dx / length * width * 0.25f;
+        const float ey = dy / length * width * 0.25f;
+        const std::vector<engine::Vec2> quad = {
+            engine::Vec2(a.x - ex + nx, a.y - ey + ny), engine::Vec2(b.x + ex + nx, b.y + ey + ny),
+            engine::Vec2(b.x + ex - nx, b.y + ey - ny), engine::Vec2(a.x - ex - nx, a.y - ey - ny)};
+        node->drawPolygon(quad, colour, 0.0f, colour);
+    }
+}
+
+void DrawBox(engine::DrawNode* node, float half, const engine::Color4F& fill) {
+    const std::vector<engine::Vec2> box = {engine::Vec2(-half, -half), engine::Vec2(half, -half),
+                                           engine::Vec2(half, half), engine::Vec2(-half, half)};
+    node->drawPolygon(box, fill, 1.5f, kOutline);
+}
+
+} // namespace
+
+TrainSetView::TrainSetView(const station::SimulatedStation& station, engine::Size size)
+    : m_station(station), m_size(size) {}
+
+TrainSetView* TrainSetView::create(const station::SimulatedStation& station, engine::Size size) {
+    return engine::createAutoreleased<TrainSetView>(station, size);
+}
+
+bool TrainSetView::init() {
+    if (!engine::Node::init()) {
+        return false;
+    }
+    setName("trainset_view");
+    setContentSize(m_size);
+    m_track = engine::DrawNode::create();
+    m_detectors = engine::DrawNode::create();
+    m_signs = engine::Node::create();
+    m_wagon = engine::DrawNode::create();
+    m_loco = engine::DrawNode::create();
+    m_loco->setName("trainset_loco");
+    DrawBox(m_wagon, 6.0f, kWagon);
+    DrawBox(m_loco, 8.0f, kLoco);
+    for (engine::Node* layer : {static_cast<engine::Node*>(m_track), static_cast<engine::Node*>(m_detectors),
+                                m_signs, static_cast<engine::Node*>(m_wagon), static_cast<engine::Node*>(m_loco)}) {
+        addChild(layer);
+    }
+    update(0.0f);
+    scheduleUpdate();
+    return true;
+}
+
+void TrainSetView::DrawTrack() {
+    const station::Layout& layout = m_station.layout();
+    m_plan = std::make_unique<TrackPlan>(layout, m_size);
+    m_track->clear();
+    m_track->drawSolidRect(engine::Vec2(0, 0), engine::Vec2(m_size.width, m_size.height), kGround);
+    DrawPath(m_track, m_plan->Loop(), kTrackWidth, kRail, m_plan->IsLoop());
+    if (!m_plan->Spur().empty()) {
+        DrawPath(m_track, m_plan->Spur(), kTrackWidth, kRail, false);
+        // The buffer stop at the spur's end.
+        const engine::Vec2 end = m_plan->Spur().back();
+        m_track->drawSolidRect(engine::Vec2(end.x - 2.0f, end.y - 8.0f), engine::Vec2(end.x + 3.0f, end.y + 8.0f), kOutline);
+    }
+    m_signs->removeAllChildren();
+    static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        const station::Layout::Detector& detector = layout.detector(i);
+        if (!detector.present) {
+            continue;
+        }
+        // The sign stands beside the track, away from the oval's middle.
+        const double middle = detector.start + detector.length * 0.5;
+        const engine::Vec2 at = m_plan->PointAt(middle);
+        const engine::Vec2 centre(m_size.width * 0.5f, m_size.height * 0.5f);
+        float ox = at.x - centre.x;
+        float oy = at.y - centre.y;
+        const float length = std::sqrt(ox * ox + oy * oy);
+        ox = length > 0.0f ? ox / length : 0.0f;
+        oy = length > 0.0f ? oy / length : 1.0f;
+        const float signSize = m_size.height * 0.075f;
+        engine::Label* letter = engine::Label::createWithTTF(kLetters[i], "Roboto-Black.ttf", signSize);
+        letter->setName(std::string("trainset_station_") + kLetters[i]);
+        letter->setTextColor(engine::Color4B(110, 70, 30, 255));
+        letter->setPosition(engine::Vec2(at.x + ox * signSize * 1.2f, at.y + oy * signSize * 1.2f));
+        m_signs->addChild(letter);
+    }
+    m_drawnLayout = &layout;
+    m_drawnLength = layout.routeLength();
+}
+
+void TrainSetView::DrawDetectors() {
+    const station::Layout& layout = m_station.layout();
+    m_detectors->clear();
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        const station::Layout::Detector& detector = layout.detector(i);
+        m_lit[static_cast<std::size_t>(i)] = detector.present && m_station.detectorOccupied(i);
+        if (!detector.present) {
+            continue;
+        }
+        DrawPath(m_detectors, m_plan->Stretch(detector.start, detector.start + detector.length), kDetectorWidth,
+                 m_lit[static_cast<std::size_t>(i)] ? kDetectorOccupied : kDetectorFree, false);
+    }
+}
+
+void TrainSetView::update(float) {
+    const station::Layout& layout = m_station.layout();
+    if (m_plan == nullptr || m_drawnLayout != &layout || m_drawnLength != layout.routeLength()) {
+        DrawTrack();
+    }
+    DrawDetectors();
+    m_loco->setPosition(GetExpectedLocoPosition());
+    // The wagon is coupled behind the loco's forward end, whichever way the loco drives.
+    double wagonAt = m_station.position();
+    layout.move(wagonAt, -kWagonBehind);
+    m_wagon->setPosition(m_plan->PointAt(wagonAt));
+}
+
+engine::Vec2 TrainSetView::GetLocoMarkerPosition() const {
+    return m_loco->getPosition();
+}
+
+engine::Vec2 TrainSetView::GetExpectedLocoPosition() const {
+    return m_plan->PointAt(m_station.position());
+}

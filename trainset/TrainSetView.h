@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "trainset/TrackPlan.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class DrawNode;
+class Label;
+}
+namespace station {
+class SimulatedStation;
+}
+
+// The simulated train set seen from above: the track, the five stations with their letters, the loco
+// and its wagon where the station has them, and each detector lit while it is occupied. It reads the
+// station once a frame and redraws the track when the station's layout changes.
+class TrainSetView : public engine::Node {
+public:
+    TrainSetView(const station::SimulatedStation& station, engine::Size size);
+    static TrainSetView* create(const station::SimulatedStation& station, engine::Size size);
+    bool init() override;
+    void update(float dt) override;
+
+    // Where the loco is drawn and where the station's track model puts it, in the view's space.
+    engine::Vec2 GetLocoMarkerPosition() const;
+    engine::Vec2 GetExpectedLocoPosition() const;
+    bool IsDetectorLit(int index) const { return m_lit[static_cast<std::size_t>(index)]; }
+
+private:
+    void DrawTrack();
+    void DrawDetectors();
+
+    const station::SimulatedStation& m_station;
+    engine::Size m_size;
+    const void* m_drawnLayout = nullptr;
+    double m_drawnLength = -1.0;
+    std::unique_ptr<TrackPlan> m_plan;
+    engine::DrawNode* m_track = nullptr;
+    engine::DrawNode* m_detectors = nullptr;
+    engine::Node* m_signs = nullptr;
+    engine::DrawNode* m_loco = nullptr;
+    engine::DrawNode* m_wagon = nullptr;
+    std::array<bool, 5> m_lit{};
+};
