@@ -5,6 +5,7 @@
 #include "station/FaultSettings.h"
 #include "station/Layout.h"
 #include "station/LocoState.h"
+#include "station/MemoryCards.h"
 #include "station/Outbox.h"
 #include "station/Peer.h"
 #include "station/Train.h"
@@ -69,6 +70,10 @@ public:
     void forceDetector(int index, DetectorForce force);
 
     const Layout& layout() const { return m_layout; }
+
+    // The memory game's picture cards on this track (see MemoryCards.h); a new track clears them.
+    void layOutMemoryCards(int count) { m_memoryCards.layOut(count, m_layout, m_options.seed); }
+    const MemoryCards& memoryCards() const { return m_memoryCards; }
     // The loco starts again, standing, at the new layout's start position.
     void setLayout(Layout layout);
 
@@ -103,6 +108,8 @@ private:
     Outbox m_outbox;
     std::mt19937 m_incomingLoss;
     Train m_train;
+    bool m_trainMoving = false;
+    MemoryCards m_memoryCards;
     std::map<std::uint16_t, LocoState> m_locos;
     std::array<DetectorForce, Layout::kDetectors> m_forced{};
     std::array<bool, Layout::kDetectors> m_occupied{};

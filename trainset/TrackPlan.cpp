@@ -17,7 +17,8 @@ engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) {
 
 TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box)
     : m_trackLength(std::max(layout.trackLength(), 0.1)), m_spurLength(layout.spurLength()),
-      m_isLoop(layout.routeKind() == station::RouteKind::Loop) {
+      m_isLoop(layout.routeKind() == station::RouteKind::Loop), m_boxWidth(box.width),
+      m_spurDirection(layout.spurEnteredBackward() ? -1.0f : 1.0f) {
     const float width = box.width * (1.0f - 2.0f * kMargin);
     // A spur runs below the oval, so the oval leaves it room.
     const float height = box.height * (1.0f - 2.0f * kMargin) * (m_spurLength > 0.0 ? 0.72f : 1.0f);
@@ -80,17 +81,22 @@ engine::Vec2 TrackPlan::OnMain(double metres) const {
 }
 
 engine::Vec2 TrackPlan::OnSpur(double metres) const {
-    // The spur leaves the loop at its junction (route position 0) on the side it is entered from,
-    // swings below the oval and runs on straight to its buffer stop.
+    // The spur leaves the loop at its junction (route position 0) in the direction a loco enters it,
+    // swings below the oval and runs on straight to its buffer stop at the box's margin: drawn to fit,
+    // not to scale.
     const engine::Vec2 junction = OnMain(0.0);
-    const float direction = 1.0f; // drawn to the right of the junction whichever way it is entered
-    const float length = static_cast<float>(metres) * m_unitsPerMetre;
-    const float swing = std::min(length, m_radius * 0.8f);
-    const float drop = m_radius * 0.45f;
-    const float t = m_radius > 0.0f ? swing / (m_radius * 0.8f) : 1.0f;
-    const engine::Vec2 bend = Lerp(junction, engine::Vec2(junction.x + direction * m_radius * 0.8f, junction.y - drop),
-                                   t * t * (3.0f - 2.0f * t));
-    return engine::Vec2(bend.x + direction * std::max(length - swing, 0.0f), bend.y);
+    const float fraction = m_spurLength > 0.0 ? static_cast<float>(std::clamp(metres / m_spurLength, 0.0, 1.0)) : 0.0f;
+    const float bendWidth = m_radius * 0.8f;
+    const float drop = m_radius * 0.4f;
+    const float reach = std::max(m_spurDirection > 0.0f ? m_boxWidth * (1.0f - kMargin) - junction.x
+                                                        : junction.x - m_boxWidth * kMargin,
+                                 bendWidth);
+    const float along = fraction * reach;
+    if (along < bendWidth) {
+        const float t = along / bendWidth;
+        return engine::Vec2(junction.x + m_spurDirection * along, junction.y - drop * t * t * (3.0f - 2.0f * t));
+    }
+    return engine::Vec2(junction.x + m_spurDirection * along, junction.y - drop);
 }
 
 engine::Vec2 TrackPlan::PointAt(double position) const {

@@ -26,6 +26,9 @@ private:
     double m_trackLength;
     double m_spurLength;
     bool m_isLoop;
+    float m_boxWidth;
+    // The side of the junction the spur runs to: the way a loco enters it.
+    float m_spurDirection;
     // Plan units per metre, and the main track's shape.
     float m_unitsPerMetre = 1.0f;
     engine::Vec2 m_centre;

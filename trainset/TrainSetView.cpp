@@ -4,6 +4,7 @@
 #include "engine/render/Label.h"
 #include "station/SimulatedStation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,10 @@ const engine::Color4F kLoco(0.85f, 0.15f, 0.12f, 1.0f);
 const engine::Color4F kWagon(0.16f, 0.36f, 0.80f, 1.0f);
 const engine::Color4F kSign(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color4F kOutline(0.25f, 0.20f, 0.16f, 1.0f);
+const engine::Color4F kCardBack(0.35f, 0.45f, 0.85f, 1.0f);
+const engine::Color4F kCardColours[] = {engine::Color4F(0.90f, 0.20f, 0.20f, 1.0f), engine::Color4F(0.15f, 0.60f, 0.20f, 1.0f),
+                                        engine::Color4F(0.20f, 0.35f, 0.90f, 1.0f), engine::Color4F(0.95f, 0.65f, 0.10f, 1.0f),
+                                        engine::Color4F(0.60f, 0.25f, 0.75f, 1.0f)};
 
 // A thick polyline as one quad per segment.
 void DrawPath(engine::DrawNode* node, const std::vector<engine::Vec2>& points, float width,
@@ -71,13 +76,15 @@ bool TrainSetView::init() {
     m_track = engine::DrawNode::create();
     m_detectors = engine::DrawNode::create();
     m_signs = engine::Node::create();
+    m_cards = engine::DrawNode::create();
+    m_cards->setName("trainset_cards");
     m_wagon = engine::DrawNode::create();
     m_loco = engine::DrawNode::create();
     m_loco->setName("trainset_loco");
     DrawBox(m_wagon, 6.0f, kWagon);
     DrawBox(m_loco, 8.0f, kLoco);
     for (engine::Node* layer : {static_cast<engine::Node*>(m_track), static_cast<engine::Node*>(m_detectors),
-                                m_signs, static_cast<engine::Node*>(m_wagon), static_cast<engine::Node*>(m_loco)}) {
+                                m_signs, static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon), static_cast<engine::Node*>(m_loco)}) {
         addChild(layer);
     }
     update(0.0f);
@@ -144,11 +151,60 @@ void TrainSetView::update(float) {
         DrawTrack();
     }
     DrawDetectors();
+    DrawCards();
     m_loco->setPosition(GetExpectedLocoPosition());
     // The wagon is coupled behind the loco's forward end, whichever way the loco drives.
     double wagonAt = m_station.position();
     layout.move(wagonAt, -kWagonBehind);
     m_wagon->setPosition(m_plan->PointAt(wagonAt));
+}
+
+void TrainSetView::DrawCards() {
+    // Each card's state as one number, so the cards are drawn again only when one changes.
+    std::vector<int> shown;
+    for (const station::MemoryCards::Card& card : m_station.memoryCards().cards()) {
+        shown.push_back(card.taken ? -1 : card.faceUp ? card.picture : -2);
+    }
+    if (shown == m_drawnCards) {
+        return;
+    }
+    m_drawnCards = shown;
+    m_cards->clear();
+    m_faceUpCards = 0;
+    m_cardsOnTrack = 0;
+    const float half = m_size.height * 0.035f;
+    const engine::Vec2 middle(m_size.width * 0.5f, m_size.height * 0.5f);
+    for (const station::MemoryCards::Card& card : m_station.memoryCards().cards()) {
+        if (card.taken) {
+            continue;
+        }
+        ++m_cardsOnTrack;
+        // Beside the track, on the inside of the oval.
+        const engine::Vec2 at = m_plan->PointAt(card.position);
+        const float dx = middle.x - at.x;
+        const float dy = middle.y - at.y;
+        const float length = std::max(std::sqrt(dx * dx + dy * dy), 1.0f);
+        const engine::Vec2 place(at.x + dx / length * half * 2.2f, at.y + dy / length * half * 2.2f);
+        const std::vector<engine::Vec2> face = {engine::Vec2(place.x - half, place.y - half * 1.3f),
+                                                engine::Vec2(place.x + half, place.y - half * 1.3f),
+                                                engine::Vec2(place.x + half, place.y + half * 1.3f),
+                                                engine::Vec2(place.x - half, place.y + half * 1.3f)};
+        if (!card.faceUp) {
+            m_cards->drawPolygon(face, kCardBack, 1.0f, kOutline);
+            continue;
+        }
+        ++m_faceUpCards;
+        m_cards->drawPolygon(face, kSign, 1.0f, kOutline);
+        // The picture: a shape of 3 to 7 corners in one of five colours, different for every pair.
+        const int corners = 3 + card.picture % 5;
+        const engine::Color4F& colour = kCardColours[static_cast<std::size_t>(card.picture / 5 % 5)];
+        std::vector<engine::Vec2> shape;
+        for (int i = 0; i < corners; ++i) {
+            const float angle = 1.5708f + 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
+            shape.emplace_back(place.x + half * 0.75f * std::cos(angle), place.y + half * 0.75f * std::sin(angle));
+        }
+        m_cards->drawPolygon(shape, colour, 0.0f, colour);
+    }
 }
 
 engine::Vec2 TrainSetView::GetLocoMarkerPosition() const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class DrawNode;
@@ -28,10 +29,14 @@ public:
     engine::Vec2 GetLocoMarkerPosition() const;
     engine::Vec2 GetExpectedLocoPosition() const;
     bool IsDetectorLit(int index) const { return m_lit[static_cast<std::size_t>(index)]; }
+    // The memory cards as drawn: face up, face down or gone, by their place along the track.
+    int GetFaceUpCardCount() const { return m_faceUpCards; }
+    int GetCardsOnTrack() const { return m_cardsOnTrack; }
 
 private:
     void DrawTrack();
     void DrawDetectors();
+    void DrawCards();
 
     const station::SimulatedStation& m_station;
     engine::Size m_size;
@@ -41,6 +46,10 @@ private:
     engine::DrawNode* m_track = nullptr;
     engine::DrawNode* m_detectors = nullptr;
     engine::Node* m_signs = nullptr;
+    engine::DrawNode* m_cards = nullptr;
+    std::vector<int> m_drawnCards;
+    int m_faceUpCards = 0;
+    int m_cardsOnTrack = 0;
     engine::DrawNode* m_loco = nullptr;
     engine::DrawNode* m_wagon = nullptr;
     std::array<bool, 5> m_lit{};

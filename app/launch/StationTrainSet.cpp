@@ -16,6 +16,12 @@ void StationTrainSet::UseLayout(int layoutId) {
     }
 }
 
+void StationTrainSet::LayOutMemoryCards(int count) {
+    if (StationHost* host = StationHost::Instance()) {
+        host->GetStation().layOutMemoryCards(count);
+    }
+}
+
 engine::Node* StationTrainSet::CreatePanel() {
     StationHost* host = StationHost::Instance();
     return host != nullptr ? TrainSetPanel::create(host->GetStation()) : nullptr;

@@ -7,5 +7,6 @@
 class StationTrainSet : public BuiltInTrainSet {
 public:
     void UseLayout(int layoutId) override;
+    void LayOutMemoryCards(int count) override;
     engine::Node* CreatePanel() override;
 };

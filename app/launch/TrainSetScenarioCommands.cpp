@@ -42,7 +42,7 @@ std::string LocoOnStretch(const TrainSetView& view, const station::SimulatedStat
 } // namespace
 
 void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
-    // expect-trainset loco-at X | lit X | dark X | look small|large|hidden
+    // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N
     runner.addCommand("expect-trainset", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
         StationHost* host = StationHost::Instance();
         auto* panel = dynamic_cast<TrainSetPanel*>(harness.findNodeByName("trainset"));
@@ -55,6 +55,11 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             static const char* const kLooks[] = {"small", "large", "hidden"};
             const char* shown = kLooks[static_cast<int>(panel->GetLook())];
             return value == shown ? "" : "the panel is " + std::string(shown);
+        }
+        if (what == "cards-up" || what == "cards-on-track") {
+            const TrainSetView& shown = *panel->GetView();
+            const int count = what == "cards-up" ? shown.GetFaceUpCardCount() : shown.GetCardsOnTrack();
+            return std::to_string(count) == value ? "" : "the view shows " + std::to_string(count) + " " + what;
         }
         const int index = DetectorIndex(value);
         if (index < 0) {
@@ -70,6 +75,6 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         if (what == "lit" || what == "dark") {
             return view.IsDetectorLit(index) == (what == "lit") ? "" : "detector " + value + " is not " + what;
         }
-        return "expects expect-trainset loco-at|lit|dark X or expect-trainset look small|large|hidden";
+        return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N or cards-on-track N";
     });
 }

@@ -2,6 +2,7 @@
 
 #include "content/StoryData.h"
 #include "engine/scene/Node.h"
+#include "menus/frame/Menu_BaseScene.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ BuiltInTrainSet* BuiltInTrainSet::Current() { return installed; }
 void BuiltInTrainSet::Install(BuiltInTrainSet* trainSet) { installed = trainSet; }
 
 void ShowBuiltInTrainSet(engine::Node* screen, const StoryData* story) {
-    // Above the cab and the widgets, below the text queue and the message labels.
-    constexpr int kPanelZ = 100005;
+    // Above the pop-up and the text queue, which ask about what the set shows (the memory cards),
+    // below the lost-loco message.
+    constexpr int kPanelZ = Menu_BaseScene::kPopupZ + 1;
     BuiltInTrainSet* trainSet = BuiltInTrainSet::Current();
     if (trainSet == nullptr) {
         return;

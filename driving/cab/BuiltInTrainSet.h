@@ -17,6 +17,8 @@ public:
     virtual ~BuiltInTrainSet() = default;
     // Lays the track of the layout picture the story is played on; the loco stands at its start.
     virtual void UseLayout(int layoutId) = 0;
+    // Lays the memory game's picture cards face down beside the track.
+    virtual void LayOutMemoryCards(int count) = 0;
     // A view of the set for a corner of the screen.
     virtual engine::Node* CreatePanel() = 0;
 };
