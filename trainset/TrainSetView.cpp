@@ -21,6 +21,7 @@ const engine::Color4F kLoco(0.85f, 0.15f, 0.12f, 1.0f);
 const engine::Color4F kWagon(0.16f, 0.36f, 0.80f, 1.0f);
 const engine::Color4F kSign(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color4F kOutline(0.25f, 0.20f, 0.16f, 1.0f);
+const engine::Color4F kObject(1.0f, 0.85f, 0.10f, 1.0f);
 const engine::Color4F kCardBack(0.35f, 0.45f, 0.85f, 1.0f);
 const engine::Color4F kCardColours[] = {engine::Color4F(0.90f, 0.20f, 0.20f, 1.0f), engine::Color4F(0.15f, 0.60f, 0.20f, 1.0f),
                                         engine::Color4F(0.20f, 0.35f, 0.90f, 1.0f), engine::Color4F(0.95f, 0.65f, 0.10f, 1.0f),
@@ -79,12 +80,16 @@ bool TrainSetView::init() {
     m_cards = engine::DrawNode::create();
     m_cards->setName("trainset_cards");
     m_wagon = engine::DrawNode::create();
+    m_object = engine::DrawNode::create();
+    m_object->drawPolygon({engine::Vec2(0, -6), engine::Vec2(6, 0), engine::Vec2(0, 6), engine::Vec2(-6, 0)}, kObject, 1.5f,
+                          kOutline);
     m_loco = engine::DrawNode::create();
     m_loco->setName("trainset_loco");
     DrawBox(m_wagon, 6.0f, kWagon);
     DrawBox(m_loco, 8.0f, kLoco);
     for (engine::Node* layer : {static_cast<engine::Node*>(m_track), static_cast<engine::Node*>(m_detectors),
-                                m_signs, static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon), static_cast<engine::Node*>(m_loco)}) {
+                                m_signs, static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon), static_cast<engine::Node*>(m_loco),
+                                static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
     }
     update(0.0f);
@@ -157,6 +162,18 @@ void TrainSetView::update(float) {
     double wagonAt = m_station.position();
     layout.move(wagonAt, -kWagonBehind);
     m_wagon->setPosition(m_plan->PointAt(wagonAt));
+    const station::WagonLoad& load = m_station.wagonLoad();
+    m_load = !load.loaded() ? Load::None : load.fallen() ? Load::Fallen : Load::OnWagon;
+    m_object->setVisible(m_load != Load::None);
+    if (m_load == Load::Fallen) {
+        // Tipped over beside the track where it fell.
+        const engine::Vec2 at = m_plan->PointAt(load.fallenAt());
+        m_object->setPosition(engine::Vec2(at.x, at.y - 12.0f));
+        m_object->setRotation(30.0f);
+    } else {
+        m_object->setPosition(m_wagon->getPosition());
+        m_object->setRotation(0.0f);
+    }
 }
 
 void TrainSetView::DrawCards() {

@@ -32,6 +32,9 @@ public:
     // The memory cards as drawn: face up, face down or gone, by their place along the track.
     int GetFaceUpCardCount() const { return m_faceUpCards; }
     int GetCardsOnTrack() const { return m_cardsOnTrack; }
+    // Whether the balancing object shows on the wagon, on the ground where it fell, or not at all.
+    enum class Load { None, OnWagon, Fallen };
+    Load GetLoad() const { return m_load; }
 
 private:
     void DrawTrack();
@@ -50,6 +53,8 @@ private:
     std::vector<int> m_drawnCards;
     int m_faceUpCards = 0;
     int m_cardsOnTrack = 0;
+    engine::DrawNode* m_object = nullptr;
+    Load m_load = Load::None;
     engine::DrawNode* m_loco = nullptr;
     engine::DrawNode* m_wagon = nullptr;
     std::array<bool, 5> m_lit{};

@@ -22,6 +22,16 @@ void StationTrainSet::LayOutMemoryCards(int count) {
     }
 }
 
+void StationTrainSet::SetWagonLoaded(bool loaded) {
+    if (StationHost* host = StationHost::Instance()) {
+        if (loaded) {
+            host->GetStation().loadWagon();
+        } else {
+            host->GetStation().unloadWagon();
+        }
+    }
+}
+
 engine::Node* StationTrainSet::CreatePanel() {
     StationHost* host = StationHost::Instance();
     return host != nullptr ? TrainSetPanel::create(host->GetStation()) : nullptr;

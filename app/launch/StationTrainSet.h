@@ -8,5 +8,6 @@ class StationTrainSet : public BuiltInTrainSet {
 public:
     void UseLayout(int layoutId) override;
     void LayOutMemoryCards(int count) override;
+    void SetWagonLoaded(bool loaded) override;
     engine::Node* CreatePanel() override;
 };

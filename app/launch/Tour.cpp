@@ -55,6 +55,10 @@ wait-driving 60
 lever 1
 wait-occupied B 30
 shot DrivingScene
+tap trainset_panel
+frames 2
+shot TrainSetPanel
+tap trainset_panel
 wait-scene DrivingLostScene 10
 shot DrivingLostScene
 tap btn_ok_normal.png

@@ -56,6 +56,11 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             const char* shown = kLooks[static_cast<int>(panel->GetLook())];
             return value == shown ? "" : "the panel is " + std::string(shown);
         }
+        if (what == "load") {
+            static const char* const kLoads[] = {"none", "on", "fallen"};
+            const char* shown = kLoads[static_cast<int>(panel->GetView()->GetLoad())];
+            return value == shown ? "" : "the balancing object is " + std::string(shown);
+        }
         if (what == "cards-up" || what == "cards-on-track") {
             const TrainSetView& shown = *panel->GetView();
             const int count = what == "cards-up" ? shown.GetFaceUpCardCount() : shown.GetCardsOnTrack();

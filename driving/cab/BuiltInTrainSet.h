@@ -19,6 +19,8 @@ public:
     virtual void UseLayout(int layoutId) = 0;
     // Lays the memory game's picture cards face down beside the track.
     virtual void LayOutMemoryCards(int count) = 0;
+    // Puts the balancing game's object on the wagon, or takes it away.
+    virtual void SetWagonLoaded(bool loaded) = 0;
     // A view of the set for a corner of the screen.
     virtual engine::Node* CreatePanel() = 0;
 };

@@ -117,6 +117,10 @@ bool DrivingBaseScene::init() {
     }
     BuildWidgets();
     ShowBuiltInTrainSet(this, GetStoryData());
+    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
+        // Only the balancing drive carries its object on the wagon.
+        trainSet->SetWagonLoaded(false);
+    }
     SetSelectedLocoType();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] { initConditions(); })));
