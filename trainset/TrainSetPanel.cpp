@@ -65,8 +65,8 @@ engine::Node* Button(const char* name, void (*symbol)(engine::DrawNode*), std::f
 
 } // namespace
 
-TrainSetPanel* TrainSetPanel::create(const station::SimulatedStation& station) {
-    return engine::createAutoreleased<TrainSetPanel>(station);
+TrainSetPanel* TrainSetPanel::create(TrainSetView::StationSource source) {
+    return engine::createAutoreleased<TrainSetPanel>(std::move(source));
 }
 
 bool TrainSetPanel::init() {
@@ -81,7 +81,7 @@ bool TrainSetPanel::init() {
     engine::DrawNode* border = engine::DrawNode::create();
     border->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(m_frame->getContentSize().width, m_frame->getContentSize().height), kFrame);
     m_frame->addChild(border);
-    m_view = TrainSetView::create(m_station, kViewSize);
+    m_view = TrainSetView::create(m_source, kViewSize);
     m_view->setPosition(engine::Vec2(kBorder, kBorder));
     m_frame->addChild(m_view);
     addChild(m_frame);
@@ -96,7 +96,7 @@ bool TrainSetPanel::init() {
     auto* touch = engine::EventListenerTouchOneByOne::create();
     touch->setSwallowTouches(true);
     touch->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
-        if (m_look == Look::Hidden || !isVisible()) {
+        if (m_look == Look::Hidden || !isVisible() || m_source() == nullptr) {
             return false;
         }
         const engine::Vec2 local = m_frame->convertToNodeSpace(t->getLocation());
@@ -114,7 +114,12 @@ bool TrainSetPanel::init() {
     };
     events->addEventListenerWithSceneGraphPriority(keys, this);
     Show(Look::Small);
+    scheduleUpdate();
     return true;
+}
+
+void TrainSetPanel::update(float) {
+    setVisible(m_source() != nullptr);
 }
 
 void TrainSetPanel::NextLook() {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "trainset/TrainSetView.h"
 
 namespace engine {
 class DrawNode;
 class MenuItem;
 }
-namespace station {
-class SimulatedStation;
-}
-class TrainSetView;
+
 
 // The simulated train set in a corner of the screen. A tap on it enlarges it to the middle of the
 // screen and a second tap brings it back; its small button hides it, and the map button left in
@@ -18,9 +16,11 @@ class TrainSetPanel : public engine::Node {
 public:
     enum class Look { Small, Large, Hidden };
 
-    explicit TrainSetPanel(const station::SimulatedStation& station) : m_station(station) {}
-    static TrainSetPanel* create(const station::SimulatedStation& station);
+    explicit TrainSetPanel(TrainSetView::StationSource source) : m_source(std::move(source)) {}
+    static TrainSetPanel* create(TrainSetView::StationSource source);
     bool init() override;
+    // Hides the whole panel once its station has gone.
+    void update(float dt) override;
 
     void Show(Look look);
     void NextLook();
@@ -30,7 +30,7 @@ public:
 private:
     void Place();
 
-    const station::SimulatedStation& m_station;
+    TrainSetView::StationSource m_source;
     Look m_look = Look::Small;
     engine::Node* m_frame = nullptr;
     TrainSetView* m_view = nullptr;

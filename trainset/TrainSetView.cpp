@@ -61,11 +61,10 @@ void DrawBox(engine::DrawNode* node, float half, const engine::Color4F& fill) {
 
 } // namespace
 
-TrainSetView::TrainSetView(const station::SimulatedStation& station, engine::Size size)
-    : m_station(station), m_size(size) {}
+TrainSetView::TrainSetView(StationSource source, engine::Size size) : m_source(std::move(source)), m_size(size) {}
 
-TrainSetView* TrainSetView::create(const station::SimulatedStation& station, engine::Size size) {
-    return engine::createAutoreleased<TrainSetView>(station, size);
+TrainSetView* TrainSetView::create(StationSource source, engine::Size size) {
+    return engine::createAutoreleased<TrainSetView>(std::move(source), size);
 }
 
 bool TrainSetView::init() {
@@ -97,8 +96,8 @@ bool TrainSetView::init() {
     return true;
 }
 
-void TrainSetView::DrawTrack() {
-    const station::Layout& layout = m_station.layout();
+void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
+    const station::Layout& layout = station.layout();
     m_plan = std::make_unique<TrackPlan>(layout, m_size);
     m_track->clear();
     m_track->drawSolidRect(engine::Vec2(0, 0), engine::Vec2(m_size.width, m_size.height), kGround);
@@ -136,12 +135,12 @@ void TrainSetView::DrawTrack() {
     m_drawnLength = layout.routeLength();
 }
 
-void TrainSetView::DrawDetectors() {
-    const station::Layout& layout = m_station.layout();
+void TrainSetView::DrawDetectors(const station::SimulatedStation& station) {
+    const station::Layout& layout = station.layout();
     m_detectors->clear();
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
         const station::Layout::Detector& detector = layout.detector(i);
-        m_lit[static_cast<std::size_t>(i)] = detector.present && m_station.detectorOccupied(i);
+        m_lit[static_cast<std::size_t>(i)] = detector.present && station.detectorOccupied(i);
         if (!detector.present) {
             continue;
         }
@@ -151,18 +150,23 @@ void TrainSetView::DrawDetectors() {
 }
 
 void TrainSetView::update(float) {
-    const station::Layout& layout = m_station.layout();
-    if (m_plan == nullptr || m_drawnLayout != &layout || m_drawnLength != layout.routeLength()) {
-        DrawTrack();
+    const station::SimulatedStation* station = m_source();
+    setVisible(station != nullptr);
+    if (station == nullptr) {
+        return;
     }
-    DrawDetectors();
-    DrawCards();
-    m_loco->setPosition(GetExpectedLocoPosition());
+    const station::Layout& layout = station->layout();
+    if (m_plan == nullptr || m_drawnLayout != &layout || m_drawnLength != layout.routeLength()) {
+        DrawTrack(*station);
+    }
+    DrawDetectors(*station);
+    DrawCards(*station);
+    m_loco->setPosition(m_plan->PointAt(station->position()));
     // The wagon is coupled behind the loco's forward end, whichever way the loco drives.
-    double wagonAt = m_station.position();
+    double wagonAt = station->position();
     layout.move(wagonAt, -kWagonBehind);
     m_wagon->setPosition(m_plan->PointAt(wagonAt));
-    const station::WagonLoad& load = m_station.wagonLoad();
+    const station::WagonLoad& load = station->wagonLoad();
     m_load = !load.loaded() ? Load::None : load.fallen() ? Load::Fallen : Load::OnWagon;
     m_object->setVisible(m_load != Load::None);
     if (m_load == Load::Fallen) {
@@ -176,10 +180,10 @@ void TrainSetView::update(float) {
     }
 }
 
-void TrainSetView::DrawCards() {
+void TrainSetView::DrawCards(const station::SimulatedStation& station) {
     // Each card's state as one number, so the cards are drawn again only when one changes.
     std::vector<int> shown;
-    for (const station::MemoryCards::Card& card : m_station.memoryCards().cards()) {
+    for (const station::MemoryCards::Card& card : station.memoryCards().cards()) {
         shown.push_back(card.taken ? -1 : card.faceUp ? card.picture : -2);
     }
     if (shown == m_drawnCards) {
@@ -191,7 +195,7 @@ void TrainSetView::DrawCards() {
     m_cardsOnTrack = 0;
     const float half = m_size.height * 0.035f;
     const engine::Vec2 middle(m_size.width * 0.5f, m_size.height * 0.5f);
-    for (const station::MemoryCards::Card& card : m_station.memoryCards().cards()) {
+    for (const station::MemoryCards::Card& card : station.memoryCards().cards()) {
         if (card.taken) {
             continue;
         }
@@ -229,5 +233,6 @@ engine::Vec2 TrainSetView::GetLocoMarkerPosition() const {
 }
 
 engine::Vec2 TrainSetView::GetExpectedLocoPosition() const {
-    return m_plan->PointAt(m_station.position());
+    const station::SimulatedStation* station = m_source();
+    return station != nullptr && m_plan != nullptr ? m_plan->PointAt(station->position()) : engine::Vec2::ZERO;
 }

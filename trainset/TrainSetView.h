@@ -4,6 +4,7 @@
 #include "trainset/TrackPlan.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,11 +18,15 @@ class SimulatedStation;
 
 // The simulated train set seen from above: the track, the five stations with their letters, the loco
 // and its wagon where the station has them, and each detector lit while it is occupied. It reads the
-// station once a frame and redraws the track when the station's layout changes.
+// station once a frame and redraws the track when the station's layout changes; it hides itself when
+// the station has gone.
 class TrainSetView : public engine::Node {
 public:
-    TrainSetView(const station::SimulatedStation& station, engine::Size size);
-    static TrainSetView* create(const station::SimulatedStation& station, engine::Size size);
+    // The station to show, asked every frame: none once it has gone (the parents chose a real set).
+    using StationSource = std::function<const station::SimulatedStation*()>;
+
+    TrainSetView(StationSource source, engine::Size size);
+    static TrainSetView* create(StationSource source, engine::Size size);
     bool init() override;
     void update(float dt) override;
 
@@ -37,11 +42,11 @@ public:
     Load GetLoad() const { return m_load; }
 
 private:
-    void DrawTrack();
-    void DrawDetectors();
-    void DrawCards();
+    void DrawTrack(const station::SimulatedStation& station);
+    void DrawDetectors(const station::SimulatedStation& station);
+    void DrawCards(const station::SimulatedStation& station);
 
-    const station::SimulatedStation& m_station;
+    StationSource m_source;
     engine::Size m_size;
     const void* m_drawnLayout = nullptr;
     double m_drawnLength = -1.0;

@@ -33,6 +33,8 @@ void StationTrainSet::SetWagonLoaded(bool loaded) {
 }
 
 engine::Node* StationTrainSet::CreatePanel() {
-    StationHost* host = StationHost::Instance();
-    return host != nullptr ? TrainSetPanel::create(host->GetStation()) : nullptr;
+    return TrainSetPanel::create([]() -> const station::SimulatedStation* {
+        StationHost* host = StationHost::Instance();
+        return host != nullptr ? &host->GetStation() : nullptr;
+    });
 }

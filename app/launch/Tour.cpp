@@ -96,8 +96,7 @@ maze-step right 10
 shot LabyrinthViewController
 drive fg3_story 3
 wait-driving 60
-reaction-answer 60 button
-seconds 0.8
+reaction-answer 12
 shot DrivingReactionScene
 station layout 2
 drive fg4_story 2
