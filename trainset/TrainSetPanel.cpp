@@ -78,8 +78,14 @@ bool TrainSetPanel::init() {
     m_frame->setName("trainset_panel");
     m_frame->setContentSize(engine::Size(kViewSize.width + 2 * kBorder, kViewSize.height + 2 * kBorder));
     m_frame->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    // The border as four bands, so the view's ground is not drawn over a filled frame.
     engine::DrawNode* border = engine::DrawNode::create();
-    border->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(m_frame->getContentSize().width, m_frame->getContentSize().height), kFrame);
+    const float w = m_frame->getContentSize().width;
+    const float h = m_frame->getContentSize().height;
+    border->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(w, kBorder), kFrame);
+    border->drawSolidRect(engine::Vec2(0, h - kBorder), engine::Vec2(w, h), kFrame);
+    border->drawSolidRect(engine::Vec2(0, kBorder), engine::Vec2(kBorder, h - kBorder), kFrame);
+    border->drawSolidRect(engine::Vec2(w - kBorder, kBorder), engine::Vec2(w, h - kBorder), kFrame);
     m_frame->addChild(border);
     m_view = TrainSetView::create(m_source, kViewSize);
     m_view->setPosition(engine::Vec2(kBorder, kBorder));

@@ -27,11 +27,12 @@ const engine::Color4F kCardColours[] = {engine::Color4F(0.90f, 0.20f, 0.20f, 1.0
                                         engine::Color4F(0.20f, 0.35f, 0.90f, 1.0f), engine::Color4F(0.95f, 0.65f, 0.10f, 1.0f),
                                         engine::Color4F(0.60f, 0.25f, 0.75f, 1.0f)};
 
-// A thick polyline as one quad per segment.
+// A thick polyline as one quad per segment, all in one shape.
 void DrawPath(engine::DrawNode* node, const std::vector<engine::Vec2>& points, float width,
               const engine::Color4F& colour, bool closed) {
     const std::size_t count = points.size();
     const std::size_t segments = closed ? count : count - 1;
+    std::vector<engine::Vec2> triangles;
     for (std::size_t i = 0; count > 1 && i < segments; ++i) {
         const engine::Vec2 a = points[i];
         const engine::Vec2 b = points[(i + 1) % count];
@@ -46,11 +47,13 @@ void DrawPath(engine::DrawNode* node, const std::vector<engine::Vec2>& points, f
         const float ny = dx / length * width * 0.5f;
         const float ex = dx / length * width * 0.25f;
         const float ey = dy / length * width * 0.25f;
-        const std::vector<engine::Vec2> quad = {
-            engine::Vec2(a.x - ex + nx, a.y - ey + ny), engine::Vec2(b.x + ex + nx, b.y + ey + ny),
-            engine::Vec2(b.x + ex - nx, b.y + ey - ny), engine::Vec2(a.x - ex - nx, a.y - ey - ny)};
-        node->drawPolygon(quad, colour, 0.0f, colour);
+        const engine::Vec2 p1(a.x - ex + nx, a.y - ey + ny);
+        const engine::Vec2 p2(b.x + ex + nx, b.y + ey + ny);
+        const engine::Vec2 p3(b.x + ex - nx, b.y + ey - ny);
+        const engine::Vec2 p4(a.x - ex - nx, a.y - ey - ny);
+        triangles.insert(triangles.end(), {p1, p2, p3, p1, p3, p4});
     }
+    node->drawTriangles(std::move(triangles), colour);
 }
 
 void DrawBox(engine::DrawNode* node, float half, const engine::Color4F& fill) {
@@ -133,14 +136,24 @@ void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
     }
     m_drawnLayout = &layout;
     m_drawnLength = layout.routeLength();
+    m_trackRedrawn = true;
+    m_drawnCards.clear();
 }
 
 void TrainSetView::DrawDetectors(const station::SimulatedStation& station) {
     const station::Layout& layout = station.layout();
+    std::array<bool, 5> lit{};
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        lit[static_cast<std::size_t>(i)] = layout.detector(i).present && station.detectorOccupied(i);
+    }
+    if (lit == m_lit && !m_detectors->isEmpty() && !m_trackRedrawn) {
+        return;
+    }
+    m_trackRedrawn = false;
+    m_lit = lit;
     m_detectors->clear();
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
         const station::Layout::Detector& detector = layout.detector(i);
-        m_lit[static_cast<std::size_t>(i)] = detector.present && station.detectorOccupied(i);
         if (!detector.present) {
             continue;
         }

@@ -63,4 +63,5 @@ private:
     engine::DrawNode* m_loco = nullptr;
     engine::DrawNode* m_wagon = nullptr;
     std::array<bool, 5> m_lit{};
+    bool m_trackRedrawn = false; // the detectors and cards are drawn anew on a new track
 };
