@@ -116,7 +116,8 @@ bool DrivingBaseScene::init() {
         player->setColor(engine::Color3B(128, 128, 128));
     }
     BuildWidgets();
-    ShowBuiltInTrainSet(this, GetStoryData());
+    // The track is the level's own line's (a game's line, not the world's story).
+    ShowBuiltInTrainSet(this, m_level != nullptr && m_level->story != nullptr ? m_level->story : GetStoryData());
     if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
         // Only the balancing drive carries its object on the wagon.
         trainSet->SetWagonLoaded(false);
