@@ -18,6 +18,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawCallLog.h"
+#include "station/SimulatedStation.h"
+#include "trainset/TrainSetPanel.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -72,6 +74,7 @@ struct SizeResult {
     Percentiles sceneRatio;
 };
 std::vector<SizeResult> g_results;
+Percentiles g_panelShare;
 
 // The software surface, the renderer and the game content for one window size, with the game's own
 // picture set and search paths for that size.
@@ -309,6 +312,55 @@ void BM_DrivingFrame(benchmark::State& state) {
     g_results.push_back(result);
 }
 
+// The built-in train set's panel in the cab: frames with the panel and without it alternate, and
+// the panel's cost is the share it adds to a frame, pair by pair (goal: at most 10 %).
+void BM_DrivingFrameWithTrainSetPanel(benchmark::State& state) {
+    Stage& s = stage(1024, 768);
+    LevelData* level = s.story().levels.empty() ? nullptr : s.story().levels.front().get();
+    if (level == nullptr || !level->state) {
+        state.SkipWithError("stories/fg1_storyline.xml has no first level with a state (content not generated?)");
+        return;
+    }
+    GOD::Instance()->InitStoryData(&s.story());
+    GOD::Instance()->GetGameSetup()->mode = 0;
+    level->state->selectedLocoType = static_cast<LocoType>(0);
+    level->state->startPosition = static_cast<RailroadTriggerPosition>(-1);
+    static std::string layoutError;
+    static station::SimulatedStation trainSet(station::Layout::shippedOrFallback(2, layoutError));
+    trainSet.layOutMemoryCards(14);
+    DrivingScene* driving = DrivingScene::create(level->state.get(), level);
+    engine::Director* director = engine::Director::getInstance();
+    director->replaceScene(DrivingScene::createSceneWithLayer(driving));
+    TrainSetPanel* panel = TrainSetPanel::create([] { return &trainSet; });
+    panel->retain();
+    const auto frame = [&] {
+        s.renderer().beginFrame();
+        director->mainLoop(kFrame);
+        s.renderer().endFrame();
+    };
+    for (int i = 0; i < 240; ++i) {
+        frame();
+    }
+    driving->GetSpeedController()->SetLeverValue(1.0f);
+    for (int i = 0; i < 120; ++i) {
+        frame();
+    }
+    std::vector<double> share;
+    for (auto _ : state) {
+        const double without = millisecondsOf(frame);
+        driving->addChild(panel, 100100);
+        const double with = millisecondsOf(frame);
+        driving->removeChild(panel, false);
+        share.push_back(with / without - 1.0);
+    }
+    panel->release();
+    const Percentiles result = summarise(share);
+    state.counters["panel_share_median"] = result.median;
+    g_panelShare = result;
+}
+
+BENCHMARK(BM_DrivingFrameWithTrainSetPanel)->Iterations(kPairs)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DrivingFrame)
     ->Args({1024, 768})
     ->Args({2048, 1536})
@@ -324,6 +376,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_stage.reset();
+    std::printf("1024x768 train-set panel: adds median %.1f %%, p99 %.1f %% to a driving frame (goal at most 10 %%)\n",
+                g_panelShare.median * 100.0, g_panelShare.p99 * 100.0);
     for (const SizeResult& r : g_results) {
         std::printf(
             "%dx%d (%s renderer, up to %zu calls a frame): driving frame median %.3f ms, p99 %.3f ms; "

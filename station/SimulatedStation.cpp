@@ -58,6 +58,8 @@ void SimulatedStation::forceDetector(int index, DetectorForce force) {
 
 void SimulatedStation::setLayout(Layout layout) {
     m_layout = std::move(layout);
+    m_memoryCards = MemoryCards();
+    m_wagonLoad.unload();
     m_train = Train();
     m_train.place(m_layout.startPosition());
     const LocoState driven = loco(kDrivenLocoAddress);
@@ -185,6 +187,16 @@ void SimulatedStation::tick() {
     }
     m_train.advance(static_cast<double>(kTickUs) / 1e6, m_layout);
     updateDetectors();
+    const bool moving = m_train.velocity() != 0.0;
+    if (m_trainMoving && !moving) {
+        m_memoryCards.locoStopped(m_train.position(), m_occupied[4]);
+    }
+    m_trainMoving = moving;
+    // Sampled every 10 ms: enough to see a second's change of speed.
+    if (m_nowMs % 10 == 0) {
+        m_wagonLoad.follow(time(), m_train.velocity(), m_train.position(),
+                           Train::speedFor(Train::kTopSpeedStep, m_layout));
+    }
     if (m_client && !m_lastReport.empty() && m_nowMs - m_lastReportMs >= kHeartbeatMs) {
         m_lastReportMs = m_nowMs;
         m_outbox.transmit({*m_client, m_lastReport, true}, m_nowMs);

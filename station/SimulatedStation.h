@@ -5,10 +5,12 @@
 #include "station/FaultSettings.h"
 #include "station/Layout.h"
 #include "station/LocoState.h"
+#include "station/MemoryCards.h"
 #include "station/Outbox.h"
 #include "station/Peer.h"
 #include "station/Train.h"
 #include "station/UdpSocket.h"
+#include "station/WagonLoad.h"
 
 #include <array>
 #include <cstdint>
@@ -69,6 +71,14 @@ public:
     void forceDetector(int index, DetectorForce force);
 
     const Layout& layout() const { return m_layout; }
+
+    // The memory game's picture cards on this track (see MemoryCards.h); a new track clears them.
+    void layOutMemoryCards(int count) { m_memoryCards.layOut(count, m_layout, m_options.seed); }
+    const MemoryCards& memoryCards() const { return m_memoryCards; }
+    // The balancing game's object on the wagon (see WagonLoad.h).
+    void loadWagon() { m_wagonLoad.load(); }
+    void unloadWagon() { m_wagonLoad.unload(); }
+    const WagonLoad& wagonLoad() const { return m_wagonLoad; }
     // The loco starts again, standing, at the new layout's start position.
     void setLayout(Layout layout);
 
@@ -103,6 +113,9 @@ private:
     Outbox m_outbox;
     std::mt19937 m_incomingLoss;
     Train m_train;
+    bool m_trainMoving = false;
+    MemoryCards m_memoryCards;
+    WagonLoad m_wagonLoad;
     std::map<std::uint16_t, LocoState> m_locos;
     std::array<DetectorForce, Layout::kDetectors> m_forced{};
     std::array<bool, Layout::kDetectors> m_occupied{};

@@ -5,6 +5,7 @@
 #include "app/launch/DriveLauncher.h"
 #include "app/launch/StartSceneFallback.h"
 #include "app/launch/StationHost.h"
+#include "app/launch/StationTrainSet.h"
 #include "app/state/AssetSource.h"
 #include "app/state/GOD.h"
 #include "download/DownloadScenes.h"
@@ -37,7 +38,11 @@ void RemoveUnfinishedSaves(const std::string& folder) {
                   << " left in " << folder << " by an earlier run\n";
 }
 
+// The link talks to the built-in station, and the screens show its train set and lay each story's
+// track on it.
 void PointAtBuiltInStation(LinkSettings& settings) {
+    static StationTrainSet trainSet;
+    BuiltInTrainSet::Install(&trainSet);
     settings.moduleAddress = settings.stationAddress = "127.0.0.1";
     settings.stationPort = StationHost::Instance()->GetStation().port();
     // The built-in station answers to whatever port the link sends from.
@@ -52,6 +57,7 @@ RailplayApplication::~RailplayApplication() {
     TrainSetChoice::SetSwitcher({});
     ParentsSettings::SetNarrationLanguageHook({});
     Network::Instance().terminateNetworkConnection();
+    BuiltInTrainSet::Install(nullptr);
     StationHost::Stop();
 }
 
@@ -127,6 +133,7 @@ bool RailplayApplication::SwitchTrainSet(TrainSetChoice::TrainSet trainSet, std:
         }
         PointAtBuiltInStation(settings);
     } else {
+        BuiltInTrainSet::Install(nullptr);
         StationHost::Stop();
         if (m_options.localPort) {
             settings.localPort = static_cast<int>(*m_options.localPort);

@@ -35,6 +35,7 @@ bool StationHost::Start(int layoutId, std::string& error) {
         return false;
     host() = std::make_unique<StationHost>(std::move(simulated));
     StationHost* started = host().get();
+    started->m_layoutId = layoutId;
     // Stepped with the frame's dt before the scenes run, so a report sent now is read next frame.
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(
         started, [started](float dt) { started->Step(dt); }, false);
@@ -67,5 +68,6 @@ bool StationHost::SetLayout(int layoutId, std::string& error) {
     if (!error.empty())
         return false;
     m_station->setLayout(std::move(layout));
+    m_layoutId = layoutId;
     return true;
 }

@@ -17,6 +17,7 @@ public:
     station::SimulatedStation& GetStation() { return *m_station; }
     // Changes the track the loco runs on (the story's layout picture id).
     bool SetLayout(int layoutId, std::string& error);
+    int GetLayoutId() const { return m_layoutId; }
 
     explicit StationHost(std::unique_ptr<station::SimulatedStation> station);
 
@@ -24,4 +25,5 @@ private:
     void Step(float dt);
 
     std::unique_ptr<station::SimulatedStation> m_station;
+    int m_layoutId = 0;
 };

@@ -71,6 +71,11 @@ lever 1
 wait-occupied B 30
 shot DrivingScene
 expect-readable
+tap trainset_panel
+frames 2
+shot TrainSetPanel
+expect-readable
+tap trainset_panel
 wait-scene DrivingLostScene 10
 shot DrivingLostScene
 expect-readable
@@ -113,8 +118,7 @@ shot LabyrinthViewController
 expect-readable
 drive fg3_story 3
 wait-driving 60
-reaction-answer 60 button
-seconds 0.8
+reaction-answer 12
 shot DrivingReactionScene
 expect-readable
 station layout 2

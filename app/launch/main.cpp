@@ -17,6 +17,7 @@
 #include "app/launch/ReactionScenarioCommands.h"
 #include "app/launch/SingleGameScenarioCommands.h"
 #include "app/launch/Tour.h"
+#include "app/launch/TrainSetScenarioCommands.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/StoryDataProvider.h"
 #include "engine/services/FileUtils.h"
@@ -66,6 +67,7 @@ int runLines(RailplayApplication& application, const engine::PlatformOptions& pl
     AddDetectiveScenarioCommands(runner, harness);
     AddSingleGameScenarioCommands(runner, harness);
     AddParentsScenarioCommands(runner, harness);
+    AddTrainSetScenarioCommands(runner, harness);
     if (tour != nullptr) {
         if (const std::string error = tour->addCommands(runner, harness); !error.empty()) {
             std::cerr << "railplay: " << error << "\n";

@@ -3,6 +3,7 @@
 #include "app/state/GOD.h"
 #include "content/StateData.h"
 #include "driving/balancing/BalancingSelfCheckCondition.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/ReachPositionCondition.h"
 #include "driving/widgets/LifeViewController.h"
 
@@ -35,4 +36,13 @@ void DrivingBalanceScene::initConditions() {
     QueueCondition(
         BalancingSelfCheckCondition::create(this, this, [this](bool paused) { PauseGame(paused); }));
     PopFromConditionQueue();
+}
+
+void DrivingBalanceScene::ActivateSpeedControler(bool active) {
+    DrivingBaseScene::ActivateSpeedControler(active);
+    BuiltInTrainSet* trainSet = BuiltInTrainSet::Current();
+    if (active && !m_objectLoaded && trainSet != nullptr) {
+        m_objectLoaded = true;
+        trainSet->SetWagonLoaded(true);
+    }
 }

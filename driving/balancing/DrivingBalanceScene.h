@@ -12,4 +12,10 @@ public:
 
     bool init() override;
     void initConditions() override;
+    // The child's drive begins: on the built-in train set the object goes on the wagon now, as a
+    // child puts it on a real one once the computer has brought the loco to the start.
+    void ActivateSpeedControler(bool active) override;
+
+private:
+    bool m_objectLoaded = false;
 };

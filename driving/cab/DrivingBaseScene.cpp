@@ -9,6 +9,7 @@
 #include "content/StateData.h"
 #include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/controls/DriveKeyControl.h"
@@ -115,6 +116,12 @@ bool DrivingBaseScene::init() {
         player->setColor(engine::Color3B(128, 128, 128));
     }
     BuildWidgets();
+    // The track is the level's own line's (a game's line, not the world's story).
+    ShowBuiltInTrainSet(this, m_level != nullptr && m_level->story != nullptr ? m_level->story : GetStoryData());
+    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
+        // Only the balancing drive carries its object on the wagon.
+        trainSet->SetWagonLoaded(false);
+    }
     SetSelectedLocoType();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] { initConditions(); })));

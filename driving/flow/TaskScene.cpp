@@ -9,6 +9,7 @@
 #include "content/StateData.h"
 #include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -103,6 +104,7 @@ bool TaskScene::init() {
     CreateRulesButton(m_level);
     CreateTitle();
     CreatePictures();
+    ShowBuiltInTrainSet(this, m_story);
     CreateStartMenu();
     const StateTypeRow* row = StateTypeRegistry::Instance()->Find(m_state->type);
     if ((row == nullptr || row->showsTimeAndPrecision) && !god->IsFreeDriving()) {

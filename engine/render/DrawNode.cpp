@@ -40,6 +40,13 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill,
     }
 }
 
+void DrawNode::drawTriangles(std::vector<Vec2> triangles, const Color4F& colour) {
+    triangles.resize(triangles.size() / 3 * 3);
+    if (!triangles.empty() && colour.a > 0.0f) {
+        m_shapes.push_back(Shape{std::move(triangles), colour, false});
+    }
+}
+
 void DrawNode::addBorder(const std::vector<Vec2>& points, float width, const Color4F& colour) {
     // Mitred corners: each vertex moves along the bisector of its two edge normals, so the
     // edge bands meet without gaps or overlaps that would double a translucent border.

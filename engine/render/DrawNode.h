@@ -20,6 +20,9 @@ public:
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& colour);
     // The outline of a rectangle, one pixel wide.
     void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& colour);
+    // Filled triangles, three points each, drawn as one shape: many pieces of one colour at the
+    // cost of one draw.
+    void drawTriangles(std::vector<Vec2> triangles, const Color4F& colour);
     // A segment one pixel wide.
     void drawLine(const Vec2& from, const Vec2& to, const Color4F& colour);
     void clear();

@@ -9,7 +9,7 @@ if(NOT result EQUAL 0)
 endif()
 foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Menu_CreateNewProfile
                Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene
-               AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene DrivingLostScene
+               AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene TrainSetPanel DrivingLostScene
                DrivingWinScene DrivingMemoryScene DrivingPassengerScene CluedoStationViewController
                CluedoSpeechBubble NoteViewController DrivingShellGameScene DragBagsViewController
                DragBagsViewController_checked LabyrinthViewController Menu_GameSelectionScene

@@ -1,6 +1,7 @@
 #include "games/park/memory/DrivingMemoryScene.h"
 
 #include "app/state/GOD.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "content/Localization.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
@@ -30,6 +31,10 @@ bool DrivingMemoryScene::init() {
     }
     setName("DrivingMemoryScene");
     GetSpeedViewController()->setTimeEndless();
+    // On the built-in train set the cards are laid out as a family lays them on a real one.
+    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
+        trainSet->LayOutMemoryCards(2 * m_memoryState->GetNumberOfPairsAccordingToDifficultyAndGameLength());
+    }
     if (GOD::Instance()->IsStory()) {
         m_storyRuntimeData = std::make_unique<DrivingMemoryRuntimeData>(GetLevel());
         m_storyRuntimeData->SetAttemptsLeft(m_memoryState->GetLivesAccordingToDifficultyAndGameLength());

@@ -1,0 +1,40 @@
+#include "app/launch/StationTrainSet.h"
+
+#include "app/launch/StationHost.h"
+#include "trainset/TrainSetPanel.h"
+
+#include <iostream>
+
+void StationTrainSet::UseLayout(int layoutId) {
+    StationHost* host = StationHost::Instance();
+    if (host == nullptr || host->GetLayoutId() == layoutId) {
+        return;
+    }
+    std::string error;
+    if (!host->SetLayout(layoutId, error)) {
+        std::cerr << "railplay: the built-in train set keeps its track: " << error << std::endl;
+    }
+}
+
+void StationTrainSet::LayOutMemoryCards(int count) {
+    if (StationHost* host = StationHost::Instance()) {
+        host->GetStation().layOutMemoryCards(count);
+    }
+}
+
+void StationTrainSet::SetWagonLoaded(bool loaded) {
+    if (StationHost* host = StationHost::Instance()) {
+        if (loaded) {
+            host->GetStation().loadWagon();
+        } else {
+            host->GetStation().unloadWagon();
+        }
+    }
+}
+
+engine::Node* StationTrainSet::CreatePanel() {
+    return TrainSetPanel::create([]() -> const station::SimulatedStation* {
+        StationHost* host = StationHost::Instance();
+        return host != nullptr ? &host->GetStation() : nullptr;
+    });
+}

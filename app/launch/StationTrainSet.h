@@ -1,0 +1,13 @@
+#pragma once
+
+#include "driving/cab/BuiltInTrainSet.h"
+
+// The built-in station's train set for the screens: its layout follows the story, its view is the
+// train-set panel.
+class StationTrainSet : public BuiltInTrainSet {
+public:
+    void UseLayout(int layoutId) override;
+    void LayOutMemoryCards(int count) override;
+    void SetWagonLoaded(bool loaded) override;
+    engine::Node* CreatePanel() override;
+};

@@ -1,0 +1,85 @@
+#include "app/launch/TrainSetScenarioCommands.h"
+
+#include "app/launch/StationHost.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/testing/Harness.h"
+#include "trainset/TrackPlan.h"
+#include "trainset/TrainSetPanel.h"
+#include "trainset/TrainSetView.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using scenario::CommandResult;
+using scenario::ScenarioLine;
+
+int DetectorIndex(const std::string& letter) {
+    return letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'E' ? letter[0] - 'A' : -1;
+}
+
+// How far the loco marker may be from the drawn stretch of a detector it occupies, in view units.
+constexpr float kOnStretch = 6.0f;
+
+std::string LocoOnStretch(const TrainSetView& view, const station::SimulatedStation& station, int index) {
+    const station::Layout::Detector& detector = station.layout().detector(index);
+    if (!detector.present) {
+        return "the layout has no detector there";
+    }
+    const TrackPlan plan(station.layout(), view.getContentSize());
+    const engine::Vec2 marker = view.GetLocoMarkerPosition();
+    float nearest = 1e9f;
+    for (const engine::Vec2& point : plan.Stretch(detector.start, detector.start + detector.length)) {
+        nearest = std::min(nearest, std::hypot(point.x - marker.x, point.y - marker.y));
+    }
+    if (nearest > kOnStretch) {
+        return "the loco is drawn " + std::to_string(nearest) + " units away from the detector's stretch";
+    }
+    return {};
+}
+
+} // namespace
+
+void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
+    // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N
+    runner.addCommand("expect-trainset", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+        StationHost* host = StationHost::Instance();
+        auto* panel = dynamic_cast<TrainSetPanel*>(harness.findNodeByName("trainset"));
+        if (host == nullptr || panel == nullptr) {
+            return "no train-set panel shows (it shows only with the built-in station)";
+        }
+        const std::string& what = line.words[1];
+        const std::string& value = line.words[2];
+        if (what == "look") {
+            static const char* const kLooks[] = {"small", "large", "hidden"};
+            const char* shown = kLooks[static_cast<int>(panel->GetLook())];
+            return value == shown ? "" : "the panel is " + std::string(shown);
+        }
+        if (what == "load") {
+            static const char* const kLoads[] = {"none", "on", "fallen"};
+            const char* shown = kLoads[static_cast<int>(panel->GetView()->GetLoad())];
+            return value == shown ? "" : "the balancing object is " + std::string(shown);
+        }
+        if (what == "cards-up" || what == "cards-on-track") {
+            const TrainSetView& shown = *panel->GetView();
+            const int count = what == "cards-up" ? shown.GetFaceUpCardCount() : shown.GetCardsOnTrack();
+            return std::to_string(count) == value ? "" : "the view shows " + std::to_string(count) + " " + what;
+        }
+        const int index = DetectorIndex(value);
+        if (index < 0) {
+            return "expects a detector A to E";
+        }
+        const TrainSetView& view = *panel->GetView();
+        if (what == "loco-at") {
+            if (!host->GetStation().detectorOccupied(index)) {
+                return "the station has detector " + value + " free";
+            }
+            return LocoOnStretch(view, host->GetStation(), index);
+        }
+        if (what == "lit" || what == "dark") {
+            return view.IsDetectorLit(index) == (what == "lit") ? "" : "detector " + value + " is not " + what;
+        }
+        return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N or cards-on-track N";
+    });
+}

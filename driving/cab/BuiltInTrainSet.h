@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+class StoryData;
+
+// The train set the game simulates itself, when it plays against its built-in station: the screens
+// lay the story's track on it and show it. Nothing is installed against a real station, so nothing
+// of it shows there.
+class BuiltInTrainSet {
+public:
+    static BuiltInTrainSet* Current();
+    // None: the game drives a real train set.
+    static void Install(BuiltInTrainSet* trainSet);
+
+    virtual ~BuiltInTrainSet() = default;
+    // Lays the track of the layout picture the story is played on; the loco stands at its start.
+    virtual void UseLayout(int layoutId) = 0;
+    // Lays the memory game's picture cards face down beside the track.
+    virtual void LayOutMemoryCards(int count) = 0;
+    // Puts the balancing game's object on the wagon, or takes it away.
+    virtual void SetWagonLoaded(bool loaded) = 0;
+    // A view of the set for a corner of the screen.
+    virtual engine::Node* CreatePanel() = 0;
+};
+
+// Lays the story's track on the built-in set and shows its panel on the screen, when there is one.
+void ShowBuiltInTrainSet(engine::Node* screen, const StoryData* story);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "trainset/TrackPlan.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class DrawNode;
+class Label;
+}
+namespace station {
+class SimulatedStation;
+}
+
+// The simulated train set seen from above: the track, the five stations with their letters, the loco
+// and its wagon where the station has them, and each detector lit while it is occupied. It reads the
+// station once a frame and redraws the track when the station's layout changes; it hides itself when
+// the station has gone.
+class TrainSetView : public engine::Node {
+public:
+    // The station to show, asked every frame: none once it has gone (the parents chose a real set).
+    using StationSource = std::function<const station::SimulatedStation*()>;
+
+    TrainSetView(StationSource source, engine::Size size);
+    static TrainSetView* create(StationSource source, engine::Size size);
+    bool init() override;
+    void update(float dt) override;
+
+    // Where the loco is drawn and where the station's track model puts it, in the view's space.
+    engine::Vec2 GetLocoMarkerPosition() const;
+    engine::Vec2 GetExpectedLocoPosition() const;
+    bool IsDetectorLit(int index) const { return m_lit[static_cast<std::size_t>(index)]; }
+    // The memory cards as drawn: face up, face down or gone, by their place along the track.
+    int GetFaceUpCardCount() const { return m_faceUpCards; }
+    int GetCardsOnTrack() const { return m_cardsOnTrack; }
+    // Whether the balancing object shows on the wagon, on the ground where it fell, or not at all.
+    enum class Load { None, OnWagon, Fallen };
+    Load GetLoad() const { return m_load; }
+
+private:
+    void DrawTrack(const station::SimulatedStation& station);
+    void DrawDetectors(const station::SimulatedStation& station);
+    void DrawCards(const station::SimulatedStation& station);
+
+    StationSource m_source;
+    engine::Size m_size;
+    const void* m_drawnLayout = nullptr;
+    double m_drawnLength = -1.0;
+    std::unique_ptr<TrackPlan> m_plan;
+    engine::DrawNode* m_track = nullptr;
+    engine::DrawNode* m_detectors = nullptr;
+    engine::Node* m_signs = nullptr;
+    engine::DrawNode* m_cards = nullptr;
+    std::vector<int> m_drawnCards;
+    int m_faceUpCards = 0;
+    int m_cardsOnTrack = 0;
+    engine::DrawNode* m_object = nullptr;
+    Load m_load = Load::None;
+    engine::DrawNode* m_loco = nullptr;
+    engine::DrawNode* m_wagon = nullptr;
+    std::array<bool, 5> m_lit{};
+    bool m_trackRedrawn = false; // the detectors and cards are drawn anew on a new track
+};
