@@ -127,7 +127,8 @@ void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
         const float length = std::sqrt(ox * ox + oy * oy);
         ox = length > 0.0f ? ox / length : 0.0f;
         oy = length > 0.0f ? oy / length : 1.0f;
-        const float signSize = m_size.height * 0.075f;
+        // Readable at the small panel's scale too.
+        const float signSize = m_size.height * 0.1f;
         engine::Label* letter = engine::Label::createWithTTF(kLetters[i], "Roboto-Black.ttf", signSize);
         letter->setName(std::string("trainset_station_") + kLetters[i]);
         letter->setTextColor(engine::Color4B(110, 70, 30, 255));
