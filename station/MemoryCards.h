@@ -8,9 +8,9 @@
 namespace station {
 
 // Picture cards laid out beside the track for the memory game, as a family would lay them: face
-// down, evenly along the route (a siding too), each picture twice. Whoever plays turns up the card where the loco
-// comes to a stand; two that match ride along on the train and are laid down when it stands on E,
-// two that do not are turned face down again when the loco stands at the next card.
+// down, evenly along the route (a siding too), each picture twice. Whoever plays turns up the card where the
+// loco comes to a stand; two that match ride along on the train and are laid down when it stands on E, two
+// that do not are turned face down again when the loco stands at the next card.
 class MemoryCards {
 public:
     struct Card {

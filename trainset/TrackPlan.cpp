@@ -48,10 +48,12 @@ TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box)
 
 engine::Vec2 TrackPlan::OnMain(double metres) const {
     if (!m_isLoop) {
-        return engine::Vec2(m_centre.x - m_straight * 0.5f + static_cast<float>(metres) * m_unitsPerMetre, m_centre.y);
+        return engine::Vec2(m_centre.x - m_straight * 0.5f + static_cast<float>(metres) * m_unitsPerMetre,
+                            m_centre.y);
     }
     // From the middle of the bottom straight, anticlockwise: forward travel runs to the right.
-    float s = std::fmod(static_cast<float>(metres) * m_unitsPerMetre, 2.0f * m_straight + 2.0f * kPi * m_radius);
+    float s =
+        std::fmod(static_cast<float>(metres) * m_unitsPerMetre, 2.0f * m_straight + 2.0f * kPi * m_radius);
     if (s < 0.0f) {
         s += 2.0f * m_straight + 2.0f * kPi * m_radius;
     }
@@ -65,7 +67,8 @@ engine::Vec2 TrackPlan::OnMain(double metres) const {
     s -= half;
     if (s < arc) {
         const float angle = -kPi * 0.5f + s / m_radius;
-        return engine::Vec2(m_centre.x + half + m_radius * std::cos(angle), m_centre.y + m_radius * std::sin(angle));
+        return engine::Vec2(m_centre.x + half + m_radius * std::cos(angle),
+                            m_centre.y + m_radius * std::sin(angle));
     }
     s -= arc;
     if (s < m_straight) {
@@ -74,7 +77,8 @@ engine::Vec2 TrackPlan::OnMain(double metres) const {
     s -= m_straight;
     if (s < arc) {
         const float angle = kPi * 0.5f + s / m_radius;
-        return engine::Vec2(m_centre.x - half + m_radius * std::cos(angle), m_centre.y + m_radius * std::sin(angle));
+        return engine::Vec2(m_centre.x - half + m_radius * std::cos(angle),
+                            m_centre.y + m_radius * std::sin(angle));
     }
     s -= arc;
     return engine::Vec2(m_centre.x - half + s, bottom);
@@ -85,7 +89,8 @@ engine::Vec2 TrackPlan::OnSpur(double metres) const {
     // swings below the oval and runs on straight to its buffer stop at the box's margin: drawn to fit,
     // not to scale.
     const engine::Vec2 junction = OnMain(0.0);
-    const float fraction = m_spurLength > 0.0 ? static_cast<float>(std::clamp(metres / m_spurLength, 0.0, 1.0)) : 0.0f;
+    const float fraction =
+        m_spurLength > 0.0 ? static_cast<float>(std::clamp(metres / m_spurLength, 0.0, 1.0)) : 0.0f;
     const float bendWidth = m_radius * 0.8f;
     const float drop = m_radius * 0.4f;
     const float reach = std::max(m_spurDirection > 0.0f ? m_boxWidth * (1.0f - kMargin) - junction.x
@@ -94,7 +99,8 @@ engine::Vec2 TrackPlan::OnSpur(double metres) const {
     const float along = fraction * reach;
     if (along < bendWidth) {
         const float t = along / bendWidth;
-        return engine::Vec2(junction.x + m_spurDirection * along, junction.y - drop * t * t * (3.0f - 2.0f * t));
+        return engine::Vec2(junction.x + m_spurDirection * along,
+                            junction.y - drop * t * t * (3.0f - 2.0f * t));
     }
     return engine::Vec2(junction.x + m_spurDirection * along, junction.y - drop);
 }

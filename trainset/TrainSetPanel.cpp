@@ -30,9 +30,11 @@ engine::DrawNode* ButtonFace(void (*symbol)(engine::DrawNode*), float shade) {
     std::vector<engine::Vec2> disc;
     for (int i = 0; i < 24; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / 24.0f;
-        disc.emplace_back(kButton * 0.5f + kButton * 0.5f * std::cos(angle), kButton * 0.5f + kButton * 0.5f * std::sin(angle));
+        disc.emplace_back(kButton * 0.5f + kButton * 0.5f * std::cos(angle),
+                          kButton * 0.5f + kButton * 0.5f * std::sin(angle));
     }
-    face->drawPolygon(disc, engine::Color4F(kFrame.r * shade, kFrame.g * shade, kFrame.b * shade, 1.0f), 2.0f, kIcon);
+    face->drawPolygon(disc, engine::Color4F(kFrame.r * shade, kFrame.g * shade, kFrame.b * shade, 1.0f), 2.0f,
+                      kIcon);
     symbol(face);
     return face;
 }
@@ -40,8 +42,12 @@ engine::DrawNode* ButtonFace(void (*symbol)(engine::DrawNode*), float shade) {
 void Cross(engine::DrawNode* face) {
     const float a = kButton * 0.3f;
     const float b = kButton * 0.7f;
-    face->drawPolygon({engine::Vec2(a, a + 3), engine::Vec2(a + 3, a), engine::Vec2(b, b - 3), engine::Vec2(b - 3, b)}, kIcon, 0, kIcon);
-    face->drawPolygon({engine::Vec2(a, b - 3), engine::Vec2(a + 3, b), engine::Vec2(b, a + 3), engine::Vec2(b - 3, a)}, kIcon, 0, kIcon);
+    face->drawPolygon(
+        {engine::Vec2(a, a + 3), engine::Vec2(a + 3, a), engine::Vec2(b, b - 3), engine::Vec2(b - 3, b)},
+        kIcon, 0, kIcon);
+    face->drawPolygon(
+        {engine::Vec2(a, b - 3), engine::Vec2(a + 3, b), engine::Vec2(b, a + 3), engine::Vec2(b - 3, a)},
+        kIcon, 0, kIcon);
 }
 
 void Map(engine::DrawNode* face) {
@@ -49,12 +55,14 @@ void Map(engine::DrawNode* face) {
     std::vector<engine::Vec2> oval;
     for (int i = 0; i < 20; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / 20.0f;
-        oval.emplace_back(kButton * 0.5f + kButton * 0.3f * std::cos(angle), kButton * 0.5f + kButton * 0.18f * std::sin(angle));
+        oval.emplace_back(kButton * 0.5f + kButton * 0.3f * std::cos(angle),
+                          kButton * 0.5f + kButton * 0.18f * std::sin(angle));
     }
     face->drawPolygon(oval, engine::Color4F(0, 0, 0, 0), 3.0f, kIcon);
 }
 
-engine::Node* Button(const char* name, void (*symbol)(engine::DrawNode*), std::function<void()> pressed) {
+engine::Node* Button(const char* name, void (*symbol)(engine::DrawNode*),
+                     const std::function<void()>& pressed) {
     auto* item = engine::MenuItemSprite::create(ButtonFace(symbol, 1.0f), ButtonFace(symbol, 0.8f),
                                                 [pressed](engine::Ref*) { pressed(); });
     item->setName(name);
@@ -94,8 +102,8 @@ bool TrainSetPanel::init() {
 
     m_hideButton = Button("trainset_hide", Cross, [this] { Show(Look::Hidden); });
     m_frame->addChild(m_hideButton);
-    m_hideButton->getChildren().front()->setPosition(
-        engine::Vec2(m_frame->getContentSize().width - kButton * 0.5f, m_frame->getContentSize().height - kButton * 0.5f));
+    m_hideButton->getChildren().front()->setPosition(engine::Vec2(
+        m_frame->getContentSize().width - kButton * 0.5f, m_frame->getContentSize().height - kButton * 0.5f));
     m_showButton = Button("trainset_show", Map, [this] { Show(Look::Small); });
     addChild(m_showButton);
 
@@ -109,7 +117,9 @@ bool TrainSetPanel::init() {
         const engine::Size size = m_frame->getContentSize();
         return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
     };
-    touch->onTouchEnded = [this](engine::Touch*, engine::Event*) { Show(m_look == Look::Small ? Look::Large : Look::Small); };
+    touch->onTouchEnded = [this](engine::Touch*, engine::Event*) {
+        Show(m_look == Look::Small ? Look::Large : Look::Small);
+    };
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     events->addEventListenerWithSceneGraphPriority(touch, m_frame);
     auto* keys = engine::EventListenerKeyboard::create();
@@ -147,12 +157,14 @@ void TrainSetPanel::Place() {
     // Small: the upper right of the windscreen, left of the lever; large: the middle of the screen.
     if (m_look == Look::Large) {
         m_frame->setScale(std::min(kLargeScale, visible.height * 0.8f / frame.height));
-        m_frame->setPosition(engine::Vec2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.52f));
+        m_frame->setPosition(
+            engine::Vec2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.52f));
     } else {
         m_frame->setScale(kSmallScale);
-        m_frame->setPosition(engine::Vec2(origin.x + visible.width - frame.width * kSmallScale * 0.5f - kRightMargin,
-                                          origin.y + visible.height - frame.height * kSmallScale * 0.5f - 110.0f));
+        m_frame->setPosition(
+            engine::Vec2(origin.x + visible.width - frame.width * kSmallScale * 0.5f - kRightMargin,
+                         origin.y + visible.height - frame.height * kSmallScale * 0.5f - 110.0f));
     }
-    m_showButton->getChildren().front()->setPosition(
-        engine::Vec2(origin.x + visible.width - kButton - kRightMargin, origin.y + visible.height - kButton - 110.0f));
+    m_showButton->getChildren().front()->setPosition(engine::Vec2(
+        origin.x + visible.width - kButton - kRightMargin, origin.y + visible.height - kButton - 110.0f));
 }

@@ -6,8 +6,7 @@
 namespace engine {
 class DrawNode;
 class MenuItem;
-}
-
+} // namespace engine
 
 // The simulated train set in a corner of the screen. A tap on it enlarges it to the middle of the
 // screen and a second tap brings it back; its small button hides it, and the map button left in

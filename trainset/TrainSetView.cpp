@@ -23,9 +23,10 @@ const engine::Color4F kSign(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color4F kOutline(0.25f, 0.20f, 0.16f, 1.0f);
 const engine::Color4F kObject(1.0f, 0.85f, 0.10f, 1.0f);
 const engine::Color4F kCardBack(0.35f, 0.45f, 0.85f, 1.0f);
-const engine::Color4F kCardColours[] = {engine::Color4F(0.90f, 0.20f, 0.20f, 1.0f), engine::Color4F(0.15f, 0.60f, 0.20f, 1.0f),
-                                        engine::Color4F(0.20f, 0.35f, 0.90f, 1.0f), engine::Color4F(0.95f, 0.65f, 0.10f, 1.0f),
-                                        engine::Color4F(0.60f, 0.25f, 0.75f, 1.0f)};
+const engine::Color4F kCardColours[] = {
+    engine::Color4F(0.90f, 0.20f, 0.20f, 1.0f), engine::Color4F(0.15f, 0.60f, 0.20f, 1.0f),
+    engine::Color4F(0.20f, 0.35f, 0.90f, 1.0f), engine::Color4F(0.95f, 0.65f, 0.10f, 1.0f),
+    engine::Color4F(0.60f, 0.25f, 0.75f, 1.0f)};
 
 // A thick polyline as one quad per segment, all in one shape.
 void DrawPath(engine::DrawNode* node, const std::vector<engine::Vec2>& points, float width,
@@ -64,7 +65,8 @@ void DrawBox(engine::DrawNode* node, float half, const engine::Color4F& fill) {
 
 } // namespace
 
-TrainSetView::TrainSetView(StationSource source, engine::Size size) : m_source(std::move(source)), m_size(size) {}
+TrainSetView::TrainSetView(StationSource source, engine::Size size)
+    : m_source(std::move(source)), m_size(size) {}
 
 TrainSetView* TrainSetView::create(StationSource source, engine::Size size) {
     return engine::createAutoreleased<TrainSetView>(std::move(source), size);
@@ -83,15 +85,16 @@ bool TrainSetView::init() {
     m_cards->setName("trainset_cards");
     m_wagon = engine::DrawNode::create();
     m_object = engine::DrawNode::create();
-    m_object->drawPolygon({engine::Vec2(0, -6), engine::Vec2(6, 0), engine::Vec2(0, 6), engine::Vec2(-6, 0)}, kObject, 1.5f,
-                          kOutline);
+    m_object->drawPolygon({engine::Vec2(0, -6), engine::Vec2(6, 0), engine::Vec2(0, 6), engine::Vec2(-6, 0)},
+                          kObject, 1.5f, kOutline);
     m_loco = engine::DrawNode::create();
     m_loco->setName("trainset_loco");
     DrawBox(m_wagon, 6.0f, kWagon);
     DrawBox(m_loco, 8.0f, kLoco);
-    for (engine::Node* layer : {static_cast<engine::Node*>(m_track), static_cast<engine::Node*>(m_detectors),
-                                m_signs, static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon), static_cast<engine::Node*>(m_loco),
-                                static_cast<engine::Node*>(m_object)}) {
+    for (engine::Node* layer :
+         {static_cast<engine::Node*>(m_track), static_cast<engine::Node*>(m_detectors), m_signs,
+          static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon),
+          static_cast<engine::Node*>(m_loco), static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
     }
     update(0.0f);
@@ -109,7 +112,8 @@ void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
         DrawPath(m_track, m_plan->Spur(), kTrackWidth, kRail, false);
         // The buffer stop at the spur's end.
         const engine::Vec2 end = m_plan->Spur().back();
-        m_track->drawSolidRect(engine::Vec2(end.x - 2.0f, end.y - 8.0f), engine::Vec2(end.x + 3.0f, end.y + 8.0f), kOutline);
+        m_track->drawSolidRect(engine::Vec2(end.x - 2.0f, end.y - 8.0f),
+                               engine::Vec2(end.x + 3.0f, end.y + 8.0f), kOutline);
     }
     m_signs->removeAllChildren();
     static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
@@ -158,8 +162,9 @@ void TrainSetView::DrawDetectors(const station::SimulatedStation& station) {
         if (!detector.present) {
             continue;
         }
-        DrawPath(m_detectors, m_plan->Stretch(detector.start, detector.start + detector.length), kDetectorWidth,
-                 m_lit[static_cast<std::size_t>(i)] ? kDetectorOccupied : kDetectorFree, false);
+        DrawPath(m_detectors, m_plan->Stretch(detector.start, detector.start + detector.length),
+                 kDetectorWidth, m_lit[static_cast<std::size_t>(i)] ? kDetectorOccupied : kDetectorFree,
+                 false);
     }
 }
 
@@ -236,7 +241,8 @@ void TrainSetView::DrawCards(const station::SimulatedStation& station) {
         std::vector<engine::Vec2> shape;
         for (int i = 0; i < corners; ++i) {
             const float angle = 1.5708f + 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
-            shape.emplace_back(place.x + half * 0.75f * std::cos(angle), place.y + half * 0.75f * std::sin(angle));
+            shape.emplace_back(place.x + half * 0.75f * std::cos(angle),
+                               place.y + half * 0.75f * std::sin(angle));
         }
         m_cards->drawPolygon(shape, colour, 0.0f, colour);
     }
@@ -248,5 +254,6 @@ engine::Vec2 TrainSetView::GetLocoMarkerPosition() const {
 
 engine::Vec2 TrainSetView::GetExpectedLocoPosition() const {
     const station::SimulatedStation* station = m_source();
-    return station != nullptr && m_plan != nullptr ? m_plan->PointAt(station->position()) : engine::Vec2::ZERO;
+    return station != nullptr && m_plan != nullptr ? m_plan->PointAt(station->position())
+                                                   : engine::Vec2::ZERO;
 }

@@ -11,7 +11,7 @@
 namespace engine {
 class DrawNode;
 class Label;
-}
+} // namespace engine
 namespace station {
 class SimulatedStation;
 }

@@ -64,7 +64,8 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         if (what == "cards-up" || what == "cards-on-track") {
             const TrainSetView& shown = *panel->GetView();
             const int count = what == "cards-up" ? shown.GetFaceUpCardCount() : shown.GetCardsOnTrack();
-            return std::to_string(count) == value ? "" : "the view shows " + std::to_string(count) + " " + what;
+            return std::to_string(count) == value ? ""
+                                                  : "the view shows " + std::to_string(count) + " " + what;
         }
         const int index = DetectorIndex(value);
         if (index < 0) {
@@ -78,8 +79,10 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             return LocoOnStretch(view, host->GetStation(), index);
         }
         if (what == "lit" || what == "dark") {
-            return view.IsDetectorLit(index) == (what == "lit") ? "" : "detector " + value + " is not " + what;
+            return view.IsDetectorLit(index) == (what == "lit") ? ""
+                                                                : "detector " + value + " is not " + what;
         }
-        return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N or cards-on-track N";
+        return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N or "
+               "cards-on-track N";
     });
 }

@@ -10,9 +10,13 @@ BuiltInTrainSet* installed = nullptr;
 
 } // namespace
 
-BuiltInTrainSet* BuiltInTrainSet::Current() { return installed; }
+BuiltInTrainSet* BuiltInTrainSet::Current() {
+    return installed;
+}
 
-void BuiltInTrainSet::Install(BuiltInTrainSet* trainSet) { installed = trainSet; }
+void BuiltInTrainSet::Install(BuiltInTrainSet* trainSet) {
+    installed = trainSet;
+}
 
 void ShowBuiltInTrainSet(engine::Node* screen, const StoryData* story) {
     // Above the pop-up and the text queue, which ask about what the set shows (the memory cards),

@@ -10,8 +10,8 @@ namespace {
 
 station::Layout LoopOf(double length) {
     std::string error;
-    auto layout = station::Layout::parse("world park\nroute loop " + std::to_string(length) + "\ndetector A 0.5 0.4\n",
-                                         "test", error);
+    auto layout = station::Layout::parse(
+        "world park\nroute loop " + std::to_string(length) + "\ndetector A 0.5 0.4\n", "test", error);
     EXPECT_TRUE(layout.has_value()) << error;
     return *layout;
 }
@@ -64,7 +64,9 @@ TEST_P(MemoryCardStops, TurnTheCardWhereTheLocoStands) {
     }
     for (const auto& [code, onE] : GetParam().stops) {
         // Codes: 0, 1 the first picture's cards; 2, 3 the other's; anything else where no card is.
-        const double at = code < 2 ? places[static_cast<std::size_t>(code)] : code < 4 ? others[static_cast<std::size_t>(code - 2)] : code;
+        const double at = code < 2   ? places[static_cast<std::size_t>(code)]
+                          : code < 4 ? others[static_cast<std::size_t>(code - 2)]
+                                     : code;
         cards.locoStopped(at, onE);
     }
     int up = 0;
