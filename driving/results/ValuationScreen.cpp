@@ -207,3 +207,7 @@ void ValuationScreen::CustomCallbackCall() {
     }
     current->level->StartLevel();
 }
+
+std::string ValuationScreen::PointsText(int count) {
+    return std::to_string(count) + " " + Localization::Instance()->Localize(count == 1 ? "point" : "points");
+}

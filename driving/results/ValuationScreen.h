@@ -45,6 +45,8 @@ public:
     int GetRoundPoints() const { return m_points; }
 
 protected:
+    // The number, a blank and "point" for one, "points" otherwise, in the current language.
+    static std::string PointsText(int count);
     // A screen of that type with the results set, in a scene of its own.
     template <typename Screen>
     static engine::Scene* createScreen(LevelData* level, float precisionResult, float timeResult) {

@@ -12,11 +12,6 @@ std::string L(const char* key) {
     return Localization::Instance()->Localize(key);
 }
 
-// "point" for one, "points" otherwise.
-std::string Amount(int count) {
-    return std::to_string(count) + " " + L(count == 1 ? "point" : "points");
-}
-
 } // namespace
 
 int DrivingLabyrinth_ValuationScreen::CalculatePoints() {
@@ -26,11 +21,11 @@ int DrivingLabyrinth_ValuationScreen::CalculatePoints() {
 std::string DrivingLabyrinth_ValuationScreen::GetValuationString() {
     const RuntimeData* runtime = GetRuntimeData();
     const int total = runtime != nullptr ? runtime->points : GetRoundPoints();
-    return L("valuation_part1_you_get") + Amount(GetRoundPoints()) + "!" + "\n \n" +
-           Amount(GetPointsForLevel()) + " " + L("valuation_points_for_level") + " " +
-           std::to_string(GetPointsForLevel()) + "\n \n" + Amount(GetPointsForHeartsLeft()) + " " +
+    return L("valuation_part1_you_get") + PointsText(GetRoundPoints()) + "!" + "\n \n" +
+           PointsText(GetPointsForLevel()) + " " + L("valuation_points_for_level") + " " +
+           std::to_string(GetPointsForLevel()) + "\n \n" + PointsText(GetPointsForHeartsLeft()) + " " +
            L("valuation_points_for_hearts_left") + "\n \n" + L("valuation_part3_your_total_score_is") + " " +
-           Amount(total);
+           PointsText(total);
 }
 
 int DrivingLabyrinth_ValuationScreen::GetEarnedHearts() {

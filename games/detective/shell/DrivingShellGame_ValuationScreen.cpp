@@ -9,11 +9,6 @@ std::string L(const char* key) {
     return Localization::Instance()->Localize(key);
 }
 
-// The number, a blank and "point" for one, "points" otherwise.
-std::string Amount(int count) {
-    return std::to_string(count) + " " + L(count == 1 ? "point" : "points");
-}
-
 } // namespace
 
 int DrivingShellGame_ValuationScreen::CalculatePoints() {
@@ -24,9 +19,9 @@ std::string DrivingShellGame_ValuationScreen::GetValuationString() {
     const RuntimeData* runtime = GetRuntimeData();
     const int total = runtime != nullptr ? runtime->points : GetRoundPoints();
     const char* const kBreak = "\n \n";
-    return L("valuation_part1_you_get") + Amount(GetRoundPoints()) + "!" + kBreak +
-           Amount(GetPointsForLevelx10()) + " " + L("valuation_points_for_level") + " " +
-           std::to_string(GetPointsForLevel()) + kBreak + Amount(GetPointsTimeForEachSecond()) + " " +
+    return L("valuation_part1_you_get") + PointsText(GetRoundPoints()) + "!" + kBreak +
+           PointsText(GetPointsForLevelx10()) + " " + L("valuation_points_for_level") + " " +
+           std::to_string(GetPointsForLevel()) + kBreak + PointsText(GetPointsTimeForEachSecond()) + " " +
            L("valuation_points_for_time_left") + kBreak + L("valuation_part3_your_total_score_is") + " " +
-           Amount(total);
+           PointsText(total);
 }

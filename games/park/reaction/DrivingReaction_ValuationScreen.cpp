@@ -11,11 +11,6 @@ std::string L(const char* key) {
     return Localization::Instance()->Localize(key);
 }
 
-// The number, a blank and "point" for one, "points" otherwise.
-std::string Amount(int count) {
-    return std::to_string(count) + " " + L(count == 1 ? "point" : "points");
-}
-
 } // namespace
 
 int DrivingReaction_ValuationScreen::GetTaskPoints() const {
@@ -42,8 +37,8 @@ std::string DrivingReaction_ValuationScreen::GetValuationString() {
     const RuntimeData* runtime = GetRuntimeData();
     const int total = runtime != nullptr ? runtime->points : GetRoundPoints();
     const int level = GetPointsForLevel();
-    return L("valuation_part1_you_get") + " " + Amount(GetRoundPoints()) + "!" + "\n \n" +
-           Amount(GetTaskPoints()) + " " + L("valuation_points_for_tasks") + "\n" + Amount(level) + " " +
+    return L("valuation_part1_you_get") + " " + PointsText(GetRoundPoints()) + "!" + "\n \n" +
+           PointsText(GetTaskPoints()) + " " + L("valuation_points_for_tasks") + "\n" + PointsText(level) + " " +
            L("valuation_points_for_level") + " " + std::to_string(level) + "\n \n" +
-           L("valuation_part3_your_total_score_is") + " " + Amount(total);
+           L("valuation_part3_your_total_score_is") + " " + PointsText(total);
 }
