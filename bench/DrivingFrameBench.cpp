@@ -244,15 +244,20 @@ template <typename Draw> double millisecondsOf(Draw&& draw) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_DrivingFrame(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    Stage& s = stage(width, height);
+// One frame as the application draws it.
+void drawFrame(Stage& s) {
+    s.renderer().beginFrame();
+    engine::Director::getInstance()->mainLoop(kFrame);
+    s.renderer().endFrame();
+}
+
+// The first practice drive of the park's first story, past its countdown and at full speed, so
+// rails and props stream by; none, with the benchmark skipped, without the content.
+DrivingScene* openFullSpeedDrive(Stage& s, benchmark::State& state) {
     LevelData* level = s.story().levels.empty() ? nullptr : s.story().levels.front().get();
     if (level == nullptr || !level->state) {
-        state.SkipWithError(
-            "stories/fg1_storyline.xml has no first level with a state (content not generated?)");
-        return;
+        state.SkipWithError("stories/fg1_storyline.xml has no first level with a state (content not generated?)");
+        return nullptr;
     }
     GOD::Instance()->InitStoryData(&s.story());
     GOD::Instance()->GetGameSetup()->mode = 0;
@@ -260,21 +265,28 @@ void BM_DrivingFrame(benchmark::State& state) {
     level->state->startPosition = static_cast<RailroadTriggerPosition>(-1);
     DrivingScene* driving = DrivingScene::create(level->state.get(), level);
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(engine::Scene::create());
+    }
     director->replaceScene(DrivingScene::createSceneWithLayer(driving));
-    // Past the countdown, then at full speed so rails and props stream by.
-    const auto frame = [&] {
-        // As the application draws a frame.
-        s.renderer().beginFrame();
-        director->mainLoop(kFrame);
-        s.renderer().endFrame();
-    };
     for (int i = 0; i < 240; ++i) {
-        frame();
+        drawFrame(s);
     }
     driving->GetSpeedController()->SetLeverValue(1.0f);
     for (int i = 0; i < 120; ++i) {
-        frame();
+        drawFrame(s);
+    }
+    return driving;
+}
+
+void BM_DrivingFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    Stage& s = stage(width, height);
+    const auto frame = [&s] { drawFrame(s); };
+    DrivingScene* driving = openFullSpeedDrive(s, state);
+    if (driving == nullptr) {
+        return;
     }
     SDL_Renderer* sdl = s.sdl();
     engine::DrawCallLog log;
@@ -316,35 +328,16 @@ void BM_DrivingFrame(benchmark::State& state) {
 // the panel's cost is the share it adds to a frame, pair by pair (goal: at most 10 %).
 void BM_DrivingFrameWithTrainSetPanel(benchmark::State& state) {
     Stage& s = stage(1024, 768);
-    LevelData* level = s.story().levels.empty() ? nullptr : s.story().levels.front().get();
-    if (level == nullptr || !level->state) {
-        state.SkipWithError("stories/fg1_storyline.xml has no first level with a state (content not generated?)");
+    const auto frame = [&s] { drawFrame(s); };
+    DrivingScene* driving = openFullSpeedDrive(s, state);
+    if (driving == nullptr) {
         return;
     }
-    GOD::Instance()->InitStoryData(&s.story());
-    GOD::Instance()->GetGameSetup()->mode = 0;
-    level->state->selectedLocoType = static_cast<LocoType>(0);
-    level->state->startPosition = static_cast<RailroadTriggerPosition>(-1);
     static std::string layoutError;
     static station::SimulatedStation trainSet(station::Layout::shippedOrFallback(2, layoutError));
     trainSet.layOutMemoryCards(14);
-    DrivingScene* driving = DrivingScene::create(level->state.get(), level);
-    engine::Director* director = engine::Director::getInstance();
-    director->replaceScene(DrivingScene::createSceneWithLayer(driving));
     TrainSetPanel* panel = TrainSetPanel::create([] { return &trainSet; });
     panel->retain();
-    const auto frame = [&] {
-        s.renderer().beginFrame();
-        director->mainLoop(kFrame);
-        s.renderer().endFrame();
-    };
-    for (int i = 0; i < 240; ++i) {
-        frame();
-    }
-    driving->GetSpeedController()->SetLeverValue(1.0f);
-    for (int i = 0; i < 120; ++i) {
-        frame();
-    }
     std::vector<double> share;
     for (auto _ : state) {
         const double without = millisecondsOf(frame);
