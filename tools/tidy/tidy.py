@@ -37,13 +37,15 @@ def preprocessed(entry):
     return result.stdout if result.returncode == 0 else None
 
 
-def check(entry, build_dir, tidy, salt, cache):
+def check(entry, build_dir, source_dir, tidy, salt, cache):
     """(file, problem text or "") for one translation unit."""
     source = entry["file"]
     text = preprocessed(entry)
     key = None
     if text is not None:
-        key = hashlib.sha256(salt + source.encode() + b"\0" + text).hexdigest()
+        # The path relative to the checkout, so another checkout of the same code hits too.
+        relative = os.path.relpath(source, source_dir)
+        key = hashlib.sha256(salt + relative.encode() + b"\0" + text).hexdigest()
         if os.path.exists(os.path.join(cache, key)):
             return source, ""
     result = subprocess.run([tidy, "-p", build_dir, "-quiet", source], capture_output=True, text=True)
@@ -77,7 +79,10 @@ def main():
 
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        futures = [pool.submit(check, e, options.build_dir, options.clang_tidy, salt, options.cache) for e in entries]
+        futures = [
+            pool.submit(check, e, options.build_dir, options.source_dir, options.clang_tidy, salt, options.cache)
+            for e in entries
+        ]
         for future in concurrent.futures.as_completed(futures):
             source, problem = future.result()
             if problem:
