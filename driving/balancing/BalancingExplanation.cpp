@@ -22,12 +22,6 @@ BalancingExplanation::BalancingExplanation(StoryData* story, LevelData* level)
     : m_story(story), m_level(level),
       m_state(level != nullptr ? dynamic_cast<DrivingBalanceStateData*>(level->state.get()) : nullptr) {}
 
-BalancingExplanation::~BalancingExplanation() {
-    if (m_computerDrive != nullptr) {
-        m_computerDrive->release();
-    }
-}
-
 bool BalancingExplanation::init() {
     if (m_story == nullptr || m_state == nullptr || !Menu_BaseScene::init()) {
         return false;
@@ -36,7 +30,9 @@ bool BalancingExplanation::init() {
     CreateNavigationButtons(false, false, false, false, true, true);
     SetBackgroundImage(m_story->storyBackground);
     scheduleUpdate();
-    StartComputerDrive();
+    if (m_driveToStart.Start(this, *m_state)) {
+        SetLocoDrivesToStartLabelVisible(true);
+    }
     AddDetectorButtons();
     return true;
 }
@@ -46,71 +42,35 @@ void BalancingExplanation::onEnter() {
     if (PopupController* popup = GetPopupController()) {
         popup->SetBalanceStateData(Localization::Instance()->Localize("create_new_task_tap_ok_if_finished"),
                                    &m_state->taskPictures, AsCustomCallback());
-        if (m_computerDrive == nullptr) {
+        if (m_driveToStart.Get() == nullptr) {
             popup->ShowOKButton();
         }
     }
 }
 
-void BalancingExplanation::StartComputerDrive() {
-    if (m_state->startPosition == RailroadTriggerPositionNone) {
-        return;
-    }
-    RailroadTrigger start;
-    start.position = m_state->startPosition;
-    start.name = m_state->startName;
-    m_computerDrive = AIDriveToPositionCondition::create(this, nullptr, start);
-    m_computerDrive->retain();
-    m_computerDrive->OnEnterCondition();
-    SetLocoDrivesToStartLabelVisible(true);
-}
-
-void BalancingExplanation::FinishComputerDrive() {
-    if (m_computerDrive == nullptr) {
-        return;
-    }
-    AIDriveToPositionCondition* drive = m_computerDrive;
-    m_computerDrive = nullptr;
-    drive->OnExitCondition();
-    drive->release();
-}
-
 void BalancingExplanation::update(float dt) {
     Menu_BaseScene::update(dt);
-    if (m_computerDrive == nullptr) {
-        return;
-    }
-    if (!m_computerDrive->IsReached()) {
-        m_computerDrive->UpdateCondition(dt);
-        return;
-    }
-    SetLocoDrivesToStartLabelVisible(false);
-    if (PopupController* popup = GetPopupController()) {
-        popup->ShowOKButton();
-    }
-    FinishComputerDrive();
-}
-
-void BalancingExplanation::PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied) {
-    auto* value = dynamic_cast<engine::BoolValue*>(occupied);
-    if (m_computerDrive != nullptr && value != nullptr) {
-        m_computerDrive->RailroadTriggerChanged(position, value->get());
+    if (m_driveToStart.Update(dt)) {
+        SetLocoDrivesToStartLabelVisible(false);
+        if (PopupController* popup = GetPopupController()) {
+            popup->ShowOKButton();
+        }
     }
 }
 
 void BalancingExplanation::RailroadTriggerAChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerAChanged(occupied);
-    PassTrigger(RailroadTriggerPositionA, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionA, occupied);
 }
 
 void BalancingExplanation::RailroadTriggerBChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerBChanged(occupied);
-    PassTrigger(RailroadTriggerPositionB, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionB, occupied);
 }
 
 void BalancingExplanation::RailroadTriggerCChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerCChanged(occupied);
-    PassTrigger(RailroadTriggerPositionC, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionC, occupied);
 }
 
 void BalancingExplanation::CustomCallbackCall() {
@@ -122,6 +82,6 @@ void BalancingExplanation::CustomCallbackCall() {
 }
 
 void BalancingExplanation::onExit() {
-    FinishComputerDrive();
+    m_driveToStart.Finish();
     Menu_BaseScene::onExit();
 }

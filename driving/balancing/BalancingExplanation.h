@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driving/flow/DriveToStart.h"
 #include "menus/frame/Menu_BaseScene.h"
 
 class AIDriveToPositionCondition;
@@ -14,7 +15,6 @@ public:
     static BalancingExplanation* create(StoryData* story, LevelData* level);
     static engine::Scene* createScene(StoryData* story, LevelData* level);
     BalancingExplanation(StoryData* story, LevelData* level);
-    ~BalancingExplanation() override;
 
     bool init() override;
     void onEnter() override;
@@ -25,16 +25,12 @@ public:
     void RailroadTriggerBChanged(engine::Ref* occupied) override;
     void RailroadTriggerCChanged(engine::Ref* occupied) override;
 
-    AIDriveToPositionCondition* GetComputerDrive() const { return m_computerDrive; }
+    AIDriveToPositionCondition* GetComputerDrive() const { return m_driveToStart.Get(); }
 
 private:
-    void StartComputerDrive();
-    void FinishComputerDrive();
-    void PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied);
-
     StoryData* m_story;
     LevelData* m_level;
     DrivingBalanceStateData* m_state;
-    AIDriveToPositionCondition* m_computerDrive = nullptr;
+    DriveToStart m_driveToStart;
     bool m_leaving = false;
 };

@@ -71,12 +71,6 @@ engine::Scene* TaskScene::createScene(StoryData* story, LevelData* level) {
 TaskScene::TaskScene(StoryData* story, LevelData* level)
     : m_story(story), m_level(level), m_state(level != nullptr ? level->state.get() : nullptr) {}
 
-TaskScene::~TaskScene() {
-    if (m_computerDrive != nullptr) {
-        m_computerDrive->release();
-    }
-}
-
 std::string TaskScene::ArrowImageName(const StoryData& story, const StateData& state, int from, int to) {
     // The worlds' pictures name the two directions the other way round.
     const bool park = story.package == 0;
@@ -113,7 +107,9 @@ bool TaskScene::init() {
     CreateArrows();
     ShowTaskMessage(row);
     scheduleUpdate();
-    StartComputerDrive();
+    if (m_driveToStart.Start(this, *m_state)) {
+        SetLocoDrivesToStartLabelVisible(true);
+    }
     AddDetectorButtons();
     if (god->IsSingleplayer() || god->IsMultiplayer()) {
         if (RuntimeData* runtime = god->GetCurrentPlayersRuntimeData()) {
@@ -226,29 +222,6 @@ void TaskScene::CreateArrows() {
     }
 }
 
-void TaskScene::StartComputerDrive() {
-    if (m_state->startPosition == RailroadTriggerPositionNone) {
-        return;
-    }
-    RailroadTrigger start;
-    start.position = m_state->startPosition;
-    start.name = m_state->startName;
-    m_computerDrive = AIDriveToPositionCondition::create(this, nullptr, start);
-    m_computerDrive->retain();
-    m_computerDrive->OnEnterCondition();
-    SetLocoDrivesToStartLabelVisible(true);
-}
-
-void TaskScene::FinishComputerDrive() {
-    if (m_computerDrive == nullptr) {
-        return;
-    }
-    AIDriveToPositionCondition* drive = m_computerDrive;
-    m_computerDrive = nullptr;
-    drive->OnExitCondition();
-    drive->release();
-}
-
 void TaskScene::ShowTaskMessage(const StateTypeRow* row) {
     if (row == nullptr || !row->taskMessage) {
         return;
@@ -273,48 +246,35 @@ void TaskScene::ShowStartMenu() {
 
 void TaskScene::update(float dt) {
     Menu_BaseScene::update(dt);
-    if (m_computerDrive == nullptr) {
-        return;
-    }
-    if (!m_computerDrive->IsReached()) {
-        m_computerDrive->UpdateCondition(dt);
-        return;
-    }
-    ShowStartMenu();
-    SetLocoDrivesToStartLabelVisible(false);
-    FinishComputerDrive();
-}
-
-void TaskScene::PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied) {
-    auto* value = dynamic_cast<engine::BoolValue*>(occupied);
-    if (m_computerDrive != nullptr && value != nullptr) {
-        m_computerDrive->RailroadTriggerChanged(position, value->get());
+    if (m_driveToStart.Update(dt)) {
+        ShowStartMenu();
+        SetLocoDrivesToStartLabelVisible(false);
     }
 }
 
 void TaskScene::RailroadTriggerAChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerAChanged(occupied);
-    PassTrigger(RailroadTriggerPositionA, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionA, occupied);
 }
 
 void TaskScene::RailroadTriggerBChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerBChanged(occupied);
-    PassTrigger(RailroadTriggerPositionB, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionB, occupied);
 }
 
 void TaskScene::RailroadTriggerCChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerCChanged(occupied);
-    PassTrigger(RailroadTriggerPositionC, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionC, occupied);
 }
 
 void TaskScene::RailroadTriggerDChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerDChanged(occupied);
-    PassTrigger(RailroadTriggerPositionD, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionD, occupied);
 }
 
 void TaskScene::RailroadTriggerEChanged(engine::Ref* occupied) {
     Menu_BaseScene::RailroadTriggerEChanged(occupied);
-    PassTrigger(RailroadTriggerPositionE, occupied);
+    m_driveToStart.PassTrigger(RailroadTriggerPositionE, occupied);
 }
 
 void TaskScene::StartButtonPressed() {
@@ -358,6 +318,6 @@ void TaskScene::CustomCallbackCallButtonPressed(int button) {
 }
 
 void TaskScene::onExit() {
-    FinishComputerDrive();
+    m_driveToStart.Finish();
     Menu_BaseScene::onExit();
 }

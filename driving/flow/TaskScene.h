@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driving/flow/DriveToStart.h"
 #include "menus/frame/Menu_BaseScene.h"
 
 #include <string>
@@ -27,7 +28,6 @@ public:
     static TaskScene* create(StoryData* story, LevelData* level);
     static engine::Scene* createScene(StoryData* story, LevelData* level);
     TaskScene(StoryData* story, LevelData* level);
-    ~TaskScene() override;
 
     bool init() override;
     void onExit() override;
@@ -54,7 +54,7 @@ public:
     MenuItemImageFontSound* GetTimeItem() const { return m_timeItem; }
     MenuItemImageFontSound* GetPrecisionItem() const { return m_precisionItem; }
     engine::Label* GetDifficultyLabel() const { return m_difficultyLabel; }
-    AIDriveToPositionCondition* GetComputerDrive() const { return m_computerDrive; }
+    AIDriveToPositionCondition* GetComputerDrive() const { return m_driveToStart.Get(); }
     bool IsStarting() const { return m_starting; }
     bool IsMessageShowing() const { return m_messageShowing; }
 
@@ -64,11 +64,8 @@ private:
     void CreateStartMenu();
     void CreateTimeAndPrecisionButtons();
     void CreateArrows();
-    void StartComputerDrive();
-    void FinishComputerDrive();
     void ShowTaskMessage(const StateTypeRow* row);
     void ShowStartMenu();
-    void PassTrigger(RailroadTriggerPosition position, engine::Ref* occupied);
     engine::Sprite* AddLayoutPicture(const std::string& file, int z);
 
     StoryData* m_story;
@@ -80,7 +77,7 @@ private:
     MenuItemImageFontSound* m_timeItem = nullptr;
     MenuItemImageFontSound* m_precisionItem = nullptr;
     engine::Label* m_difficultyLabel = nullptr;
-    AIDriveToPositionCondition* m_computerDrive = nullptr;
+    DriveToStart m_driveToStart;
     bool m_starting = false;
     bool m_messageShowing = false; // the game's first message waits for its OK
 };
