@@ -174,8 +174,7 @@ bool LevelData::IsUnlocked(const std::string& playerId) const {
     if (story == nullptr) {
         return false;
     }
-    return engine::UserDefault::getInstance().getIntegerForKey(
-               story->GetLastSavePointKey(playerId), 0) >= id;
+    return engine::UserDefault::getInstance().getIntegerForKey(story->GetLastSavePointKey(playerId), 0) >= id;
 }
 
 std::unique_ptr<LevelData> LevelData::RandomLevel(const LevelData* level) {
@@ -186,14 +185,19 @@ std::unique_ptr<LevelData> LevelData::RandomLevel(const LevelData* level) {
     return row != nullptr && row->nextRandomLevel ? row->nextRandomLevel(level) : nullptr;
 }
 
+std::unique_ptr<LevelData> LevelData::FollowingLevel(const LevelData& level) {
+    auto next = std::make_unique<LevelData>();
+    next->id = level.id + 1;
+    next->name = "Level " + std::to_string(next->id);
+    next->story = level.story;
+    return next;
+}
+
 std::unique_ptr<LevelData> LevelData::RandomDrivingReactionLevel(const LevelData* level) {
     if (level == nullptr || !level->state) {
         return nullptr;
     }
-    auto next = std::make_unique<LevelData>();
-    next->id = level->id + 1;
-    next->name = "Level " + std::to_string(next->id);
-    next->story = level->story;
+    std::unique_ptr<LevelData> next = LevelData::FollowingLevel(*level);
     next->state = level->state->DeepCopy();
     next->state->level = next.get();
     StateData& copy = *next->state;

@@ -24,6 +24,9 @@ public:
     bool IsUnlocked(const std::string& playerId) const;
 
     static std::unique_ptr<LevelData> RandomLevel(const LevelData* level);
+    // The level after this one in a game line: the next id, named "Level " + id, of the same line,
+    // without a state yet.
+    static std::unique_ptr<LevelData> FollowingLevel(const LevelData& level);
     static std::unique_ptr<LevelData> RandomDrivingReactionLevel(const LevelData* level);
 
     int id = -1;

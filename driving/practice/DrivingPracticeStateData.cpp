@@ -26,10 +26,7 @@ std::unique_ptr<LevelData> DrivingPracticeStateData::GetNextRandomLevel(const Le
     if (level == nullptr) {
         return nullptr;
     }
-    auto next = std::make_unique<LevelData>();
-    next->id = level->id + 1;
-    next->name = "Level " + std::to_string(next->id);
-    next->story = level->story;
+    std::unique_ptr<LevelData> next = LevelData::FollowingLevel(*level);
     if (next->id == 6) {
         next->newFeature = 13;
     } else if (next->id == 7) {

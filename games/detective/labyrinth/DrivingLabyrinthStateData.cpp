@@ -31,10 +31,7 @@ std::unique_ptr<LevelData> DrivingLabyrinthStateData::GetNextRandomLevel(const L
     if (level == nullptr) {
         return nullptr;
     }
-    auto next = std::make_unique<LevelData>();
-    next->id = level->id + 1;
-    next->name = "Level " + std::to_string(next->id);
-    next->story = level->story;
+    std::unique_ptr<LevelData> next = LevelData::FollowingLevel(*level);
     std::unique_ptr<StateData> copy = DeepCopy();
     copy->level = next.get();
     auto* state = static_cast<DrivingLabyrinthStateData*>(copy.get());

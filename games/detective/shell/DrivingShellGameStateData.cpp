@@ -53,10 +53,7 @@ std::unique_ptr<LevelData> DrivingShellGameStateData::GetNextRandomLevel(const L
     if (level == nullptr || !level->state) {
         return nullptr;
     }
-    auto next = std::make_unique<LevelData>();
-    next->id = level->id + 1;
-    next->name = "Level " + std::to_string(next->id);
-    next->story = level->story;
+    std::unique_ptr<LevelData> next = LevelData::FollowingLevel(*level);
     next->state = level->state->DeepCopy();
     next->state->level = next.get();
     ShellDeepCopy(next.get(), level);

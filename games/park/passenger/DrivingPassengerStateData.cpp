@@ -67,10 +67,7 @@ std::unique_ptr<LevelData> DrivingPassengerStateData::GetNextRandomLevel(const L
     if (previous == nullptr) {
         return nullptr;
     }
-    auto next = std::make_unique<LevelData>();
-    next->id = previous->id + 1;
-    next->name = "Level " + std::to_string(next->id);
-    next->story = previous->story;
+    std::unique_ptr<LevelData> next = LevelData::FollowingLevel(*previous);
     if (next->id == 4) {
         next->newFeature = 24;
     }
