@@ -1,6 +1,7 @@
 #include "driving/controls/ReverseController.h"
 
 #include "app/state/GOD.h"
+#include "driving/controls/DragTouches.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -24,17 +25,9 @@ bool ReverseController::init() {
         return false;
     }
     setName("ReverseController");
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    ListenForDrags(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+        [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "games/park/reaction/ReactionCrankButton.h"
 
 #include "app/state/GOD.h"
+#include "driving/controls/DragTouches.h"
 #include "engine/base/Value.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -34,17 +35,9 @@ bool ReactionCrankButton::init() {
     m_arm = SoundItemSupport::CreateSpriteOrEmpty("btn_kurbel_normal.png");
     m_arm->setPosition(centre);
     addChild(m_arm, 1);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    ListenForDrags(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+        [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); });
     return true;
 }
 

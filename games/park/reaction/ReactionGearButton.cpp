@@ -1,6 +1,7 @@
 #include "games/park/reaction/ReactionGearButton.h"
 
 #include "app/state/GOD.h"
+#include "driving/controls/DragTouches.h"
 #include "engine/base/Value.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -23,17 +24,9 @@ bool ReactionGearButton::init() {
     m_glow->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     m_glow->setVisible(false);
     addChild(m_glow, -1);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    ListenForDrags(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+        [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); });
     return true;
 }
 
