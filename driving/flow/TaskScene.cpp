@@ -98,7 +98,11 @@ bool TaskScene::init() {
     CreateRulesButton(m_level);
     CreateTitle();
     CreatePictures();
-    ShowBuiltInTrainSet(this, m_story);
+    // The built-in set gets the story's track before the computer drive; its panel shows in the cab
+    // only, as here it would cover the track picture's stations.
+    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
+        trainSet->UseLayout(m_story->storyRailroalLayoutID);
+    }
     CreateStartMenu();
     const StateTypeRow* row = StateTypeRegistry::Instance()->Find(m_state->type);
     if ((row == nullptr || row->showsTimeAndPrecision) && !god->IsFreeDriving()) {
