@@ -20,6 +20,7 @@ const engine::Size kViewSize(320.0f, 240.0f);
 constexpr float kSmallScale = 0.72f;
 constexpr float kLargeScale = 2.1f;
 constexpr float kRightMargin = 135.0f; // the lever's slot
+constexpr float kTopMargin = 175.0f;  // below the header and the hearts of the games with lives
 const engine::Color4F kFrame(0.99f, 0.62f, 0.18f, 1.0f);
 const engine::Color4F kIcon(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -163,8 +164,8 @@ void TrainSetPanel::Place() {
         m_frame->setScale(kSmallScale);
         m_frame->setPosition(
             engine::Vec2(origin.x + visible.width - frame.width * kSmallScale * 0.5f - kRightMargin,
-                         origin.y + visible.height - frame.height * kSmallScale * 0.5f - 110.0f));
+                         origin.y + visible.height - frame.height * kSmallScale * 0.5f - kTopMargin));
     }
     m_showButton->getChildren().front()->setPosition(engine::Vec2(
-        origin.x + visible.width - kButton - kRightMargin, origin.y + visible.height - kButton - 110.0f));
+        origin.x + visible.width - kButton - kRightMargin, origin.y + visible.height - kButton - kTopMargin));
 }
