@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LossyStationTest, testing::Values(1, 2, 3));
 
 TEST_F(ExternalStationTest, StationSilentMidDriveSeesTheStopAndTheLocoStands) {
     // The station stops answering but still hears, as when its answers are lost on the way. On a long
-    // loop with the loco just past A, the silence finds the child driving towards a distant B.
+    // loop with the loco just past A, the silence finds the child driving towards a distant B. The
+    // child drives after about 6 s here; the silence waits far longer for a machine busy with other tests.
     const std::string layout = folder.write("long-loop.txt", "name long loop\n"
                                                               "world park\n"
                                                               "route loop 30\n"
@@ -147,7 +148,7 @@ TEST_F(ExternalStationTest, StationSilentMidDriveSeesTheStopAndTheLocoStands) {
                                                               "detector A 0.5 0.4\n"
                                                               "detector B 25 0.4\n"
                                                               "detector C 27 0.4\n");
-    startStation({"--layout", layout, "--silent-after", "12", "--silent-for", "5", "--silent-hears"});
+    startStation({"--layout", layout, "--silent-after", "20", "--silent-for", "5", "--silent-hears"});
     auto game = startGame("wait-connected 30\n" + kDriveToB +
                               "wait-driving 60\n"
                               "child-lever 0.6\n"
