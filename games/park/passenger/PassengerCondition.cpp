@@ -1,6 +1,7 @@
 #include "games/park/passenger/PassengerCondition.h"
 
 #include "app/state/GOD.h"
+#include "content/Localization.h"
 #include "driving/conditions/DrivingConditionHost.h"
 #include "driving/widgets/PrecisionViewController.h"
 #include "engine/audio/AudioEngine.h"
@@ -193,7 +194,7 @@ void PassengerCondition::UpdateRaffTimer(float dt) {
             Play("detector_negativ.mp3");
             m_ended = true;
             // Whatever the hearts: a troublemaker left behind ends the game at once.
-            m_drivingScene->LostGame("");
+            m_drivingScene->LostGame(Localization::Instance()->Localize("passenger_lost_troublemaker"));
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "games/park/passenger/PassengerCondition.h"
 
+
 #include "games/park/passenger/DrivingPassengerRuntimeData.h"
 #include "games/park/passenger/DrivingPassengerStateData.h"
 #include "games/park/passenger/PassengerContainer.h"
@@ -249,7 +250,8 @@ TEST_F(PassengerConditionTest, ATroublemakerLeftWaitingLosesWhateverTheHearts) {
     ASSERT_EQ(placed, 1);
     Update(4.5f);
     ASSERT_EQ(host().lostReasons.size(), 1u);
-    EXPECT_EQ(host().lostReasons[0], "");
+    // The child is told why the game ended, not shown an empty box.
+    EXPECT_EQ(host().lostReasons[0], "Raff ran off");
     EXPECT_EQ(game.runtime.GetAttemptsLeft(), 9);
 }
 
