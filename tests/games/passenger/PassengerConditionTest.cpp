@@ -1,6 +1,5 @@
 #include "games/park/passenger/PassengerCondition.h"
 
-
 #include "games/park/passenger/DrivingPassengerRuntimeData.h"
 #include "games/park/passenger/DrivingPassengerStateData.h"
 #include "games/park/passenger/PassengerContainer.h"
