@@ -65,13 +65,7 @@ void AppDelegate::SetSearchPaths(const std::string& resourceDirectory) {
 
     // The first use of the text table reads its files through the search paths in force now.
     Localization* texts = Localization::Instance();
-    texts->ClearLanguages();
-    texts->AddLanguage(engine::LanguageType::German, "de");
-    texts->AddLanguage(engine::LanguageType::Spanish, "es");
-    texts->AddLanguage(engine::LanguageType::Chinese, "zh-cn");
-    texts->AddLanguage(engine::LanguageType::Norwegian, "nl");
-    texts->AddLanguage(engine::LanguageType::Dutch, "nl");
-    texts->SetDefaultLanguage(texts->AddLanguage(engine::LanguageType::English, "en"));
+    texts->UseGameLanguages();
     god->currentLanguage = texts->GetCurrentLanguage();
 
     const std::vector<std::string> audio = SearchPaths::AudioEntries(

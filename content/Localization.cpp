@@ -136,3 +136,13 @@ void Localization::ClearLanguages() {
     m_languages.clear();
     m_defaultLanguage = nullptr;
 }
+
+void Localization::UseGameLanguages() {
+    ClearLanguages();
+    AddLanguage(engine::LanguageType::German, "de");
+    AddLanguage(engine::LanguageType::Spanish, "es");
+    AddLanguage(engine::LanguageType::Chinese, "zh-cn");
+    AddLanguage(engine::LanguageType::Norwegian, "nl");
+    AddLanguage(engine::LanguageType::Dutch, "nl");
+    SetDefaultLanguage(AddLanguage(engine::LanguageType::English, "en"));
+}

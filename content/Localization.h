@@ -29,6 +29,9 @@ public:
     const SupportedLanguage* GetDefaultLanguage() const { return m_defaultLanguage; }
     const std::vector<std::unique_ptr<SupportedLanguage>>& GetLanguages() const { return m_languages; }
     void ClearLanguages();
+    // Replaces the list with the game's five languages, English the default; a device set to
+    // Norwegian gets the Dutch texts and sounds.
+    void UseGameLanguages();
 
     // The device language read at creation; the app's language option overrides it here.
     void SetDeviceLanguage(engine::LanguageType language) { m_deviceLanguage = language; }

@@ -20,7 +20,7 @@ struct SceneRequest {
     bool pushed = false;           // an animation as a sequence of its own (the trade-fair demo)
     XMLObject* finished = nullptr; // the step the explanation or loco choice follows
     ExplanationType explanation = -1;
-    std::string reason; // the localisation key of a lost drive's reason
+    std::string reason{}; // the localisation key of a lost drive's reason; braced so {level} warns of nothing
 };
 
 // The one place where the game state, the level flow and the menus open the scenes that other

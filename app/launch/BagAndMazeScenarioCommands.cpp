@@ -1,7 +1,5 @@
 #include "app/launch/BagAndMazeScenarioCommands.h"
 
-#include "app/launch/RunningScene.h"
-
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/RunningScene.h"
 #include "driving/controls/SpeedController.h"

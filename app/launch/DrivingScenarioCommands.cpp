@@ -3,15 +3,16 @@
 #include "app/launch/DriveLauncher.h"
 
 #include "app/launch/GameScenarioCommands.h"
+#include "app/launch/RunningScene.h"
 #include "app/launch/StationHost.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
+#include "driving/cab/DrivingBaseScene.h"
 #include "driving/controls/ReverseController.h"
 #include "driving/controls/SpeedController.h"
-#include "driving/cab/DrivingBaseScene.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -23,19 +24,6 @@ namespace {
 
 using scenario::CommandResult;
 using scenario::ScenarioLine;
-
-DrivingBaseScene* runningDrivingScene() {
-    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* driving = dynamic_cast<DrivingBaseScene*>(child)) {
-            return driving;
-        }
-    }
-    return nullptr;
-}
 
 int detectorIndex(const std::string& word) {
     if (word.size() != 1) {
@@ -52,7 +40,7 @@ struct ChildHand {
     bool holding = false;
 
     void obey() const {
-        DrivingBaseScene* scene = runningDrivingScene();
+        DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
         SpeedController* lever = scene != nullptr ? scene->GetSpeedController() : nullptr;
         if (lever != nullptr && (lever->IsHeldUntilNeutral() ||
                                  (value > 0.0f && lever->GetAction() != SpeedController::kActionDrive))) {
@@ -94,7 +82,7 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         if (!scenario::parseNumber(line.words[1], value) || value < -1 || value > 1) {
             return "expects a lever value from -1 to 1";
         }
-        DrivingBaseScene* scene = runningDrivingScene();
+        DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
         if (scene == nullptr || scene->GetSpeedController() == nullptr) {
             return "no driving scene with a lever runs";
         }
@@ -121,7 +109,7 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         if (way != "forward" && way != "backward") {
             return "expects forward or backward";
         }
-        DrivingBaseScene* scene = runningDrivingScene();
+        DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
         if (scene == nullptr || scene->GetReverseController() == nullptr) {
             return "no driving scene with a direction switch runs";
         }
@@ -136,7 +124,7 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         return waitFor(
             harness, line.words[2],
             [index] {
-                const DrivingBaseScene* scene = runningDrivingScene();
+                const DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
                 return scene != nullptr &&
                        scene->IsTriggerOccupied(static_cast<RailroadTriggerPosition>(index));
             },
@@ -146,7 +134,7 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         return waitFor(
             harness, line.words[1],
             [] {
-                const DrivingBaseScene* scene = runningDrivingScene();
+                const DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
                 return scene != nullptr && scene->IsSpeedControlActive();
             },
             [] { return std::string("the lever was not handed to the child"); });
@@ -159,7 +147,7 @@ void AddDrivingScenarioCommands(scenario::ScenarioRunner& runner, engine::Harnes
         return waitFor(
             harness, line.words[2],
             [kmh] {
-                const DrivingBaseScene* scene = runningDrivingScene();
+                const DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
                 return scene != nullptr && scene->GetLocoDataProcessor()->getKmh(false) < kmh;
             },
             [&line] { return "the loco did not slow below " + line.words[1] + " km/h"; });

@@ -1,4 +1,5 @@
 #include "app/launch/SingleGameScenarioCommands.h"
+#include "app/launch/RunningScene.h"
 
 #include "app/launch/GameScenarioCommands.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -34,22 +35,9 @@ bool IsShown(const engine::Node* node) {
     return node != nullptr;
 }
 
-DrivingBaseScene* RunningDrivingScene() {
-    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* driving = dynamic_cast<DrivingBaseScene*>(child)) {
-            return driving;
-        }
-    }
-    return nullptr;
-}
-
 // One frame of a careful child: full drive towards the current stop, full brake on it.
 void DriveTowardsTheStop() {
-    DrivingBaseScene* scene = RunningDrivingScene();
+    DrivingBaseScene* scene = runningScene<DrivingBaseScene>();
     if (scene == nullptr || !scene->IsSpeedControlActive() || scene->GetSpeedController() == nullptr) {
         return;
     }

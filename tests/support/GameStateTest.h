@@ -36,13 +36,7 @@ protected:
     // Registers the game's languages and makes the device speak this one.
     static void UseLanguage(engine::LanguageType language) {
         Localization* texts = Localization::Instance();
-        texts->ClearLanguages();
-        texts->AddLanguage(engine::LanguageType::German, "de");
-        texts->AddLanguage(engine::LanguageType::Spanish, "es");
-        texts->AddLanguage(engine::LanguageType::Chinese, "zh-cn");
-        texts->AddLanguage(engine::LanguageType::Norwegian, "nl");
-        texts->AddLanguage(engine::LanguageType::Dutch, "nl");
-        texts->SetDefaultLanguage(texts->AddLanguage(engine::LanguageType::English, "en"));
+        texts->UseGameLanguages();
         texts->SetDeviceLanguage(language);
         GOD::Instance()->currentLanguage = texts->GetCurrentLanguage();
     }

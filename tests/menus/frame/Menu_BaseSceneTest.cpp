@@ -110,7 +110,7 @@ TEST_P(NavigationButtons, BuildsTheAskedButtonsWithTheRulesButtonHidden) {
     writeImage("btn_World_normal.png", 200, 80);
     writeImage("btn_empty_small_quad_normal.png", 120, 120);
     FrameScene* frame = showFrame(c.buttons);
-    for (const std::string& name :
+    for (const char* name :
          {"back", "menu", "select_level", "exit", "about", "btn_empty_small_quad_normal.png"}) {
         const bool expected = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
         EXPECT_EQ(find(name) != nullptr, expected) << name;
