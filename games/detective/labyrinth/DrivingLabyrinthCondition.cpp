@@ -58,11 +58,20 @@ float DrivingLabyrinthCondition::Advantage() const {
     return runtime != nullptr ? runtime->GetPlayerAdvantage() : 0.0f;
 }
 
+float DrivingLabyrinthCondition::LegTime() const {
+    return EnemyTime() + Advantage();
+}
+
+float DrivingLabyrinthCondition::ShowLegTimeLeft() {
+    const float left = LegTime() - m_legClock;
+    m_labyrinthScene->GetSpeedViewController()->setTimeLabel(std::max(left, 0.0f));
+    return left;
+}
+
 void DrivingLabyrinthCondition::OnEnterCondition() {
     m_drivingScene->ActivateSpeedControler(true);
     m_drivingScene->SetSpeedControlsVisibile(true);
     if (const DrivingLabyrinthRuntimeData* runtime = m_labyrinthScene->GetCurrentPlayersRuntimeData()) {
-        m_labyrinthScene->GetSpeedViewController()->setTimeLabel(EnemyTime());
         m_labyrinthScene->GetLifeViewController()->setLives(std::max(runtime->GetAttemptsLeft(), 0));
     }
     ChooseNextRandomTriggerToReach();
@@ -71,6 +80,9 @@ void DrivingLabyrinthCondition::OnEnterCondition() {
 
 void DrivingLabyrinthCondition::ChooseNextRandomTriggerToReach() {
     m_legClock = 0.0f;
+    // The clock shows the leg's whole time, the lead included, while the leg is announced: showing
+    // the thief's time alone made it jump up by the lead on the leg's first frame.
+    ShowLegTimeLeft();
     const DetectorData* last = GOD::Instance()->GetLastDetectorData();
     auto target = static_cast<RailroadTriggerPosition>(lrand48() % 3);
     while (last != nullptr && target == last->GetPosition()) {
@@ -117,9 +129,8 @@ void DrivingLabyrinthCondition::Caught() {
 void DrivingLabyrinthCondition::UpdateCondition(float dt) {
     if (m_legClock >= 0.0f) {
         m_legClock += dt;
-        const float allowed = EnemyTime() + Advantage();
-        const float left = allowed - m_legClock;
-        m_labyrinthScene->GetSpeedViewController()->setTimeLabel(std::max(left, 0.0f));
+        const float allowed = LegTime();
+        const float left = ShowLegTimeLeft();
         m_labyrinthScene->SetEnemyProgress(allowed > 0.0f ? m_legClock / allowed : 1.0f);
         if (left <= 0.0f && !m_caught) {
             Caught();

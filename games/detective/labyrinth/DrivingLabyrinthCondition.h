@@ -37,6 +37,10 @@ public:
 private:
     float EnemyTime() const;
     float Advantage() const;
+    // The thief's time plus the lead the player brought into the leg.
+    float LegTime() const;
+    // Shows the time left of the running leg; returns it (negative once the thief is through).
+    float ShowLegTimeLeft();
     void Caught();
     void StopSucceeded();
 

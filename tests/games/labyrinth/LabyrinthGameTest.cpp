@@ -2,6 +2,7 @@
 
 #include "driving/controls/SpeedController.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
+#include "driving/widgets/SpeedViewController.h"
 #include "engine/render/Label.h"
 #include "games/detective/labyrinth/DrivingLabyrinthCondition.h"
 #include "games/detective/labyrinth/DrivingLabyrinthRuntimeData.h"
@@ -236,6 +237,56 @@ TEST_F(LabyrinthTest, AMissedMazeCostsAHeartAndStartsANewLeg) {
     EXPECT_EQ(ShownText(scene).rfind("The thief has fled to ", 0), 0u);
     EXPECT_GE(scene->GetLabyrinthCondition()->GetLegClock(), 0.0f);
     EXPECT_FALSE(DrivingBaseScene::GetLastResult().ended);
+}
+
+// A leg's clock shows the thief's time plus the lead brought into the leg from the leg's
+// announcement on, and from there it only counts down: it once showed the thief's time alone until
+// the text was closed and then jumped up by the lead.
+TEST_F(LabyrinthTest, TheLegClockShowsTheWholeLegFromItsAnnouncementAndOnlyCountsDown) {
+    const auto clock = [](DrivingLabyrinthScene* scene) {
+        return scene->GetSpeedViewController()->GetTimeLabel()->getString();
+    };
+    const auto expectCountingDownFrom = [&clock](DrivingLabyrinthScene* scene, const std::string& start) {
+        EXPECT_EQ(clock(scene), start) << "while the leg is announced";
+        std::string last = start;
+        CloseTexts(scene);
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_LE(clock(scene), last) << "the MM:SS text compares as the time does";
+            last = clock(scene);
+            step(1, kStep);
+        }
+    };
+    WriteMazes();
+
+    // A new leg after a missed maze: 30 s of the thief's plus the 10 s the first leg was ahead.
+    DrivingLabyrinthScene* story = StartChase();
+    DriveLeg(story, 20.0f);
+    CloseTexts(story);
+    step(static_cast<int>(10.0f / kStep) + 2, kStep);
+    ASSERT_FALSE(story->GetLabyrinthViewController()->isVisible());
+    expectCountingDownFrom(story, "00:40");
+
+    // A player's next turn, bringing the lead of earlier turns into a new scene.
+    Play(1);
+    GOD* god = GOD::Instance();
+    StoryData game("");
+    auto round = std::make_unique<LevelData>();
+    round->id = 1;
+    round->state = state.DeepCopy();
+    LevelData* first = game.AppendLevel(std::move(round));
+    god->GetGameSetup()->game = &game;
+    god->GetGameSetup()->players = {SignInNewPlayer("Mia")};
+    god->InitRuntimeData();
+    auto* runtime = dynamic_cast<DrivingLabyrinthRuntimeData*>(god->GetCurrentPlayersRuntimeData());
+    ASSERT_NE(runtime, nullptr);
+    runtime->SetAttemptsLeft(3);
+    runtime->enemyTime = 60.0f;
+    runtime->playerTime = 45.0f;
+    DrivingLabyrinthScene* turn = Open<DrivingLabyrinthScene>(static_cast<DrivingLabyrinthStateData*>(first->state.get()));
+    turn->PopFromConditionQueue();
+    expectCountingDownFrom(turn, "00:45");
+    director()->replaceScene(engine::Scene::create());
+    step();
 }
 
 TEST_F(LabyrinthTest, TheLastMissedMazeLosesAndASolvedOneStillCostsAHeart) {
