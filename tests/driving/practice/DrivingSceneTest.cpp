@@ -239,6 +239,43 @@ TEST_F(DrivingSceneTest, TimeRunsOutOnlyWhileTheChildDrives) {
     EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "00:00");
 }
 
+// The drive's clock has one writer, fed by one countdown: through the countdown, a text, a lost and
+// found loco and a pause it never shows more than it showed before, from the full time to 00:00.
+TEST_F(DrivingSceneTest, TheDriveClockOnlyCountsDown) {
+    SceneRouter::Instance()->Register(SceneRouter::SceneKey::DrivingLost,
+                                      [](const SceneRequest&) -> engine::Scene* { return nullptr; });
+    m_state.drivingTime = 90.0f;
+    addTarget(RailroadTriggerPositionB);
+    DrivingScene* driving = open();
+    const engine::Label* clock = driving->GetSpeedViewController()->GetTimeLabel();
+    EXPECT_EQ(clock->getString(), "01:30");
+    std::string last = clock->getString();
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            step();
+            EXPECT_LE(clock->getString(), last) << "the MM:SS text compares as the time does";
+            last = clock->getString();
+        }
+    };
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    run(30 + 185 + 600);
+    EXPECT_LT(last, "01:30") << "the clock runs once the countdown is over";
+    driving->GetDisplayTextImageViewController()->pushBackText("Look!", nullptr);
+    run(120);
+    driving->GetDisplayTextImageViewController()->displayNext();
+    run(60);
+    centre.postNotification("NotificationNoKeepAliveEchoReceived");
+    run(120);
+    centre.postNotification("NotificationLocoBackOnTrack");
+    run(60);
+    driving->PauseGame(true);
+    run(60);
+    driving->PauseGame(false);
+    run(80 * 60);
+    EXPECT_EQ(last, "00:00");
+    EXPECT_TRUE(DrivingBaseScene::GetLastResult().ended);
+}
+
 TEST_F(DrivingSceneTest, NoDrivingTimeMeansNoLimit) {
     m_state.drivingTime = 0.0f;
     addTarget(RailroadTriggerPositionB);
