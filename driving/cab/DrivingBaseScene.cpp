@@ -199,10 +199,9 @@ void DrivingBaseScene::BuildWidgets() {
     addChild(m_speedView, 30001);
 
     m_nextGoalView = NextGoalViewController::create();
-    // Under the speed view rather than across its lower half, so its panel leaves the times readable.
-    m_nextGoalView->setPosition(origin.x + m_nextGoalView->getContentSize().width / 2,
-                                m_speedView->getPositionY() - speedSize.height / 2 -
-                                    m_nextGoalView->getContentSize().height / 2);
+    // Under the speed view rather than across its lower half, so its panel leaves the times readable;
+    // placed by its top-left corner, as it is as wide as the goals it shows.
+    m_nextGoalView->setPosition(origin.x, m_speedView->getPositionY() - speedSize.height / 2);
     addChild(m_nextGoalView, 30002);
 
     m_precisionView = PrecisionViewController::create("zeitlimit_voll.png", "", "zeitlimit_leer.png");

@@ -19,6 +19,8 @@ bool DrivingFreeScene::init() {
     setName("DrivingFreeScene");
     addLightButton();
     GetSpeedViewController()->setTimeEndless();
+    // No stop to make, so no allowed stopping time.
+    GetSpeedViewController()->SetPrecisionLabelVisible(false);
     GetLifeViewController()->setVisible(false);
     return true;
 }

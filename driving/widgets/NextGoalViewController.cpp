@@ -7,9 +7,14 @@
 #include "engine/render/Sprite.h"
 #include "menus/frame/SoundItemSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kGoalScale = 1.0f / 3.0f;
+// The panel for one, two and three slots; each is as many slots wide.
+const char* const kPanels[NextGoalViewController::kSlots] = {"nextGoalControl_1.png", "nextGoalControl_2.png",
+                                                             "nextGoalControl.png"};
 
 } // namespace
 
@@ -20,25 +25,36 @@ NextGoalViewController* NextGoalViewController::create() {
 bool NextGoalViewController::init() {
     setTexture("nextGoalControl.png");
     setName("NextGoalViewController");
+    setAnchorPoint(engine::Vec2(0, 1));
     const engine::Size size = getContentSize();
+    m_slotWidth = size.width / kSlots;
+    m_height = size.height;
     m_imageSlot = engine::Sprite::create();
     m_imageSlot->setScale(kGoalScale);
-    m_imageSlot->setPosition(size.width / 6, size.height / 6);
+    m_imageSlot->setPosition(SlotCentre(0));
+    m_imageSlot->setVisible(false);
     addChild(m_imageSlot, 1);
     m_label = engine::Label::createWithTTF("", "Roboto-Black.ttf", 20);
     m_label->setAnchorPoint(engine::Vec2(0, 0.5f));
-    m_label->setPosition(size.width / 6 + size.width / 6, size.height / 4);
+    m_label->setPosition(m_slotWidth, m_height / 4);
     addChild(m_label, 1);
+    FitPanelToSlots();
     return true;
+}
+
+engine::Vec2 NextGoalViewController::SlotCentre(int slot) const {
+    // Centred in the panel's height: the pictures sit inside the panel, not across its lower edge.
+    return {(static_cast<float>(slot) + 0.5f) * m_slotWidth, m_height / 2};
 }
 
 void NextGoalViewController::setGoalImage(const std::string& image, const std::string&) {
     if (image.empty()) {
         m_imageSlot->setVisible(false);
-        return;
+    } else {
+        m_imageSlot->setTexture(image);
+        m_imageSlot->setVisible(true);
     }
-    m_imageSlot->setTexture(image);
-    m_imageSlot->setVisible(true);
+    FitPanelToSlots();
 }
 
 void NextGoalViewController::setGoalImage(const std::vector<std::string>& images, const std::string&) {
@@ -46,17 +62,17 @@ void NextGoalViewController::setGoalImage(const std::vector<std::string>& images
         goal.second->removeFromParent();
     }
     m_goals.clear();
-    const engine::Size size = getContentSize();
-    for (std::size_t i = 0; i < images.size(); ++i) {
+    for (std::size_t i = 0; i < images.size() && i < static_cast<std::size_t>(kSlots); ++i) {
         if (images[i].empty()) {
             continue;
         }
         engine::Sprite* goal = SoundItemSupport::CreateSpriteOrEmpty(images[i]);
         goal->setScale(kGoalScale);
-        goal->setPosition((static_cast<float>(i) + 0.5f) * size.width / 3, size.height / 6);
+        goal->setPosition(SlotCentre(static_cast<int>(i)));
         addChild(goal, 1);
         m_goals.emplace_back(static_cast<int>(i), goal);
     }
+    FitPanelToSlots();
 }
 
 void NextGoalViewController::SetGoalImage(const std::vector<std::shared_ptr<RailroadTrigger>>& targets,
@@ -77,4 +93,23 @@ void NextGoalViewController::SetGoalImage(const std::vector<std::shared_ptr<Rail
         }
     }
     setGoalImage(images, "");
+}
+
+void NextGoalViewController::FitPanelToSlots() {
+    int slots = m_imageSlot->isVisible() ? 1 : 0;
+    for (const auto& goal : m_goals) {
+        slots = std::max(slots, goal.first + 1);
+    }
+    if (slots == m_shownSlots) {
+        return;
+    }
+    m_shownSlots = slots;
+    if (slots == 0) {
+        setTexture(static_cast<engine::Texture*>(nullptr));
+        return;
+    }
+    // Without the narrower panel the three-slot one serves.
+    if (!setTexture(kPanels[slots - 1])) {
+        setTexture(kPanels[kSlots - 1]);
+    }
 }

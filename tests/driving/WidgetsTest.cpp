@@ -115,8 +115,7 @@ TEST_F(NextGoalViewTest, ShowsTheCurrentGoalAndThoseAfterIt) {
     const auto list = targets({0, 1, 2});
     m_view->SetGoalImage(list, list[1].get(), m_story.get());
     EXPECT_EQ(slots(), (std::vector<int>{0, 1}));
-    const float width = m_view->getContentSize().width;
-    EXPECT_FLOAT_EQ(m_view->GetGoalSprites()[1].second->getPositionX(), 1.5f * width / 3);
+    EXPECT_FLOAT_EQ(m_view->GetGoalSprites()[1].second->getPositionX(), 1.5f * m_view->GetSlotWidth());
 
     m_view->SetGoalImage(list, list[0].get(), m_story.get());
     EXPECT_EQ(slots(), (std::vector<int>{0, 1, 2}));
@@ -132,6 +131,40 @@ TEST_F(NextGoalViewTest, AnEmptyThumbIsLeftOutButAnEmptyListEntryLeavesItsSlotFr
     EXPECT_EQ(slots(), (std::vector<int>{0, 2}));
     m_view->setGoalImage(std::vector<std::string>{}, "");
     EXPECT_TRUE(slots().empty());
+}
+
+// The panel is as wide as the slots in use, every picture lies inside it, and with no goal (free
+// driving, the games without targets) nothing of it is drawn: no empty slot is ever shown.
+TEST_F(NextGoalViewTest, ThePanelFitsTheSlotsInUseAndHoldsItsPictures) {
+    struct Case {
+        std::vector<std::string> images;
+        int slots;
+    };
+    const float slot = m_view->GetSlotWidth();
+    EXPECT_EQ(m_view->GetShownSlotCount(), 0) << "nothing before the first goal";
+    EXPECT_EQ(m_view->getTexture(), nullptr);
+    for (const Case& c : {Case{{"thumb_a.png", "thumb_b.png", "thumb_c.png"}, 3}, Case{{"thumb_b.png"}, 1},
+                          Case{{"thumb_a.png", "thumb_c.png"}, 2}, Case{{"", "thumb_c.png"}, 2},
+                          Case{{}, 0}}) {
+        m_view->setGoalImage(c.images, "");
+        EXPECT_EQ(m_view->GetShownSlotCount(), c.slots);
+        if (c.slots == 0) {
+            EXPECT_EQ(m_view->getTexture(), nullptr);
+            continue;
+        }
+        const engine::Size panel = m_view->getContentSize();
+        EXPECT_FLOAT_EQ(panel.width, slot * static_cast<float>(c.slots));
+        for (const auto& goal : m_view->GetGoalSprites()) {
+            const engine::Rect box = goal.second->getBoundingBox();
+            EXPECT_GE(box.getMinX(), 0.0f);
+            EXPECT_LE(box.getMaxX(), panel.width);
+            EXPECT_GE(box.getMinY(), 0.0f) << "not across the panel's lower edge";
+            EXPECT_LE(box.getMaxY(), panel.height);
+        }
+    }
+    m_view->setGoalImage("thumb_a.png", "loco_drives_to_start");
+    EXPECT_EQ(m_view->GetShownSlotCount(), 1);
+    EXPECT_EQ(m_view->GetImageSlot()->getPosition(), m_view->SlotCentre(0));
 }
 
 TEST_F(NextGoalViewTest, SingleImageWithAnEmptyNameHidesTheSlot) {

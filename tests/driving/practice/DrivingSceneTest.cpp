@@ -16,6 +16,7 @@
 #include "driving/practice/DrivingScene.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
+#include "driving/widgets/NextGoalViewController.h"
 #include "driving/widgets/SpeedViewController.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
@@ -440,6 +441,9 @@ TEST_F(DrivingSceneTest, FreeDrivingHasTheLeverAtOnceAndNoTimeOrEnd) {
     step(600);
     EXPECT_FALSE(DrivingBaseScene::GetLastResult().ended) << "no target and no time limit";
     EXPECT_EQ(driving->GetSpeedViewController()->GetTimeLabel()->getString(), "\xE2\x88\x9E");
+    EXPECT_FALSE(driving->GetSpeedViewController()->GetPrecisionLabel()->isVisible())
+        << "no stop, so no allowed stopping time";
+    EXPECT_EQ(driving->GetNextGoalViewController()->GetShownSlotCount(), 0) << "and no goal";
 }
 
 TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
