@@ -615,13 +615,16 @@ void DrivingBaseScene::addLightButton() {
     if (m_lightButton != nullptr) {
         return;
     }
-    m_lightButton = TriggerButton::create(Localization::Instance()->Localize("light"),
-                                          [this](engine::Ref* sender) { LightButtonPressed(sender); });
+    m_lightButton = TriggerButton::createWithIcon(Localization::Instance()->Localize("light"),
+                                                  [this](engine::Ref* sender) { LightButtonPressed(sender); },
+                                                  "btn_light_off.png", "btn_light_on.png");
     m_lightButton->setName("light");
     engine::Menu* menu = engine::Menu::create(m_lightButton);
     m_lightButton->setPosition(0, 0);
     const engine::Vec2 origin = Origin();
-    menu->setPosition(origin.x + m_lightButton->getContentSize().width / 2, origin.y + Visible().height / 2);
+    // Clear of the screen's edge by a finger's margin.
+    menu->setPosition(origin.x + kLightButtonMargin + m_lightButton->getContentSize().width / 2,
+                      origin.y + Visible().height / 2);
     addChild(menu, 100000);
     m_keyControl->SetLightAction([this] { LightButtonPressed(m_lightButton); });
 }

@@ -40,6 +40,7 @@ public:
     static constexpr int kLostLocoZ = 100049;
     static constexpr int kTextViewZ = 100099;
     static constexpr float kFastSoundKmh = 80.0f;
+    static constexpr float kLightButtonMargin = 12.0f;
 
     // How the running or last driving state came out (not ended while one runs), for scripts and tests.
     struct Result {

@@ -1,6 +1,7 @@
 #include "menus/frame/TriggerButton.h"
 
 #include "engine/render/Sprite.h"
+#include "menus/frame/Menu_BaseScene.h"
 #include "menus/frame/SoundItemSupport.h"
 
 TriggerButton* TriggerButton::create(const std::string& text, const Callback& callback) {
@@ -10,6 +11,19 @@ TriggerButton* TriggerButton::create(const std::string& text, const Callback& ca
     if (button != nullptr) {
         button->setName(text);
         button->InitCaption(text, kFontSize, engine::Size::ZERO, 0.0f, 0.0f, true, true);
+    }
+    return button;
+}
+
+TriggerButton* TriggerButton::createWithIcon(const std::string& text, const Callback& callback,
+                                             const std::string& normalImage, const std::string& activeImage) {
+    auto* button = engine::createAutoreleased<TriggerButton>(SoundItemSupport::CreateSpriteOrEmpty(normalImage),
+                                                             SoundItemSupport::CreateSpriteOrEmpty(activeImage),
+                                                             callback);
+    if (button != nullptr) {
+        button->setName(text);
+        button->InitCaption(text, kIconCaptionSize, engine::Size(Menu_BaseScene::kIconButtonRightMargin, 0.0f),
+                            0.0f, Menu_BaseScene::kIconButtonCaptionX, true, false);
     }
     return button;
 }

@@ -1,5 +1,6 @@
 #include "tests/driving/DrivingFixture.h"
 
+#include "content/ActionPoint.h"
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/PropObjectData.h"
@@ -444,6 +445,59 @@ TEST_F(DrivingSceneTest, FreeDrivingHasTheLeverAtOnceAndNoTimeOrEnd) {
     EXPECT_FALSE(driving->GetSpeedViewController()->GetPrecisionLabel()->isVisible())
         << "no stop, so no allowed stopping time";
     EXPECT_EQ(driving->GetNextGoalViewController()->GetShownSlotCount(), 0) << "and no goal";
+}
+
+// The top-left panels and the light button lie wholly on the screen at every window shape, the
+// light's caption inside its button right of the bulb, and the goal panel only as wide as its goals.
+TEST_F(DrivingSceneTest, ThePanelsAndTheLightButtonLieOnTheScreen) {
+    struct FrameSize {
+        float width;
+        float height;
+    };
+    const auto onScreen = [](const engine::Node* node) {
+        return node->getNodeToWorldTransform().apply(
+            engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+    };
+    const auto expectInside = [](const engine::Rect& inner, const engine::Rect& outer, const char* what) {
+        EXPECT_GE(inner.getMinX(), outer.getMinX()) << what;
+        EXPECT_LE(inner.getMaxX(), outer.getMaxX()) << what;
+        EXPECT_GE(inner.getMinY(), outer.getMinY()) << what;
+        EXPECT_LE(inner.getMaxY(), outer.getMaxY()) << what;
+    };
+    m_story->actionPoints.clear();
+    for (int p = 0; p < 3; ++p) {
+        auto point = std::make_unique<ActionPoint>();
+        point->position = static_cast<RailroadTriggerPosition>(p);
+        point->buttonImage = std::string("thumb_") + static_cast<char>('a' + p) + ".png";
+        m_story->actionPoints.push_back(std::move(point));
+    }
+    addTarget(RailroadTriggerPositionA);
+    addTarget(RailroadTriggerPositionB);
+    addTarget(RailroadTriggerPositionC);
+    engine::Director* director = engine::Director::getInstance();
+    for (const FrameSize size : {FrameSize{1024, 768}, FrameSize{1280, 800}, FrameSize{800, 600}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        director->setFrameSize(size.width, size.height);
+        const engine::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
+
+        DrivingScene* drive = open();
+        step(40);
+        const NextGoalViewController* goals = drive->GetNextGoalViewController();
+        EXPECT_EQ(goals->GetShownSlotCount(), 3);
+        expectInside(onScreen(goals), screen, "the goal panel");
+        expectInside(onScreen(drive->GetSpeedViewController()), screen, "the speed view");
+
+        DrivingFreeScene* free = open<DrivingFreeScene>();
+        step(2);
+        const TriggerButton* light = free->GetLightButton();
+        const engine::Rect button = onScreen(light);
+        expectInside(button, screen, "the light button");
+        const engine::Rect caption = onScreen(light->GetLabel());
+        expectInside(caption, button, "the light's caption");
+        EXPECT_GE(caption.getMinX(), button.getMinX() + Menu_BaseScene::kIconButtonCaptionX) << "right of the bulb";
+        EXPECT_GE(light->GetLabel()->getFontSize(), 14.0f);
+    }
+    director->setFrameSize(1024, 768);
 }
 
 TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
