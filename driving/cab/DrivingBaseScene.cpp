@@ -10,6 +10,7 @@
 #include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
 #include "driving/cab/BuiltInTrainSet.h"
+#include "driving/cab/CabDashboard.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/controls/DriveKeyControl.h"
@@ -161,6 +162,9 @@ void DrivingBaseScene::BuildWidgets() {
         m_driverCabin->setScale(visible.width / m_driverCabin->getContentSize().width);
     }
     addChild(m_driverCabin, kCabinZ);
+    m_dashboard = CabDashboard::create();
+    m_dashboard->FitToCabin(m_driverCabin->getContentSize());
+    m_driverCabin->addChild(m_dashboard);
 
     m_speedController = SpeedController::create();
     if (m_speedController != nullptr) {
@@ -376,6 +380,7 @@ void DrivingBaseScene::LostGame(std::string reason) {
 
 void DrivingBaseScene::update(float dt) {
     Menu_BaseScene::update(dt);
+    UpdateDashboard(dt);
     if (m_lostLocoLabel != nullptr) {
         SetAIDriveLabelVisible(false);
         if (Network::Instance().isConnectedWithLoco()) {
@@ -447,6 +452,16 @@ void DrivingBaseScene::UpdateDriveSound() {
     } else if (kmh <= kFastSoundKmh && m_currentLoopSound != m_slowDriveSound) {
         PlayLoopSound(m_slowDriveSound, 0.4f);
     }
+}
+
+void DrivingBaseScene::UpdateDashboard(float dt) {
+    // Also while paused: the needle of a loco stopped by a lost station or the emergency stop falls
+    // to 0 with it.
+    const float top = m_locoProcessor->getLocoData().GetHalvorMaxSpeed(false);
+    const float speed = top > 0.0f ? m_locoProcessor->getSpeed() / top : 0.0f;
+    const bool leverDrives = m_speedControlActive && !m_paused && !m_emergencyStopped && !m_ended &&
+                             m_speedController != nullptr;
+    m_dashboard->Update(dt, speed, leverDrives ? m_speedController->GetValue() : 0.0f);
 }
 
 void DrivingBaseScene::TriggerChanged(RailroadTriggerPosition position, engine::Ref* occupied) {

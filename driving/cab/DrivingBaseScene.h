@@ -14,6 +14,7 @@ class Label;
 class Sprite;
 } // namespace engine
 class BaseCondition;
+class CabDashboard;
 class DisplayTextImageViewController;
 class DriveKeyControl;
 class LevelData;
@@ -141,12 +142,14 @@ public:
     TriggerButton* GetLightButton() const { return m_lightButton; }
     engine::Label* GetLostLocoLabel() const { return m_lostLocoLabel; }
     engine::Sprite* GetDriverCabin() const { return m_driverCabin; }
+    CabDashboard* GetCabDashboard() const { return m_dashboard; }
 
 private:
     void SetSelectedLocoType();
     void BuildWidgets();
     void TriggerChanged(RailroadTriggerPosition position, engine::Ref* occupied);
     void UpdateDriveSound();
+    void UpdateDashboard(float dt);
     void PlayLoopSound(const std::string& file, float gain);
     void DropOwnObservers();
     void EndState(bool won, const std::string& reason);
@@ -182,6 +185,7 @@ private:
     LifeViewController* m_lifeView = nullptr;
     DisplayTextImageViewController* m_textView = nullptr;
     engine::Sprite* m_driverCabin = nullptr;
+    CabDashboard* m_dashboard = nullptr;
     TriggerButton* m_lightButton = nullptr;
     engine::Label* m_lostLocoLabel = nullptr;
 

@@ -7,6 +7,7 @@
 #include "content/SceneRouter.h"
 #include "content/StateTypeRegistry.h"
 #include "content/StoryData.h"
+#include "driving/cab/CabDashboard.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/conditions/ReachPositionCondition.h"
@@ -15,6 +16,7 @@
 #include "driving/free/DrivingFreeScene.h"
 #include "driving/practice/DrivingPracticeStateData.h"
 #include "driving/practice/DrivingScene.h"
+#include "driving/widgets/DashboardDial.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
 #include "driving/widgets/NextGoalViewController.h"
@@ -32,7 +34,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -498,6 +502,54 @@ TEST_F(DrivingSceneTest, ThePanelsAndTheLightButtonLieOnTheScreen) {
         EXPECT_GE(light->GetLabel()->getFontSize(), 14.0f);
     }
     director->setFrameSize(1024, 768);
+}
+
+// The dashboard's gauges follow the loco: the speedometer rests at 0 while it stands and reaches the
+// top at its top speed, the lever gauge shows the lever's pull; both needles glide, never jump, and
+// a loco stopped by a lost station reads 0 again.
+TEST_F(DrivingSceneTest, TheDashboardsNeedlesFollowTheLocoAndTheLever) {
+    DrivingFreeScene* driving = open<DrivingFreeScene>();
+    step(32);
+    const CabDashboard* dashboard = driving->GetCabDashboard();
+    ASSERT_NE(dashboard, nullptr);
+    ASSERT_EQ(dashboard->getParent(), driving->GetDriverCabin()) << "in the cab's dashboard";
+    const DashboardDial* speed = dashboard->GetSpeedDial();
+    const DashboardDial* lever = dashboard->GetLeverDial();
+    const auto needles = [&] {
+        return std::pair{speed->GetNeedle()->getRotation(), lever->GetNeedle()->getRotation()};
+    };
+    const float sweep = DashboardDial::kSweepDegrees;
+    EXPECT_EQ(needles(), std::pair(-sweep, 0.0f)) << "standing, lever in neutral";
+
+    struct Case {
+        float lever;
+        int frames;
+        float speedLowest;
+        float speedHighest;
+        float leverNeedle;
+        const char* what;
+    };
+    for (const Case& c : {Case{1.0f, 60 * 20, sweep, sweep, sweep, "full speed"},
+                          Case{0.0f, 60, -sweep + 1.0f, sweep - 1.0f, 0.0f, "rolling out in neutral"},
+                          Case{-1.0f, 60 * 20, -sweep, -sweep, -sweep, "braked to a stand"}}) {
+        driving->GetSpeedController()->SetLeverValue(c.lever);
+        const std::pair<float, float> before = needles();
+        step();
+        const std::pair<float, float> first = needles();
+        EXPECT_NE(first.second, before.second) << c.what << ": the lever needle moves at once";
+        EXPECT_GT(std::fabs(first.second - c.leverNeedle), 1.0f) << c.what << ": but glides there";
+        step(c.frames - 1);
+        EXPECT_GE(needles().first, c.speedLowest) << c.what;
+        EXPECT_LE(needles().first, c.speedHighest) << c.what;
+        EXPECT_FLOAT_EQ(needles().second, c.leverNeedle) << c.what;
+    }
+
+    driving->GetSpeedController()->SetLeverValue(1.0f);
+    step(60 * 5);
+    ASSERT_GT(speed->GetShownValue(), 0.5f);
+    engine::NotificationCenter::getInstance().postNotification("NotificationNoKeepAliveEchoReceived");
+    step(60);
+    EXPECT_EQ(needles(), std::pair(-sweep, 0.0f)) << "the loco stopped with the lost station";
 }
 
 TEST_F(DrivingSceneTest, RegistryBuildsTheDrivingSceneOfEachPlainDrive) {
