@@ -45,15 +45,21 @@ std::vector<engine::Vec2> Ring(engine::Vec2 centre, float radiusX, float radiusY
     return points;
 }
 
-// A sack tied at the neck.
+// A handbag as the bag pictures draw it: a body a little narrower at the top, a handle and a clasp.
 void DrawBag(engine::DrawNode* node, engine::Vec2 at, float half, const engine::Color4F& colour) {
-    node->drawPolygon(Ring(engine::Vec2(at.x, at.y - half * 0.2f), half, half * 0.8f, 10, 0.0f), colour, 1.0f,
-                      kOutline);
-    node->drawPolygon({engine::Vec2(at.x - half * 0.3f, at.y + half * 0.5f),
-                       engine::Vec2(at.x + half * 0.3f, at.y + half * 0.5f),
-                       engine::Vec2(at.x + half * 0.5f, at.y + half),
-                       engine::Vec2(at.x - half * 0.5f, at.y + half)},
-                      colour, 1.0f, kOutline);
+    const float top = at.y + half * 0.35f;
+    const float bottom = at.y - half * 0.75f;
+    std::vector<engine::Vec2> handle;
+    for (int i = 0; i <= 8; ++i) {
+        const float angle = kTwoPi * 0.5f * static_cast<float>(i) / 8.0f;
+        handle.emplace_back(at.x + half * 0.55f * std::cos(angle), top + half * 0.6f * std::sin(angle));
+    }
+    node->drawPolygon(handle, engine::Color4F(0, 0, 0, 0), half * 0.12f, kOutline);
+    node->drawPolygon({engine::Vec2(at.x - half, bottom), engine::Vec2(at.x + half, bottom),
+                       engine::Vec2(at.x + half * 0.8f, top), engine::Vec2(at.x - half * 0.8f, top)},
+                      colour, half * 0.12f, kOutline);
+    node->drawSolidRect(engine::Vec2(at.x - half * 0.22f, top - half * 0.45f),
+                        engine::Vec2(at.x + half * 0.22f, top - half * 0.15f), kLoot);
 }
 
 // A cardboard box: closed with a string round it, or open with its lid tipped back.
@@ -150,7 +156,7 @@ engine::Vec2 TrainSetGoods::PlaceAt(const station::Layout& layout, int station, 
     // On the platform inside the oval, away from the station's letter outside it.
     engine::Vec2 inward = engine::Vec2(m_size.width * 0.5f, m_size.height * 0.5f) - at;
     inward = inward.length() > 0.0f ? inward / inward.length() : engine::Vec2(0.0f, 1.0f);
-    const float step = m_size.height * 0.055f;
+    const float step = m_size.height * 0.075f;
     const int row = k / kPerRow;
     const int inRow = std::min(kPerRow, count - row * kPerRow);
     const float across = static_cast<float>(k % kPerRow) - static_cast<float>(inRow - 1) * 0.5f;
@@ -159,7 +165,7 @@ engine::Vec2 TrainSetGoods::PlaceAt(const station::Layout& layout, int station, 
 
 void TrainSetGoods::DrawAtStations(const station::SimulatedStation& station) {
     const station::Layout& layout = station.layout();
-    const float half = m_size.height * 0.022f;
+    const float half = m_size.height * 0.032f;
     m_atStations->clear();
     m_bagsAt.fill(0);
     m_closedPackages = 0;
@@ -197,8 +203,8 @@ void TrainSetGoods::DrawAtStations(const station::SimulatedStation& station) {
 }
 
 void TrainSetGoods::DrawOnWagon(const station::SimulatedStation& station) {
-    // Side by side on the wagon, small enough for three to fit on it.
-    const float half = m_size.height * 0.014f;
+    // Side by side over the wagon, big enough to tell their colours apart in the small panel.
+    const float half = m_size.height * 0.022f;
     m_onWagon->clear();
     std::vector<std::string> colours;
     for (const station::StationBags::Bag& bag : station.bags().bags()) {
