@@ -335,7 +335,10 @@ void BM_DrivingFrameWithTrainSetPanel(benchmark::State& state) {
     }
     static std::string layoutError;
     static station::SimulatedStation trainSet(station::Layout::shippedOrFallback(2, layoutError));
+    // The most any game puts on the set: the longest memory game, the hard bag set, the hard shell game.
     trainSet.layOutMemoryCards(14);
+    trainSet.layOutBags({"red", "red", "blue", "blue", "yellow", "yellow", "green", "green", "lila", "lila"});
+    trainSet.layOutPackages(25);
     TrainSetPanel* panel = TrainSetPanel::create([] { return &trainSet; });
     panel->retain();
     std::vector<double> share;

@@ -2,6 +2,7 @@
 
 #include "railplay/Product.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +192,41 @@ Layout Layout::shippedOrFallback(int id, std::string& error) {
 bool Layout::covers(int index, double position) const {
     const Detector& detector = m_detectors[index];
     return detector.present && position >= detector.start && position <= detector.start + detector.length;
+}
+
+std::vector<int> Layout::presentDetectors() const {
+    std::vector<int> present;
+    for (int i = 0; i < kDetectors; ++i) {
+        if (m_detectors[i].present) {
+            present.push_back(i);
+        }
+    }
+    return present;
+}
+
+int Layout::nearestDetector(double position, double reach) const {
+    int nearest = -1;
+    double best = reach;
+    for (int i = 0; i < kDetectors; ++i) {
+        const Detector& detector = m_detectors[i];
+        if (!detector.present) {
+            continue;
+        }
+        const double end = detector.start + detector.length;
+        double distance = position < detector.start ? detector.start - position
+                          : position > end          ? position - end
+                                                    : 0.0;
+        // On a loop the way round past its closing point may be shorter; a spur has no way round.
+        if (m_routeKind == RouteKind::Loop && position <= m_trackLength && end <= m_trackLength) {
+            distance = std::min(distance, std::min(position + m_trackLength - end,
+                                                   detector.start + m_trackLength - position));
+        }
+        if (distance <= best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
 }
 
 int Layout::detectorTag(int index) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace station {
 
@@ -50,7 +51,12 @@ public:
     double scale() const { return m_scale; }
     double topSpeedKmh() const { return m_topSpeedKmh; }
     const Detector& detector(int index) const { return m_detectors[index]; }
+    // The indices (0 to 4 = A to E) of the detectors the layout has, in that order.
+    std::vector<int> presentDetectors() const;
     bool covers(int index, double position) const;
+    // The detector whose stretch lies nearest to position, when it is at most reach metres away
+    // (round the loop on a loop); -1 when none is.
+    int nearestDetector(double position, double reach) const;
     // Detector A to E has the address 1 to 5; its RFID tag depends on the world.
     static int detectorAddress(int index) { return index + 1; }
     int detectorTag(int index) const;

@@ -58,14 +58,26 @@ void SimulatedStation::forceDetector(int index, DetectorForce force) {
 
 void SimulatedStation::setLayout(Layout layout) {
     m_layout = std::move(layout);
-    m_memoryCards = MemoryCards();
-    m_wagonLoad.unload();
+    clearGameThings();
     m_train = Train();
     m_train.place(m_layout.startPosition());
     const LocoState driven = loco(kDrivenLocoAddress);
     m_train.command(driven.speedStep, driven.forward);
     updateDetectors();
     flush();
+}
+
+void SimulatedStation::clearGameThings() {
+    m_memoryCards = MemoryCards();
+    m_bags = StationBags();
+    m_packages = StationPackages();
+    m_wagonLoad.unload();
+}
+
+double SimulatedStation::wagonPosition() const {
+    double position = m_train.position();
+    m_layout.move(position, -kWagonBehind);
+    return position;
 }
 
 void SimulatedStation::goSilent(double seconds) {
@@ -190,6 +202,7 @@ void SimulatedStation::tick() {
     const bool moving = m_train.velocity() != 0.0;
     if (m_trainMoving && !moving) {
         m_memoryCards.locoStopped(m_train.position(), m_occupied[4]);
+        m_bags.locoStopped(stationAtLoco());
     }
     m_trainMoving = moving;
     // Sampled every 10 ms: enough to see a second's change of speed.

@@ -8,6 +8,8 @@
 #include "station/MemoryCards.h"
 #include "station/Outbox.h"
 #include "station/Peer.h"
+#include "station/StationBags.h"
+#include "station/StationPackages.h"
 #include "station/Train.h"
 #include "station/UdpSocket.h"
 #include "station/WagonLoad.h"
@@ -19,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace station {
 
@@ -44,6 +47,9 @@ class SimulatedStation {
 public:
     static constexpr std::uint16_t kDrivenLocoAddress = 3;
     static constexpr std::int64_t kHeartbeatMs = 150;
+    static constexpr double kWagonBehind = 0.22; // metres between the loco's and the wagon's centres
+    // How far from a station's detector a standing loco still stands at that station: a platform.
+    static constexpr double kPlatformReach = 0.8;
     using Logger = std::function<void(const std::string&)>;
 
     explicit SimulatedStation(Layout layout, StationOptions options = {});
@@ -65,6 +71,10 @@ public:
     // Metres along the route, and metres per second (negative backward).
     double position() const { return m_train.position(); }
     double velocity() const { return m_train.velocity(); }
+    // Where the wagon coupled behind the loco's forward end is, whichever way the loco drives.
+    double wagonPosition() const;
+    // The station (0 to 4 = A to E) whose platform the loco is at, or -1.
+    int stationAtLoco() const { return m_layout.nearestDetector(m_train.position(), kPlatformReach); }
     void placeLoco(double position);
 
     bool detectorOccupied(int index) const { return m_occupied[index]; }
@@ -77,8 +87,17 @@ public:
     const MemoryCards& memoryCards() const { return m_memoryCards; }
     // The balancing game's object on the wagon (see WagonLoad.h).
     void loadWagon() { m_wagonLoad.load(); }
-    void unloadWagon() { m_wagonLoad.unload(); }
     const WagonLoad& wagonLoad() const { return m_wagonLoad; }
+    // The bag code game's bags at the stations (see StationBags.h), loaded when the loco stands at one.
+    void layOutBags(const std::vector<std::string>& colours) { m_bags.layOut(colours, m_layout); }
+    const StationBags& bags() const { return m_bags; }
+    // The shell game's packages at the stations (see StationPackages.h). openPackage opens one at the
+    // station the loco stands at: false when it stands at none or that station has none left closed.
+    void layOutPackages(int count) { m_packages.layOut(count, m_layout); }
+    bool openPackage(bool holdsLoot) { return m_packages.open(stationAtLoco(), holdsLoot); }
+    const StationPackages& packages() const { return m_packages; }
+    // Takes every game's things off the set: the cards, the bags, the packages and the wagon's object.
+    void clearGameThings();
     // The loco starts again, standing, at the new layout's start position.
     void setLayout(Layout layout);
 
@@ -116,6 +135,8 @@ private:
     bool m_trainMoving = false;
     MemoryCards m_memoryCards;
     WagonLoad m_wagonLoad;
+    StationBags m_bags;
+    StationPackages m_packages;
     std::map<std::uint16_t, LocoState> m_locos;
     std::array<DetectorForce, Layout::kDetectors> m_forced{};
     std::array<bool, Layout::kDetectors> m_occupied{};

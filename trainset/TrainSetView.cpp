@@ -3,6 +3,7 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "station/SimulatedStation.h"
+#include "trainset/TrainSetGoods.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kTrackWidth = 7.0f;
 constexpr float kDetectorWidth = 11.0f;
-constexpr double kWagonBehind = 0.22; // metres between the loco's and the wagon's centres
 const engine::Color4F kGround(0.80f, 0.91f, 0.68f, 1.0f);
 const engine::Color4F kRail(0.42f, 0.33f, 0.27f, 1.0f);
 const engine::Color4F kDetectorFree(0.98f, 0.85f, 0.45f, 0.55f);
@@ -97,6 +97,7 @@ bool TrainSetView::init() {
           static_cast<engine::Node*>(m_loco), static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
     }
+    addChild(TrainSetGoods::create(m_source, m_size));
     update(0.0f);
     scheduleUpdate();
     return true;
@@ -181,10 +182,7 @@ void TrainSetView::update(float) {
     DrawDetectors(*station);
     DrawCards(*station);
     m_loco->setPosition(m_plan->PointAt(station->position()));
-    // The wagon is coupled behind the loco's forward end, whichever way the loco drives.
-    double wagonAt = station->position();
-    layout.move(wagonAt, -kWagonBehind);
-    m_wagon->setPosition(m_plan->PointAt(wagonAt));
+    m_wagon->setPosition(m_plan->PointAt(station->wagonPosition()));
     const station::WagonLoad& load = station->wagonLoad();
     m_load = !load.loaded() ? Load::None : load.fallen() ? Load::Fallen : Load::OnWagon;
     m_object->setVisible(m_load != Load::None);

@@ -22,13 +22,33 @@ void StationTrainSet::LayOutMemoryCards(int count) {
     }
 }
 
-void StationTrainSet::SetWagonLoaded(bool loaded) {
+void StationTrainSet::LoadWagon() {
     if (StationHost* host = StationHost::Instance()) {
-        if (loaded) {
-            host->GetStation().loadWagon();
-        } else {
-            host->GetStation().unloadWagon();
-        }
+        host->GetStation().loadWagon();
+    }
+}
+
+void StationTrainSet::LayOutBags(const std::vector<std::string>& colours) {
+    if (StationHost* host = StationHost::Instance()) {
+        host->GetStation().layOutBags(colours);
+    }
+}
+
+void StationTrainSet::LayOutPackages(int count) {
+    if (StationHost* host = StationHost::Instance()) {
+        host->GetStation().layOutPackages(count);
+    }
+}
+
+void StationTrainSet::OpenPackage(bool holdsLoot) {
+    if (StationHost* host = StationHost::Instance()) {
+        host->GetStation().openPackage(holdsLoot);
+    }
+}
+
+void StationTrainSet::ClearGameThings() {
+    if (StationHost* host = StationHost::Instance()) {
+        host->GetStation().clearGameThings();
     }
 }
 

@@ -8,6 +8,10 @@ class StationTrainSet : public BuiltInTrainSet {
 public:
     void UseLayout(int layoutId) override;
     void LayOutMemoryCards(int count) override;
-    void SetWagonLoaded(bool loaded) override;
+    void LoadWagon() override;
+    void LayOutBags(const std::vector<std::string>& colours) override;
+    void LayOutPackages(int count) override;
+    void OpenPackage(bool holdsLoot) override;
+    void ClearGameThings() override;
     engine::Node* CreatePanel() override;
 };

@@ -4,6 +4,7 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/testing/Harness.h"
 #include "trainset/TrackPlan.h"
+#include "trainset/TrainSetGoods.h"
 #include "trainset/TrainSetPanel.h"
 #include "trainset/TrainSetView.h"
 
@@ -42,8 +43,9 @@ std::string LocoOnStretch(const TrainSetView& view, const station::SimulatedStat
 } // namespace
 
 void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
-    // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N
-    runner.addCommand("expect-trainset", 2, 2, [&harness](const ScenarioLine& line) -> CommandResult {
+    // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N |
+    // bags-at X N | bags-on-wagon N | packages-closed N | packages-open N | loot shown|hidden
+    runner.addCommand("expect-trainset", 2, 3, [&harness](const ScenarioLine& line) -> CommandResult {
         StationHost* host = StationHost::Instance();
         auto* panel = dynamic_cast<TrainSetPanel*>(harness.findNodeByName("trainset"));
         if (host == nullptr || panel == nullptr) {
@@ -67,9 +69,29 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             return std::to_string(count) == value ? ""
                                                   : "the view shows " + std::to_string(count) + " " + what;
         }
+        const auto* goods =
+            dynamic_cast<const TrainSetGoods*>(panel->GetView()->getChildByName("trainset_goods"));
+        if (goods != nullptr &&
+            (what == "bags-on-wagon" || what == "packages-closed" || what == "packages-open")) {
+            const int count = what == "bags-on-wagon"     ? goods->GetBagsOnWagon()
+                              : what == "packages-closed" ? goods->GetClosedPackages()
+                                                          : goods->GetOpenPackages();
+            return std::to_string(count) == value ? ""
+                                                  : "the view shows " + std::to_string(count) + " " + what;
+        }
+        if (goods != nullptr && what == "loot") {
+            const char* shown = goods->IsLootShown() ? "shown" : "hidden";
+            return value == shown ? "" : "the loot is " + std::string(shown);
+        }
         const int index = DetectorIndex(value);
         if (index < 0) {
             return "expects a detector A to E";
+        }
+        if (goods != nullptr && what == "bags-at" && line.words.size() == 4) {
+            const int count = goods->GetBagsAt(index);
+            return std::to_string(count) == line.words[3]
+                       ? ""
+                       : "the view shows " + std::to_string(count) + " bags at " + value;
         }
         const TrainSetView& view = *panel->GetView();
         if (what == "loco-at") {
@@ -82,7 +104,8 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             return view.IsDetectorLit(index) == (what == "lit") ? ""
                                                                 : "detector " + value + " is not " + what;
         }
-        return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N or "
-               "cards-on-track N";
+        return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N, "
+               "cards-on-track N, bags-at X N, bags-on-wagon N, packages-closed N, packages-open N or "
+               "loot shown|hidden";
     });
 }

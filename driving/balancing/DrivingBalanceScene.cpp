@@ -43,6 +43,6 @@ void DrivingBalanceScene::ActivateSpeedControler(bool active) {
     BuiltInTrainSet* trainSet = BuiltInTrainSet::Current();
     if (active && !m_objectLoaded && trainSet != nullptr) {
         m_objectLoaded = true;
-        trainSet->SetWagonLoaded(true);
+        trainSet->LoadWagon();
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Node;
 }
@@ -19,8 +22,16 @@ public:
     virtual void UseLayout(int layoutId) = 0;
     // Lays the memory game's picture cards face down beside the track.
     virtual void LayOutMemoryCards(int count) = 0;
-    // Puts the balancing game's object on the wagon, or takes it away.
-    virtual void SetWagonLoaded(bool loaded) = 0;
+    // Puts the balancing game's object on the wagon.
+    virtual void LoadWagon() = 0;
+    // Sets out the bag code game's bags at the stations, one per colour given.
+    virtual void LayOutBags(const std::vector<std::string>& colours) = 0;
+    // Sets out the shell game's packages closed at the stations.
+    virtual void LayOutPackages(int count) = 0;
+    // The child opens a package at the station where the loco stands; the game says what was in it.
+    virtual void OpenPackage(bool holdsLoot) = 0;
+    // Takes away what an earlier game left on the set: cards, bags, packages, the wagon's object.
+    virtual void ClearGameThings() = 0;
     // A view of the set for a corner of the screen.
     virtual engine::Node* CreatePanel() = 0;
 };

@@ -118,10 +118,11 @@ bool DrivingBaseScene::init() {
     }
     BuildWidgets();
     // The track is the level's own line's (a game's line, not the world's story).
-    ShowBuiltInTrainSet(this, m_level != nullptr && m_level->story != nullptr ? m_level->story : GetStoryData());
+    ShowBuiltInTrainSet(this,
+                        m_level != nullptr && m_level->story != nullptr ? m_level->story : GetStoryData());
     if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
-        // Only the balancing drive carries its object on the wagon.
-        trainSet->SetWagonLoaded(false);
+        // Each game sets out its own things; what an earlier drive left on the set is taken away.
+        trainSet->ClearGameThings();
     }
     SetSelectedLocoType();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),

@@ -64,7 +64,8 @@ TEST(LayoutTest, RejectsBadFilesNamingFileAndLine) {
         {"world park\nroute loop 6\ndetector A 1 1\ndetector A 2 1\n", "test.txt:4: detector A given twice"},
         {"world park\nroute loop 6\ndetector B 5.5 1\n", "test.txt:0: detector B runs past the end"},
         {"world park\nroute line 6\nspur 2\ndetector A 1 1\n", "test.txt:0: a spur needs a loop route"},
-        {"world park\nroute loop 6\nspur 2 sideways\ndetector A 1 1\n", "test.txt:3: a spur is entered forward or backward"},
+        {"world park\nroute loop 6\nspur 2 sideways\ndetector A 1 1\n",
+         "test.txt:3: a spur is entered forward or backward"},
         {"world park\nroute loop 6\nstart 7\ndetector A 1 1\n", "test.txt:0: start lies past the end"},
         {"world park\nroute loop 6 7\n", "test.txt:2: extra words after 'route'"},
         {"world park\nspeed 3\n", "test.txt:2: unknown key 'speed'"},
@@ -126,6 +127,31 @@ TEST(LayoutTest, DetectorCoversItsStretchOnly) {
     EXPECT_TRUE(layout.covers(0, 1.5));
     EXPECT_FALSE(layout.covers(0, 1.51));
     EXPECT_FALSE(layout.covers(1, 1.2));
+}
+
+TEST(LayoutTest, NearestDetectorWithinReach) {
+    struct Case {
+        const char* name;
+        const char* layout;
+        double position;
+        int nearest;
+    };
+    const char* const kTwo = "world park\nroute loop 6\ndetector A 0.2 0.4\ndetector C 3 0.4\n";
+    const Case cases[] = {
+        {"on the stretch", kTwo, 0.4, 0},
+        {"past its end within reach", kTwo, 1.3, 0},
+        {"before its start within reach", kTwo, 2.4, 2},
+        {"out of reach of both", kTwo, 1.8, -1},
+        {"round the loop's closing point", kTwo, 5.6, 0},
+        {"the nearer of two", "world park\nroute loop 6\ndetector A 1 0.4\ndetector B 2 0.4\n", 1.8, 1},
+        {"a spur has no way round", kSpur, 0.3, -1},
+        {"on a spur", kSpur, 7.8, 4},
+        {"a line has no way round", "world park\nroute line 6\ndetector A 0.2 0.4\n", 5.9, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parsed(c.layout).nearestDetector(c.position, 0.8), c.nearest);
+    }
 }
 
 TEST(LayoutTest, ShippedLayoutsAreReadAndAMissingOneFallsBack) {

@@ -5,6 +5,7 @@
 #include "content/Localization.h"
 #include "content/RailroadTrigger.h"
 #include "content/StoryData.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/AIDriveToPositionCondition.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
@@ -19,6 +20,7 @@
 #include "games/detective/bag/SolvedCodesViewController.h"
 #include "menus/frame/PopupController.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -88,7 +90,21 @@ bool DrivingBagScene::init() {
         m_ownRuntime->GenerateRandomCode(*state);
     }
     GetLifeViewController()->setLives(GetCurrentPlayersRuntimeData()->GetAttemptsLeft());
+    LayOutBagsOnBuiltInTrainSet();
     return true;
+}
+
+void DrivingBagScene::LayOutBagsOnBuiltInTrainSet() const {
+    BuiltInTrainSet* trainSet = BuiltInTrainSet::Current();
+    if (trainSet == nullptr) {
+        return;
+    }
+    // Every bag the introduction asks the family to put at the stations, each colour as often as it has bags.
+    std::vector<std::string> colours;
+    for (const BagData& bag : GetBagState()->availableBags) {
+        colours.insert(colours.end(), static_cast<std::size_t>(std::max(bag.count, 0)), bag.colour);
+    }
+    trainSet->LayOutBags(colours);
 }
 
 void DrivingBagScene::PlaceSolvedCodesAndHistory() {

@@ -70,6 +70,8 @@ public:
 
 private:
     void PlaceSolvedCodesAndHistory();
+    // The bags stand at the stations of the built-in train set, when the game plays on one.
+    void LayOutBagsOnBuiltInTrainSet() const;
 
     RailroadTriggerPosition m_lastLoadingPosition = static_cast<RailroadTriggerPosition>(-1);
     DragBagsViewController* m_dragBags = nullptr;

@@ -126,6 +126,7 @@ void DrivingShellCondition::AnswerSyndicate(bool yes) {
 void DrivingShellCondition::AnswerReveal(bool yes) {
     const long draw = m_random() % 99 + 1;
     if (yes) {
+        m_game->OpenPackage(draw > m_firstMoves);
         if (draw > m_firstMoves) {
             m_game->WinShellGame();
             return;

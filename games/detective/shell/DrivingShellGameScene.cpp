@@ -2,12 +2,14 @@
 
 #include "app/state/GOD.h"
 #include "content/StateData.h"
+#include "driving/cab/BuiltInTrainSet.h"
 #include "driving/conditions/CountdownCondition.h"
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
 #include "driving/widgets/SpeedViewController.h"
 #include "games/detective/shell/DrivingShellCondition.h"
 #include "games/detective/shell/DrivingShellGameRuntimeData.h"
+#include "games/detective/shell/DrivingShellGameStateData.h"
 #include "menus/frame/PopupController.h"
 
 DrivingShellGameScene* DrivingShellGameScene::create(StateData* state, LevelData* level) {
@@ -39,7 +41,18 @@ bool DrivingShellGameScene::init() {
     if (GetCurrentPlayersRuntimeData() != nullptr) {
         GetSpeedViewController()->setTimeLabel(GetState()->drivingTime);
     }
+    // On the built-in train set the packages stand at the stations as a family sets them out.
+    const auto* shell = dynamic_cast<const DrivingShellGameStateData*>(GetState());
+    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current(); trainSet != nullptr && shell != nullptr) {
+        trainSet->LayOutPackages(shell->packages);
+    }
     return true;
+}
+
+void DrivingShellGameScene::OpenPackage(bool holdsLoot) {
+    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
+        trainSet->OpenPackage(holdsLoot);
+    }
 }
 
 void DrivingShellGameScene::initConditions() {

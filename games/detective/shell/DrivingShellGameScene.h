@@ -30,6 +30,7 @@ public:
                           ::CustomCallback* callback) override;
     void HideShellQuestion() override;
     void ShowShellText(const std::string& text, ::CustomCallback* callback) override;
+    void OpenPackage(bool holdsLoot) override;
     void WinShellGame() override { WonGame(); }
     void ReleaseTimerHold() override { m_timerHold = false; }
 

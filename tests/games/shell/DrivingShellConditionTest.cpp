@@ -23,12 +23,14 @@ public:
     }
     void HideShellQuestion() override { questionOpen = false; }
     void ShowShellText(const std::string& text, CustomCallback*) override { texts.push_back(text); }
+    void OpenPackage(bool holdsLoot) override { opened.push_back(holdsLoot); }
     void WinShellGame() override { ++wins; }
     void ReleaseTimerHold() override { timerReleased = true; }
 
     std::vector<std::string> questions;
     std::vector<std::string> questionTexts;
     std::vector<std::string> texts;
+    std::vector<bool> opened; // the packages opened, with the loot or without
     bool questionOpen = false;
     bool timerReleased = false;
     int wins = 0;
@@ -185,6 +187,8 @@ TEST_F(DrivingShellConditionTest, EachAnswerIsSettledByOneDrawAgainstTheFourNumb
         m_condition->CustomCallbackCallButtonPressed(c.button);
         EXPECT_FALSE(game.questionOpen && c.questionKey == nullptr);
         EXPECT_EQ(game.wins, c.won ? 1 : 0);
+        // A check opens the package on the train set, with the loot when it wins; a decline opens none.
+        EXPECT_EQ(game.opened, c.button == 1 ? std::vector<bool>{c.won} : std::vector<bool>{});
         if (c.textKey == nullptr) {
             EXPECT_TRUE(game.texts.empty());
         } else {
