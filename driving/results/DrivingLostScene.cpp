@@ -25,19 +25,19 @@ const SpokenReason kSpokenReasons[] = {
     {"shell_game_lost_due_syndikat", "shell_game_lost_due_syndikat.mp3"},
     {"lost_due_to_enemy_overtake", "lost_due_to_enemy_overtake.mp3"},
     {"labyrinth_maze_missing", "labyrinth_maze_missing.mp3"},
+    {"passenger_lost_troublemaker", "passenger_lost_troublemaker.mp3"},
 };
 
-// Another reason is shown, but only "Oh no!" is spoken.
-std::string ClipForReason(const std::string& reason) {
+} // namespace
+
+std::string DrivingLostScene::SpokenClipForReason(const std::string& reason) {
     for (const SpokenReason& spoken : kSpokenReasons) {
         if (Localization::Instance()->Localize(spoken.key) == reason) {
             return spoken.clip;
         }
     }
-    return "lost.mp3";
+    return kLostClip;
 }
-
-} // namespace
 
 DrivingLostScene* DrivingLostScene::create(LevelData* level, const std::string& text) {
     return engine::createAutoreleased<DrivingLostScene>(level, text);
@@ -58,7 +58,7 @@ bool DrivingLostScene::init() {
     CreateNavigationButtons(false, false, false, false, true, true);
     SetBackgroundImage(m_level->story != nullptr ? m_level->story->resultBackground : std::string());
     ResultCharacters::Add(this, m_level->story, false);
-    SpeakText(ClipForReason(m_text));
+    SpeakText(SpokenClipForReason(m_text));
     return true;
 }
 

@@ -1,11 +1,15 @@
 #include "content/Localization.h"
 #include "content/explanations/ExplanationDataProvider.h"
+#include "driving/results/DrivingLostScene.h"
 #include "tests/contentcheck/ContentCheckTest.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -43,11 +47,43 @@ std::vector<std::string> spokenTexts(const std::string& line) {
     return texts;
 }
 
-using SpokenExplanationsCheck = ContentCheckTest;
+// The reasons the game's drives give for a lost round, as the keys of their texts.
+std::set<std::string> lostReasonKeys() {
+    const std::regex call(R"re(LostGame\((?:Localization::Instance\(\)->Localize|L)\("([^"]+)"\)\))re");
+    std::set<std::string> keys;
+    for (const char* folder : {"driving", "games"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(RAILPLAY_SOURCE_DIR) + "/" + folder)) {
+            if (entry.path().extension() != ".cpp")
+                continue;
+            std::ifstream in(entry.path());
+            const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator found(source.begin(), source.end(), call), end; found != end; ++found)
+                keys.insert((*found)[1]);
+        }
+    return keys;
+}
+
+using SpokenTextsCheck = ContentCheckTest;
+
+// A reason a drive gives that no clip speaks would leave the child with "Oh no!" and no why.
+TEST_F(SpokenTextsCheck, EveryReasonADriveIsLostForIsSpokenWithTheLostMessage) {
+    const auto keys = lostReasonKeys();
+    EXPECT_GE(keys.size(), 8u) << "the drives' reasons were not found";
+    std::vector<std::string> problems;
+    for (const std::string& key : keys) {
+        const std::string clip = DrivingLostScene::SpokenClipForReason(Localization::Instance()->Localize(key));
+        if (clip == DrivingLostScene::kLostClip)
+            problems.push_back(key + ": no clip (list it in DrivingLostScene's spoken reasons)");
+        else if (const auto gaps = content().languagesWithoutSound(clip); !gaps.empty())
+            problems.push_back(key + ": " + clip + " missing in " + joinedWords(gaps));
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " reasons not spoken:" << listed(problems);
+}
 
 // The explanation screen speaks the clip of what it shows; the clips are listed by hand beside the
 // table of explanations, so a changed caption or text key must not leave its clip saying the old one.
-TEST_F(SpokenExplanationsCheck, EveryExplanationIsSpokenAsItIsShownAtEveryDifficulty) {
+TEST_F(SpokenTextsCheck, EveryExplanationIsSpokenAsItIsShownAtEveryDifficulty) {
     const auto lines = narrationLines();
     ASSERT_FALSE(lines.empty());
     std::vector<std::string> problems;
