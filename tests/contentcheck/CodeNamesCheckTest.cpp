@@ -78,7 +78,7 @@ const IndirectLookup kIndirectLookups[] = {
     {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(point->locaName)"},
     {"menus/parents/Menu_ParentsCornerScene.cpp", "Localize(key)"},
     {"driving/results/DrivingLostScene.cpp", "Localize(spoken.key)"}, // checked through kSpokenReasons
-    {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
+    {"download/DownloadCommonScene.cpp", "Localize(hintKey)"},        // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
     {"games/park/reaction/DrivingReaction_ValuationScreen.cpp", "Localize(key)"},

@@ -72,7 +72,8 @@ TEST_F(SpokenTextsCheck, EveryReasonADriveIsLostForIsSpokenWithTheLostMessage) {
     EXPECT_GE(keys.size(), 8u) << "the drives' reasons were not found";
     std::vector<std::string> problems;
     for (const std::string& key : keys) {
-        const std::string clip = DrivingLostScene::SpokenClipForReason(Localization::Instance()->Localize(key));
+        const std::string clip =
+            DrivingLostScene::SpokenClipForReason(Localization::Instance()->Localize(key));
         if (clip == DrivingLostScene::kLostClip)
             problems.push_back(key + ": no clip (list it in DrivingLostScene's spoken reasons)");
         else if (const auto gaps = content().languagesWithoutSound(clip); !gaps.empty())
@@ -93,8 +94,8 @@ TEST_F(SpokenTextsCheck, EveryExplanationIsSpokenAsItIsShownAtEveryDifficulty) {
             continue; // a second row of a number is never shown
         for (GameDifficulty difficulty = -1; difficulty <= 2; ++difficulty) {
             const std::string clip = explanation->GetNarrationAccordingToDifficulty(difficulty);
-            const std::string where =
-                "explanation " + std::to_string(explanation->type) + " at difficulty " + std::to_string(difficulty);
+            const std::string where = "explanation " + std::to_string(explanation->type) + " at difficulty " +
+                                      std::to_string(difficulty);
             if (const auto gaps = content().languagesWithoutSound(clip); !gaps.empty())
                 problems.push_back(where + ": " + clip + " missing in " + joinedWords(gaps));
             const auto line = lines.find(clip);
@@ -106,7 +107,8 @@ TEST_F(SpokenTextsCheck, EveryExplanationIsSpokenAsItIsShownAtEveryDifficulty) {
                 problems.push_back(where + ": " + clip + " says \"" + line->second + "\", not what shows");
         }
     }
-    EXPECT_TRUE(problems.empty()) << problems.size() << " explanations not spoken as shown:" << listed(problems);
+    EXPECT_TRUE(problems.empty()) << problems.size()
+                                  << " explanations not spoken as shown:" << listed(problems);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "content/explanations/ExplanationData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/flow/ExplanationScene.h"
 #include "engine/render/Label.h"
+#include "menus/frame/PopupController.h"
 
 #include <string>
 #include <vector>
@@ -48,11 +48,11 @@ TEST_P(ExplanationDifficulty, ExplainsForTheStatesOrTheGamesDifficultyAndGoesOn)
     EXPECT_EQ(m_taskOpened.front(), level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, ExplanationDifficulty,
-                         testing::Values(DifficultyCase{"statesOwn", 2, 0, "hard text", "explanation_18_2.mp3"},
-                                         DifficultyCase{"gamesWhenTheStateHasNone", -1, 1, "medium text",
-                                                        "explanation_18_1.mp3"}),
-                         [](const testing::TestParamInfo<DifficultyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Difficulties, ExplanationDifficulty,
+    testing::Values(DifficultyCase{"statesOwn", 2, 0, "hard text", "explanation_18_2.mp3"},
+                    DifficultyCase{"gamesWhenTheStateHasNone", -1, 1, "medium text", "explanation_18_1.mp3"}),
+    [](const testing::TestParamInfo<DifficultyCase>& info) { return info.param.name; });
 
 TEST(ExplanationNarration, IsNamedByTheTypeAndByTheDifficultyOnlyWhenTheTextFollowsIt) {
     ExplanationData plain;

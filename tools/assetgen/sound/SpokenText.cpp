@@ -64,8 +64,8 @@ bool SpokenText::compose(const LocalisationTable& texts, const std::string& lang
         std::string text = texts.text(part.key, language);
         const std::vector<std::string> conversions = printfConversions(text);
         if (conversions.size() != part.values.size()) {
-            error = "text \"" + part.key + "\" shows " + std::to_string(conversions.size()) +
-                    " values in " + language + ", the line gives " + std::to_string(part.values.size());
+            error = "text \"" + part.key + "\" shows " + std::to_string(conversions.size()) + " values in " +
+                    language + ", the line gives " + std::to_string(part.values.size());
             return false;
         }
         for (const std::string& value : part.values) {
