@@ -56,5 +56,7 @@ std::vector<std::string> SearchPaths::AudioEntries(const std::string& downloadFo
     for (int story = 1; story <= 5; ++story) {
         entries.push_back(a + "AUDIO/ORBA Detektiv/DG" + std::to_string(story) + "/" + l);
     }
+    // What the screens ask, spoken for children who cannot read yet.
+    entries.push_back(a + "AUDIO/Screens/" + l);
     return entries;
 }

@@ -25,6 +25,7 @@ struct RoundResult {
 struct TaskMessage {
     std::string title;
     std::string text;
+    std::string clip; // the clip that speaks it; empty: not spoken
 };
 
 // Everything the game needs to load, prepare and play one kind of state. Each game registers its

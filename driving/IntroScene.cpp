@@ -58,6 +58,8 @@ void IntroScene::ShowConnectToLoco(float fontSize) {
     description += "\n\n" + texts->Localize("connect_to_loco_help");
     popup->SetTitleAndDescription(texts->Localize("connect_to_loco"), description,
                                   MayGoOnWithoutLoco() ? AsCustomCallback() : nullptr, fontSize);
+    // The port note and the help are for the parents: the child hears what to do.
+    SpeakText("connect_to_loco.mp3");
 }
 
 std::string IntroScene::PortTakenNote() {
@@ -84,6 +86,7 @@ void IntroScene::update(float dt) {
             popup->SetTitleAndDescription(texts->Localize("connect_successfull"),
                                           texts->Localize("connect_successfull_text"), AsCustomCallback(),
                                           30.0f);
+            SpeakText("connect_successfull.mp3");
         }
     } else if (!connected && m_connected) {
         m_connected = false;
@@ -117,6 +120,7 @@ void IntroScene::ShowTrainSetOffer() {
         description += "\n\n" + note;
     }
     popup->SetTitleAndDescription(texts->Localize("connect_no_answer"), description, nullptr, 22.0f);
+    SpeakText("connect_no_answer.mp3");
 }
 
 void IntroScene::OfferTrainSets() {

@@ -30,6 +30,7 @@ bool Menu_InstructionRailScene::init() {
             Localization::Instance()->Localize("build_rails"),
             story != nullptr ? story->GetStoryRailroadLayoutImageName_Black() : std::string(),
             AsCustomCallback());
+        SpeakText("build_rails.mp3");
     }
     return true;
 }

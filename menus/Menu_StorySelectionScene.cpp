@@ -44,6 +44,7 @@ bool Menu_StorySelectionScene::init() {
         return false;
     }
     CreateSceneCaption(Localization::Instance()->Localize("choose_world"));
+    SpeakText("choose_world.mp3");
     SetBackgroundImage("HalvorOrbaBackground.png");
     CreateNavigationButtons(false, false, false, false, false, false);
     CreateHalvorLogo();

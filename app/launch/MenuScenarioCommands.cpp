@@ -5,8 +5,10 @@
 #include "content/SceneRouter.h"
 #include "content/StoryDataProvider.h"
 #include "engine/scene/Director.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "engine/testing/Harness.h"
+#include "menus/frame/ScreenNarration.h"
 #include "players/profiles/PlayerProfileDataProvider.h"
 
 #include <memory>
@@ -76,5 +78,15 @@ void AddMenuScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         }
         const std::string value = settings.getStringForKey(line.words[1]);
         return value == line.rest(2) ? "" : "\"" + line.words[1] + "\" is \"" + value + "\"";
+    });
+    runner.addCommand("expect-spoken", 1, 1, [](const ScenarioLine& line) -> CommandResult {
+        const std::string& spoken = ScreenNarration::SpokenClip();
+        if (spoken != line.words[1]) {
+            return spoken.empty() ? "the screen speaks nothing" : "the screen speaks \"" + spoken + "\"";
+        }
+        // Heard only when the content has it in the game's language.
+        return engine::FileUtils::getInstance().fullPathForFilename(spoken).empty()
+                   ? "\"" + spoken + "\" is not in the content"
+                   : "";
     });
 }

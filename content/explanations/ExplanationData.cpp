@@ -10,6 +10,15 @@ std::string ExplanationData::GetLocaDataAccordingToDifficulty(GameDifficulty dif
     return text;
 }
 
+std::string ExplanationData::GetNarrationAccordingToDifficulty(GameDifficulty difficulty) const {
+    std::string clip = "explanation_" + std::to_string(type);
+    if (!textsByDifficulty.empty()) {
+        // The text shown for an unknown difficulty is the first one's.
+        clip += "_" + std::to_string(textsByDifficulty.count(difficulty) != 0 ? difficulty : 0);
+    }
+    return clip + ".mp3";
+}
+
 std::string ExplanationData::GetBackgroundAccordingToStoryPackage(StoryPackage package) const {
     auto found = backgrounds.find(package);
     return found != backgrounds.end() ? found->second : std::string();

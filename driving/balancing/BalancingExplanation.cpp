@@ -45,6 +45,7 @@ void BalancingExplanation::onEnter() {
         if (m_driveToStart.Get() == nullptr) {
             popup->ShowOKButton();
         }
+        SpeakText("create_new_task_tap_ok_if_finished.mp3");
     }
 }
 

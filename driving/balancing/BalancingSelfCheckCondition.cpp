@@ -7,6 +7,7 @@
 #include "engine/ui/Menu.h"
 #include "link/LocoDataProcessor.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/ScreenNarration.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void BalancingSelfCheckCondition::OnEnterCondition() {
     const float buttons = yes->getContentSize().height * kAnswerScale;
     m_question->setPosition(centre.x, centre.y + buttons / 2.0f + m_question->getContentSize().height);
     m_scene->addChild(m_question, kQuestionZ);
+    ScreenNarration::Speak(m_scene, "successfull_balanced.mp3");
 }
 
 void BalancingSelfCheckCondition::Answer(bool balanced) {
@@ -93,6 +95,7 @@ void BalancingSelfCheckCondition::OnExitCondition() {
 
 void BalancingSelfCheckCondition::RemoveQuestion() {
     if (m_question != nullptr) {
+        ScreenNarration::StopFor(m_scene);
         m_question->removeFromParent();
         m_question = nullptr;
     }

@@ -532,6 +532,7 @@ void DrivingBaseScene::NoLocoOnTrackNotification(engine::Ref*) {
         m_lostLocoLabel->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
         addChild(m_lostLocoLabel, kLostLocoZ);
         SetAIDriveLabelVisible(false);
+        SpeakText("loco_lost.mp3");
     }
     PauseGame(true);
     // The game is paused, so the loco stands; back on track, the child's lever starts it again only
@@ -547,6 +548,7 @@ void DrivingBaseScene::LocoBackOnTrackNotification(engine::Ref*) {
         m_lostLocoLabel->removeFromParent();
         m_lostLocoLabel = nullptr;
         SetAIDriveLabelVisible(true);
+        SpeakText("");
     }
     PauseGame(false);
 }

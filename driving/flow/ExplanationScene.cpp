@@ -40,6 +40,7 @@ bool ExplanationScene::init() {
     if (PopupController* popup = GetPopupController()) {
         popup->SetExplanationData(m_explanation, GetShownDifficulty(), AsCustomCallback());
     }
+    SpeakText(m_explanation->GetNarrationAccordingToDifficulty(GetShownDifficulty()));
     return true;
 }
 

@@ -236,6 +236,7 @@ void TaskScene::ShowTaskMessage(const StateTypeRow* row) {
         return;
     }
     popup->SetTitleAndDescription(message.title, message.text, AsCustomCallback(), 30.0f);
+    SpeakText(message.clip);
     m_startMenu->setVisible(false);
     m_messageShowing = true;
 }
@@ -303,6 +304,7 @@ void TaskScene::CustomCallbackCall() {
         popup->setVisible(false);
     }
     m_messageShowing = false;
+    SpeakText("");
     ShowStartMenu();
 }
 
@@ -310,11 +312,13 @@ void TaskScene::WrongTriggerDetected(engine::Ref*) {
     if (PopupController* popup = GetPopupController()) {
         popup->SetDecisionDescription(L("wrong_action_point_detected_caption"),
                                       L("wrong_action_point_detected"), AsCustomCallback());
+        SpeakText("wrong_action_point_detected.mp3");
     }
 }
 
 void TaskScene::CustomCallbackCallButtonPressed(int button) {
     if (button != 1) {
+        SpeakText("");
         Menu_BaseScene::CustomCallbackCallButtonPressed(button);
         return;
     }

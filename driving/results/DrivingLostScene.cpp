@@ -8,6 +8,37 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+// The reasons the drives give for a lost story level, with the clips that say "Oh no!" and the reason.
+struct SpokenReason {
+    const char* key;
+    const char* clip;
+};
+
+const SpokenReason kSpokenReasons[] = {
+    {"lost_due_driving_time", "lost_due_driving_time.mp3"},
+    {"lost_due_to_precision", "lost_due_to_precision.mp3"},
+    {"lost_due_to_balancing", "lost_due_to_balancing.mp3"},
+    {"lost_due_to_no_more_lives", "lost_due_to_no_more_lives.mp3"},
+    {"try_it_again", "try_it_again.mp3"},
+    {"shell_game_lost_due_syndikat", "shell_game_lost_due_syndikat.mp3"},
+    {"lost_due_to_enemy_overtake", "lost_due_to_enemy_overtake.mp3"},
+    {"labyrinth_maze_missing", "labyrinth_maze_missing.mp3"},
+    {"passenger_lost_troublemaker", "passenger_lost_troublemaker.mp3"},
+};
+
+} // namespace
+
+std::string DrivingLostScene::SpokenClipForReason(const std::string& reason) {
+    for (const SpokenReason& spoken : kSpokenReasons) {
+        if (Localization::Instance()->Localize(spoken.key) == reason) {
+            return spoken.clip;
+        }
+    }
+    return kLostClip;
+}
+
 DrivingLostScene* DrivingLostScene::create(LevelData* level, const std::string& text) {
     return engine::createAutoreleased<DrivingLostScene>(level, text);
 }
@@ -27,6 +58,7 @@ bool DrivingLostScene::init() {
     CreateNavigationButtons(false, false, false, false, true, true);
     SetBackgroundImage(m_level->story != nullptr ? m_level->story->resultBackground : std::string());
     ResultCharacters::Add(this, m_level->story, false);
+    SpeakText(SpokenClipForReason(m_text));
     return true;
 }
 

@@ -10,6 +10,9 @@ class LevelData;
 // as after the level's start animation.
 class DrivingLostScene : public Menu_BaseScene {
 public:
+    // Says "Oh no!" alone, for a reason no clip speaks.
+    static constexpr const char* kLostClip = "lost.mp3";
+
     static DrivingLostScene* create(LevelData* level, const std::string& text);
     static engine::Scene* createScene(LevelData* level, const std::string& text);
     DrivingLostScene(LevelData* level, std::string text);
@@ -18,6 +21,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void CustomCallbackCall() override;
+    // The clip that says "Oh no!" and the reason shown (a localised text the drive gave).
+    static std::string SpokenClipForReason(const std::string& reason);
 
     LevelData* GetLevel() const { return m_level; }
     const std::string& GetText() const { return m_text; }

@@ -48,8 +48,10 @@ bool DrivingPractice_TryItAgain::init() {
     if (god->PlayerCount() >= 2) {
         SetText(attemptsLeft ? L("try_task_in_next_draft")
                              : L("no_attempts_left_mp") + "\n" + L("game_ends_if_all_player_finished"));
+        SpeakText(attemptsLeft ? "try_task_in_next_draft.mp3" : "no_attempts_left_mp.mp3");
     } else {
         SetText(attemptsLeft ? L("try_again") : L("no_more_attempts_left"));
+        SpeakText(attemptsLeft ? "try_again.mp3" : "no_more_attempts_left.mp3");
     }
     return true;
 }

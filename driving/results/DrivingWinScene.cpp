@@ -32,6 +32,7 @@ bool DrivingWinScene::init() {
         popup->SetTitleAndDescription(texts->Localize("win"), texts->Localize("win_description"),
                                       AsCustomCallback(), 30.0f);
     }
+    SpeakText("win_description.mp3");
     return true;
 }
 

@@ -95,6 +95,8 @@ void ValuationScreen::SetResults(float precisionResult, float timeResult) {
         popup->SetTitleAndDescription(Localization::Instance()->Localize("win"), GetValuationString(),
                                       AsCustomCallback(), 30.0f);
     }
+    // The points are read from the screen; the child hears the praise.
+    SpeakText("win.mp3");
 }
 
 void ValuationScreen::onEnter() {

@@ -30,6 +30,7 @@
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/PopupController.h"
+#include "menus/frame/ScreenNarration.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
@@ -171,6 +172,19 @@ void Menu_BaseScene::onEnter() {
     if (IsMesseVersion()) {
         SetUserInteractionTimer(kIdleTimeout);
     }
+    ScreenNarration::Speak(this, m_spokenText);
+}
+
+void Menu_BaseScene::SpeakText(const std::string& clip) {
+    if (clip == m_spokenText) {
+        return;
+    }
+    m_spokenText = clip;
+    if (clip.empty()) {
+        ScreenNarration::StopFor(this);
+    } else if (isRunning()) {
+        ScreenNarration::Speak(this, clip);
+    }
 }
 
 void Menu_BaseScene::AddObservers() {
@@ -198,6 +212,7 @@ void Menu_BaseScene::onExit() {
     for (const char* name : kTriggerNotifications) {
         center.removeObserver(this, name);
     }
+    ScreenNarration::StopFor(this);
     engine::Layer::onExit();
 }
 

@@ -100,6 +100,12 @@ public:
     static void ForgetSoundNotice() { s_soundNoticeShown = false; }
     engine::Menu* GetSoundNotice() const { return m_soundNotice; }
 
+    // Speaks the clip of the text the screen shows now (ScreenNarration), and again whenever the
+    // screen shows again; the same clip twice in a row is spoken once. An empty name: the screen's
+    // text is not spoken any more, and its clip stops.
+    void SpeakText(const std::string& clip);
+    const std::string& GetSpokenText() const { return m_spokenText; }
+
     void CreateWifiIcon();
     void updateWifiIcon();
     void UpdateUserInteractionTimer(float dt);
@@ -161,5 +167,6 @@ private:
     engine::Sprite* m_background = nullptr;
     engine::Label* m_caption = nullptr;
     engine::Menu* m_soundNotice = nullptr;
+    std::string m_spokenText;
     static bool s_soundNoticeShown;
 };

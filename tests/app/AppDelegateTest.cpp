@@ -27,7 +27,7 @@ struct SearchPathCase {
 
 class SearchPathTest : public AppDelegateTest, public testing::WithParamInterface<SearchPathCase> {};
 
-TEST_P(SearchPathTest, FortyFourEntriesInTheirOrder) {
+TEST_P(SearchPathTest, FortyFiveEntriesInTheirOrder) {
     const SearchPathCase& c = GetParam();
     UseAssetRoot(c.assetRoot);
     engine::UserDefault::getInstance().setStringForKey(AssetSource::kBaseURLKey, c.assetServer);
@@ -37,7 +37,7 @@ TEST_P(SearchPathTest, FortyFourEntriesInTheirOrder) {
     AppDelegate app;
     app.SetSearchPaths("resources-phonehd");
     const std::vector<std::string>& paths = engine::FileUtils::getInstance().getSearchPaths();
-    ASSERT_EQ(paths.size(), 44u);
+    ASSERT_EQ(paths.size(), 45u);
     const std::string w = c.fromWeb ? folder().path() + "Resources_downloaded/" : "";
     const std::string p = c.fromWeb ? w : "Resources_Gen/";
     const std::string l = c.languageCode;
@@ -54,6 +54,7 @@ TEST_P(SearchPathTest, FortyFourEntriesInTheirOrder) {
     EXPECT_EQ(paths[36], w + "AUDIO/ORBA Park/FG5/" + l);
     EXPECT_EQ(paths[37], w + "AUDIO/ORBA Detektiv/DG_MoreInfo/Common");
     EXPECT_EQ(paths[43], w + "AUDIO/ORBA Detektiv/DG5/" + l);
+    EXPECT_EQ(paths[44], w + "AUDIO/Screens/" + l);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,7 +59,7 @@ TEST_F(LifecycleTest, LaunchSetsUpTheGameAndAsksForTheFirstScene) {
     EXPECT_EQ(god->currentResource.directory, "resources-tablethd");
     EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 2.0f);
     EXPECT_FLOAT_EQ(god->displayScaleFactor, 1.0f);
-    EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths().size(), 44u);
+    EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths().size(), 45u);
     EXPECT_EQ(god->GetSignedInPlayer(), player);
     ASSERT_TRUE(god->HasGameSetup());
     EXPECT_EQ(god->GetGameSetup()->story->storyname, "Case");

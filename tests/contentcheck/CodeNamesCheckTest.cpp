@@ -47,6 +47,7 @@ const std::vector<SourceScanner::CallRule> kRules = {
     {"kMenuButton", 0, Role::KeyTable},
     {"kSkipButton", 0, Role::KeyTable},
     {"kReplayButton", 0, Role::KeyTable},
+    {"kSpokenReasons", 0, Role::KeyTable}, // the lost screen's reasons, each with its clip
 };
 
 // The text look-ups whose keys the code takes from a variable, and where those keys are checked.
@@ -76,7 +77,8 @@ const IndirectLookup kIndirectLookups[] = {
     // The chase names the city the thief fled to by its station's name: checked with the line files.
     {"games/detective/labyrinth/DrivingLabyrinthCondition.cpp", "Localize(point->locaName)"},
     {"menus/parents/Menu_ParentsCornerScene.cpp", "Localize(key)"},
-    {"download/DownloadCommonScene.cpp", "Localize(hintKey)"}, // checked through the OfferRetry rule
+    {"driving/results/DrivingLostScene.cpp", "Localize(spoken.key)"}, // checked through kSpokenReasons
+    {"download/DownloadCommonScene.cpp", "Localize(hintKey)"},        // checked through the OfferRetry rule
     // A pack's info from the server's download list: localised only when the table has that key.
     {"download/DownloadCommonScene.cpp", "Localize(pack->info)"},
     {"games/park/reaction/DrivingReaction_ValuationScreen.cpp", "Localize(key)"},
@@ -165,6 +167,18 @@ std::vector<std::string> reactionPrompts() {
     return names;
 }
 
+// The explanations' spoken clips by their number; the shell game's rules name its packages, so they
+// are spoken for each difficulty.
+std::vector<std::string> explanationClips() {
+    std::vector<std::string> names;
+    for (int type = 1; type <= 29; ++type)
+        if (type != 18)
+            names.push_back("explanation_" + std::to_string(type) + ".mp3");
+    for (int difficulty = 0; difficulty <= 2; ++difficulty)
+        names.push_back("explanation_18_" + std::to_string(difficulty) + ".mp3");
+    return names;
+}
+
 // The chase's mazes: twenty of each size.
 std::vector<std::string> mazePictures() {
     std::vector<std::string> names;
@@ -204,6 +218,11 @@ const std::vector<BuiltName>& builtNames() {
         {"menus/Menu_LevelDetailSelectionScene.cpp", " ", {}},
         // A new profile photo's file in the writable folder: the player's, not content.
         {"players/Menu_CreateNewProfile.cpp", ".jpg", {}},
+        // The spoken explanations, and the memory game's spoken task for the pairs of each game length.
+        {"content/explanations/ExplanationData.cpp", ".mp3", explanationClips()},
+        {"games/park/memory/MemoryGame.cpp",
+         ".mp3",
+         {"memory_explanation_7.mp3", "memory_explanation_10.mp3", "memory_explanation_13.mp3"}},
         // The reaction game's prompts, one of a numbered set.
         {"games/park/reaction/DrivingReactionCondition.cpp", ".mp3", reactionPrompts()},
         // A photographed balancing task's file in the writable folder: the player's, not content.

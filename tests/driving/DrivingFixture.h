@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/SpokenClips.h"
+
 #include "app/state/GOD.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"

@@ -17,7 +17,7 @@ struct CharacterCase {
     std::vector<std::string> characters;
 };
 
-class StoryResult : public FlowSceneTest, public testing::WithParamInterface<CharacterCase> {
+class StoryResultTest : public FlowSceneTest {
 protected:
     void SetUp() override {
         FlowSceneTest::SetUp();
@@ -43,6 +43,8 @@ protected:
     LevelData* m_next = nullptr;
     std::vector<std::pair<XMLObject*, LevelData*>> m_locoSelections;
 };
+
+class StoryResult : public StoryResultTest, public testing::WithParamInterface<CharacterCase> {};
 
 TEST_P(StoryResult, ShowsTheWorldsCharacters) {
     const CharacterCase& c = GetParam();
@@ -71,13 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Detektiv-Character Tom ENTTAEUSCHT.png", "Detektiv-Character Anna ENTTAEUSCHT.png"}}),
     [](const testing::TestParamInfo<CharacterCase>& info) { return info.param.name; });
 
-using StoryResultFlow = StoryResult;
+using StoryResultFlow = StoryResultTest;
 
 TEST_F(StoryResultFlow, WonApplaudsOnceAndGoesOnAfterTheDrivingState) {
     m_level->state->selectedLocoType = static_cast<LocoType>(1);
     show(true);
     step(30);
     EXPECT_EQ(playedEffects(DrivingWinScene::kApplause), 1);
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"win_description.mp3"});
     ASSERT_TRUE(tap(PopupController::kOkImage));
     step();
     ASSERT_EQ(m_taskOpened.size(), 0u) << "the next level asks for its loco first";
@@ -98,5 +101,25 @@ TEST_F(StoryResultFlow, LostShowsTheReasonAndOffersTheDriveAgainWithANewLoco) {
     ASSERT_EQ(m_locoSelections.size(), 1u);
     EXPECT_EQ(m_locoSelections.front().second, m_level);
 }
+
+struct LostReason {
+    const char* reasonKey;
+    const char* clip;
+};
+
+class LostReasonSpoken : public StoryResultTest, public testing::WithParamInterface<LostReason> {};
+
+// "Oh no!" and the reason in one clip; a reason the clips do not know gets "Oh no!" alone.
+TEST_P(LostReasonSpoken, WithTheLostMessage) {
+    show(false, GetParam().reasonKey[0] != '\0' ? L(GetParam().reasonKey) : std::string("something else"));
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{GetParam().clip});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, LostReasonSpoken,
+                         testing::Values(LostReason{"lost_due_to_precision", "lost_due_to_precision.mp3"},
+                                         LostReason{"lost_due_driving_time", "lost_due_driving_time.mp3"},
+                                         LostReason{"shell_game_lost_due_syndikat",
+                                                    "shell_game_lost_due_syndikat.mp3"},
+                                         LostReason{"", "lost.mp3"}));
 
 } // namespace

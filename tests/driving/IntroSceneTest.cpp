@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +152,9 @@ TEST_F(IntroSceneTest, OffersOkOnceTheLocoAnswersAndTakesItBackWhenItIsLost) {
 
     stepAnswered(1);
     EXPECT_EQ(title(), text("connect_successfull"));
+    // Each message is spoken as it shows, once; a child who cannot read hears what to do.
+    EXPECT_EQ(spokenClips(), (std::vector<std::string>{"connect_to_loco.mp3", "connect_successfull.mp3",
+                                                       "connect_to_loco.mp3", "connect_successfull.mp3"}));
 }
 
 TEST_F(IntroSceneTest, OkLeadsToTheSceneForTheSignedInPlayer) {

@@ -65,6 +65,8 @@ TEST_F(StorySelectionTest, ChoosingAWorldStartsANewSetupAndReplacesTheScreenByTh
     step(kFadeFrames);
     ASSERT_NE(Running<Menu_InstructionRailScene>(), nullptr);
     EXPECT_EQ(director()->getSceneStack().size(), 1u) << "replaced, not pushed";
+    EXPECT_EQ(spokenClips(), (std::vector<std::string>{"choose_world.mp3", "build_rails.mp3"}))
+        << "each screen says what it asks";
     const GameSetup* setup = GOD::Instance()->GetGameSetup();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->story, m_detective);

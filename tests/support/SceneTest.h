@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/GameStateTest.h"
+#include "tests/support/SpokenClips.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"

@@ -11,11 +11,22 @@
 
 namespace {
 
+// The message is spoken for the pairs of the three game lengths.
+std::string CardsClip(int pairs) {
+    for (GameLength length = 0; length <= 2; ++length) {
+        if (pairs == DrivingMemoryStateData::GetNumberOfPairsAccordingToGameLength(length)) {
+            return "memory_explanation_" + std::to_string(pairs) + ".mp3";
+        }
+    }
+    return {};
+}
+
 // The task screen asks for the cards first: how many pairs to lay out beside the track.
 TaskMessage CardsMessage(const StateData& state) {
     const auto* memory = dynamic_cast<const DrivingMemoryStateData*>(&state);
     const int pairs = memory != nullptr ? memory->GetNumberOfPairsAccordingToDifficultyAndGameLength() : 0;
-    return {"Memo", Localization::Instance()->LocalizeFormat("memory_explanation", {std::to_string(pairs)})};
+    return {"Memo", Localization::Instance()->LocalizeFormat("memory_explanation", {std::to_string(pairs)}),
+            CardsClip(pairs)};
 }
 
 } // namespace

@@ -40,6 +40,7 @@ TEST_F(BalancingExplanationTest, TheTaskShowsWhileTheComputerDrivesAndOkComesAtT
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetPagingMode(), PopupController::PagingBalanceTask);
     EXPECT_NE(popup->GetFullFrameImage(), nullptr);
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"create_new_task_tap_ok_if_finished.mp3"});
     ASSERT_NE(explanation->GetComputerDrive(), nullptr);
     EXPECT_TRUE(explanation->GetLocoDrivesToStartLabel()->isVisible());
     EXPECT_EQ(popup->GetOKMenu(), nullptr);

@@ -5,6 +5,7 @@
 #include "driving/balancing/BalancingSelfCheckCondition.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
+#include "menus/frame/ScreenNarration.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ TEST_F(BalancingSelfCheckTest, TheQuestionPausesTheGameAndStopsTheLever) {
               Localization::Instance()->Localize("successfull_balanced"));
     ASSERT_NE(m_condition->GetAnswerMenu(), nullptr);
     EXPECT_EQ(m_condition->GetAnswerMenu()->getChildrenCount(), 2u);
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"successfull_balanced.mp3"});
     EXPECT_EQ(pauses, std::vector<bool>{true});
     EXPECT_FALSE(m_host->speedControlActive);
     // The track is not asked: reports change nothing.
@@ -77,6 +79,7 @@ TEST_F(BalancingSelfCheckTest, YesWinsTheRoundAndNoLosesItOnce) {
         EXPECT_EQ(pauses, (std::vector<bool>{true, false})) << c.balanced;
         m_condition->OnExitCondition();
         EXPECT_EQ(m_condition->GetQuestion(), nullptr);
+        EXPECT_EQ(ScreenNarration::Speaker(), nullptr) << "the answered question is not spoken on";
     }
 }
 

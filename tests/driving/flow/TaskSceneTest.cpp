@@ -283,6 +283,7 @@ TEST_P(WrongActionPoint, AsksWhetherToChooseAnotherStory) {
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->GetTitleLabel()->getString(), L("wrong_action_point_detected_caption"));
     EXPECT_EQ(popup->GetDescriptionLabel()->getString(), L("wrong_action_point_detected"));
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"wrong_action_point_detected.mp3"});
     ASSERT_TRUE(tap(yes ? "yes" : "no"));
     step(2);
     EXPECT_EQ(poppedToRoot, yes ? 1 : 0);
@@ -291,6 +292,7 @@ TEST_P(WrongActionPoint, AsksWhetherToChooseAnotherStory) {
     if (!yes) {
         EXPECT_FALSE(popup->isVisible());
         EXPECT_NE(find("TaskScene"), nullptr);
+        EXPECT_EQ(m_task->GetSpokenText(), "") << "the question is gone, so is its voice";
     }
 }
 

@@ -304,6 +304,7 @@ TEST_F(DrivingSceneTest, LostLocoPausesAndShowsTheNoticeUntilTheStationAnswers) 
     step();
     ASSERT_NE(driving->GetLostLocoLabel(), nullptr);
     EXPECT_EQ(driving->GetLostLocoLabel()->getString(), Localization::Instance()->Localize("loco_lost"));
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"loco_lost.mp3"}) << "once, though the link asks twice";
     EXPECT_TRUE(driving->isGamePaused());
     EXPECT_FALSE(computer->GetLabel()->isVisible());
     EXPECT_FLOAT_EQ(driving->GetLocoDataProcessor()->getSpeed(), 0.0f) << "the loco stops with the pause";
@@ -312,6 +313,7 @@ TEST_F(DrivingSceneTest, LostLocoPausesAndShowsTheNoticeUntilTheStationAnswers) 
 
     centre.postNotification("NotificationLocoBackOnTrack");
     EXPECT_EQ(driving->GetLostLocoLabel(), nullptr);
+    EXPECT_EQ(driving->GetSpokenText(), "");
     EXPECT_FALSE(driving->isGamePaused());
     EXPECT_TRUE(computer->GetLabel()->isVisible());
 }

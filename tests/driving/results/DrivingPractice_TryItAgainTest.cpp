@@ -1,10 +1,11 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_TryItAgain.h"
 #include "engine/render/Label.h"
+#include "menus/frame/PopupController.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct TryCase {
     std::string text;
     // What OK leads to: the level of this player, or the end screen when -1.
     int nextPlayer;
+    std::string spokenClip;
 };
 
 class TryItAgain : public FlowSceneTest, public testing::WithParamInterface<TryCase> {};
@@ -44,6 +46,8 @@ TEST_P(TryItAgain, TakesAnAttemptAndTellsWhatFollows) {
     }
     EXPECT_EQ(screen->GetPopupController()->GetTitleLabel()->getString(), L("lost"));
     EXPECT_EQ(screen->GetPopupController()->GetDescriptionLabel()->getString(), text);
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{c.spokenClip})
+        << "what follows, not the drive's reason";
 
     ASSERT_TRUE(tap(PopupController::kOkImage));
     step();
@@ -56,12 +60,14 @@ TEST_P(TryItAgain, TakesAnAttemptAndTellsWhatFollows) {
     EXPECT_EQ(m_taskOpened.front(), runtimes[static_cast<size_t>(c.nextPlayer)]->level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Attempts, TryItAgain,
-                         testing::Values(TryCase{"onePlayerTriesAgain", 1, 3, "try_again", 0},
-                                         TryCase{"onePlayerLastAttempt", 1, 1, "no_more_attempts_left", -1},
-                                         TryCase{"twoPlayersNextDraft", 2, 2, "try_task_in_next_draft", 1},
-                                         TryCase{"twoPlayersOutOfAttempts", 2, 1,
-                                                 "no_attempts_left_mp|game_ends_if_all_player_finished", 1}),
-                         [](const testing::TestParamInfo<TryCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, TryItAgain,
+    testing::Values(
+        TryCase{"onePlayerTriesAgain", 1, 3, "try_again", 0, "try_again.mp3"},
+        TryCase{"onePlayerLastAttempt", 1, 1, "no_more_attempts_left", -1, "no_more_attempts_left.mp3"},
+        TryCase{"twoPlayersNextDraft", 2, 2, "try_task_in_next_draft", 1, "try_task_in_next_draft.mp3"},
+        TryCase{"twoPlayersOutOfAttempts", 2, 1, "no_attempts_left_mp|game_ends_if_all_player_finished", 1,
+                "no_attempts_left_mp.mp3"}),
+    [](const testing::TestParamInfo<TryCase>& info) { return info.param.name; });
 
 } // namespace

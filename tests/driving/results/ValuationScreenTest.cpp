@@ -5,6 +5,7 @@
 #include "engine/render/Label.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST_P(ValuationRound, AddsTheRoundToTheScoreAndTellsItsParts) {
     EXPECT_EQ(popup->GetTitleLabel()->getString(), L("win"));
     EXPECT_EQ(popup->GetDescriptionLabel()->getString(), expected);
     EXPECT_EQ(playedEffects(DrivingWinScene::kApplause), 1);
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"win.mp3"}) << "the praise; the points are read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, ValuationRound,

@@ -38,6 +38,7 @@ TEST_F(MemoryTaskSceneTest, AsksForTheCardsBeforeTheStartButtonShows) {
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->GetTitleLabel()->getString(), "Memo");
     EXPECT_EQ(popup->GetDescriptionLabel()->getString(), "Lay out 10 pairs");
+    EXPECT_EQ(spokenClips(), std::vector<std::string>{"memory_explanation_10.mp3"});
     EXPECT_NE(find("railroad_layout_2_with_cards_20.png"), nullptr);
     EXPECT_FALSE(task->GetStartMenu()->isVisible());
 
@@ -48,6 +49,7 @@ TEST_F(MemoryTaskSceneTest, AsksForTheCardsBeforeTheStartButtonShows) {
     EXPECT_FALSE(task->GetStartMenu()->isVisible());
 
     task->CustomCallbackCall();
+    EXPECT_EQ(task->GetSpokenText(), "");
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(task->GetStartMenu()->isVisible());
 }
@@ -62,6 +64,7 @@ TEST_F(MemoryTaskSceneTest, OtherGamesShowNoMessage) {
     EXPECT_FALSE(task->GetPopupController()->isVisible());
     EXPECT_TRUE(task->GetStartMenu()->isVisible());
     EXPECT_FALSE(task->IsMessageShowing());
+    EXPECT_TRUE(spokenClips().empty());
 }
 
 } // namespace

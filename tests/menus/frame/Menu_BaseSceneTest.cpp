@@ -20,6 +20,7 @@
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/Menu_BaseScene.h"
 #include "menus/frame/PopupController.h"
+#include "menus/frame/ScreenNarration.h"
 #include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
 #include "tests/link/FakeStation.h"
@@ -594,6 +595,74 @@ TEST_F(MenuBaseSceneTest, WithoutASoundDeviceTheFirstScreenSaysSoOnceAndATapTake
     audio.setDeviceEnabled(false);
     audio.end();
     EXPECT_EQ(second->GetSoundNotice(), nullptr);
+}
+
+// The music track's calls, which carry the spoken texts: "play FILE" and "stop".
+std::vector<std::string> musicCalls() {
+    std::vector<std::string> calls;
+    for (const engine::AudioCall& call : engine::AudioEngine::getInstance().getRecordedCalls()) {
+        if (call.kind == engine::AudioCall::Kind::PlayMusic)
+            calls.push_back("play " + call.file);
+        else if (call.kind == engine::AudioCall::Kind::StopMusic)
+            calls.push_back("stop");
+    }
+    return calls;
+}
+
+using Calls = std::vector<std::string>;
+
+TEST_F(MenuBaseSceneTest, SpokenTextPlaysOnceAsTheScreenShowsItStopsAsItLeavesAndPlaysAgainOnReturn) {
+    director()->runWithScene(MarkedScene("below"));
+    step();
+    FrameScene* frame = FrameScene::create();
+    frame->SpeakText("ask.mp3");
+    EXPECT_EQ(musicCalls(), Calls{}) << "nothing is spoken before the screen shows";
+    director()->pushScene(Menu_BaseScene::createSceneWithLayer(frame));
+    step();
+    frame->SpeakText("ask.mp3");
+    EXPECT_EQ(musicCalls(), Calls{"play ask.mp3"});
+
+    director()->pushScene(MarkedScene("above"));
+    step();
+    director()->popScene();
+    step();
+    EXPECT_EQ(musicCalls(), (Calls{"play ask.mp3", "stop", "play ask.mp3"}));
+}
+
+TEST_F(MenuBaseSceneTest, ANewSpokenTextReplacesTheLastAndNoneStopsIt) {
+    FrameScene* frame = showFrame();
+    frame->SpeakText("first.mp3");
+    frame->SpeakText("second.mp3");
+    frame->SpeakText("");
+    EXPECT_EQ(musicCalls(), (Calls{"play first.mp3", "play second.mp3", "stop"}));
+    EXPECT_EQ(ScreenNarration::Speaker(), nullptr);
+}
+
+TEST_F(MenuBaseSceneTest, TheScreenLeavingStopsOnlyItsOwnSpokenText) {
+    FrameScene* first = showFrame();
+    first->SpeakText("first.mp3");
+    FrameScene* second = FrameScene::create();
+    second->SpeakText("second.mp3");
+    director()->replaceScene(Menu_BaseScene::createSceneWithLayer(second));
+    step();
+    EXPECT_EQ(musicCalls(), (Calls{"play first.mp3", "stop", "play second.mp3"}));
+    EXPECT_EQ(ScreenNarration::Speaker(), second);
+    EXPECT_EQ(ScreenNarration::SpokenClip(), "second.mp3");
+    // A screen that spoke nothing leaves without touching the track.
+    director()->replaceScene(MarkedScene("plain"));
+    step();
+    director()->replaceScene(Menu_BaseScene::createSceneWithLayer(FrameScene::create()));
+    step();
+    EXPECT_EQ(musicCalls(), (Calls{"play first.mp3", "stop", "play second.mp3", "stop"}));
+}
+
+TEST_F(MenuBaseSceneTest, AtNarrationVolumeZeroNothingIsSpoken) {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.setMusicVolume(0.0f);
+    FrameScene* frame = showFrame();
+    frame->SpeakText("ask.mp3");
+    audio.setMusicVolume(1.0f);
+    EXPECT_EQ(musicCalls(), Calls{});
 }
 
 TEST_F(MenuBaseSceneTest, WithoutTradeFairModeTheIdleTimerNeverRuns) {

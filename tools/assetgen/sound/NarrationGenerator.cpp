@@ -4,6 +4,7 @@
 #include "tools/assetgen/ProcessCapture.h"
 #include "tools/assetgen/sound/AudioEncoding.h"
 #include "tools/assetgen/sound/GenerationStamp.h"
+#include "tools/assetgen/sound/SpokenText.h"
 #include "tools/assetgen/text/KeyValueFile.h"
 #include "tools/assetgen/text/LocalisationTable.h"
 
@@ -33,9 +34,10 @@ struct Utterance {
 };
 
 // espeak-ng marks a switch of language in its phonemes, "(en)" for English: a voice that reads a
-// text as English words (the plain Mandarin voice with the romanised characters) is the wrong voice.
+// Chinese text as English words (the plain Mandarin voice with the romanised characters) is the wrong
+// voice. The Latin-script voices switch for loanwords only, rightly ("Level" in German).
 bool speaksItsOwnLanguage(const Utterance& utterance, const std::filesystem::path& textFile) {
-    if (utterance.language == "en")
+    if (utterance.language != "zh-cn")
         return true;
     std::string phonemes;
     if (runProcessCapture({"espeak-ng", "-q", "-x", "-v", utterance.voice.name, "-f", textFile.string()},
@@ -122,9 +124,9 @@ bool writeTimestamps(const Context& ctx, const std::vector<Utterance>& utterance
     return writeTextAtomically(target, xml);
 }
 
-// Story narration and spoken prompts: assets/narration/narration.txt maps each sound (its folder
-// and file name, without the language folder) to the text key it speaks, so that narration and
-// caption always say the same; every language gets its copy in <folder>/<language>/.
+// Story narration, spoken prompts and the screens' spoken texts: assets/narration/narration.txt maps
+// each sound (its folder and file name, without the language folder) to the text keys it speaks, so
+// that narration and caption always say the same; every language gets its copy in <folder>/<language>/.
 bool generateNarration(const Context& ctx) {
     LocalisationTable texts;
     std::string error;
@@ -149,15 +151,17 @@ bool generateNarration(const Context& ctx) {
             std::cerr << where << "\"" << entry.key << "\" must be a .mp3 file name used once\n";
             return false;
         }
+        SpokenText spokenText;
+        if (!spokenText.parse(entry.value, error)) {
+            std::cerr << where << error << "\n";
+            return false;
+        }
         for (const auto& language : LocalisationTable::languages()) {
-            if (!texts.has(entry.value, language)) {
-                std::cerr << where << "text \"" << entry.value << "\" is missing in " << language << "\n";
+            std::string spoken;
+            if (!spokenText.compose(texts, language, spoken, error)) {
+                std::cerr << where << error << "\n";
                 return false;
             }
-            std::string spoken = texts.text(entry.value, language);
-            for (auto& c : spoken)
-                if (c == '\n')
-                    c = ' ';
             utterances.push_back({path.parent_path() / language / path.filename(),
                                   path.filename().string(),
                                   language,

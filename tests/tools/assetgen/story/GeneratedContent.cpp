@@ -58,6 +58,7 @@ std::vector<std::filesystem::path> GeneratedContent::audioSearchPaths(const std:
     paths.push_back(base / "AUDIO/ORBA Detektiv/DG_MoreInfo" / language);
     for (const char* story : {"DG1", "DG2", "DG3", "DG4", "DG5"})
         paths.push_back(base / "AUDIO/ORBA Detektiv" / story / language);
+    paths.push_back(base / "AUDIO/Screens" / language);
     return paths;
 }
 

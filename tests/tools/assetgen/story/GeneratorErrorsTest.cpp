@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "about = Acerca de\nit_is = Es.\nhello = Hola\n", "texts", "localization.xml"},
         BrokenSource{"narrationOfAnUnknownText", "narration/narration.txt", "AUDIO/Test/bye.mp3 = bye\n",
                      "narration", "audiotimestamps.xml"},
+        BrokenSource{"narrationOfTwoTextsOneUnknown", "narration/narration.txt",
+                     "AUDIO/Test/hello.mp3 = hello bye\n", "narration", "audiotimestamps.xml"},
+        BrokenSource{"narrationOfAPatternWithoutItsValue", "narration/narration.txt",
+                     "AUDIO/Test/it.mp3 = it_is\n", "narration", "audiotimestamps.xml"},
         // The game finds sounds by bare name over all folders, so the second would never be heard.
         BrokenSource{"twoSoundsOfTheSameName", "narration/narration.txt",
                      "AUDIO/A/hello.mp3 = hello\nAUDIO/B/hello.mp3 = about\n", "narration",
@@ -124,6 +128,17 @@ TEST_F(GeneratorErrors, ChangedRecipeRemakesOnlyThatSound) {
     ASSERT_TRUE(run("sounds"));
     EXPECT_EQ(std::filesystem::last_write_time(context.outputDir / "AUDIO/Common/a.mp3"), aTime);
     EXPECT_GT(std::filesystem::file_size(context.outputDir / "AUDIO/Common/b.mp3"), bSize);
+}
+
+TEST_F(GeneratorErrors, ChangedTextRemakesOnlyTheClipsThatSpeakIt) {
+    write("narration/narration.txt", "AUDIO/Test/hello.mp3 = hello\nAUDIO/Test/it.mp3 = about it_is(7)\n");
+    ASSERT_TRUE(run("narration"));
+    const auto helloTime = std::filesystem::last_write_time(context.outputDir / "AUDIO/Test/en/hello.mp3");
+    const auto itSize = std::filesystem::file_size(context.outputDir / "AUDIO/Test/en/it.mp3");
+    write("texts/en.txt", "about = All about the game\nit_is = It is %s.\nhello = Hello\n");
+    ASSERT_TRUE(run("narration"));
+    EXPECT_EQ(std::filesystem::last_write_time(context.outputDir / "AUDIO/Test/en/hello.mp3"), helloTime);
+    EXPECT_GT(std::filesystem::file_size(context.outputDir / "AUDIO/Test/en/it.mp3"), itSize);
 }
 
 TEST_F(GeneratorErrors, MalformedLineFileFails) {
