@@ -8,6 +8,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
+#include <vector>
+
 DrivingLostScene* DrivingLostScene::create(LevelData* level, const std::string& text) {
     return engine::createAutoreleased<DrivingLostScene>(level, text);
 }
@@ -26,7 +28,10 @@ bool DrivingLostScene::init() {
     setName("DrivingLostScene");
     CreateNavigationButtons(false, false, false, false, true, true);
     SetBackgroundImage(m_level->story != nullptr ? m_level->story->resultBackground : std::string());
-    ResultCharacters::Add(this, m_level->story, false);
+    const std::vector<engine::Sprite*> characters = ResultCharacters::Add(this, m_level->story, false);
+    if (PopupController* popup = GetPopupController()) {
+        popup->FitMessagesInto(ResultCharacters::AreaBeside(characters, GetAreaBelowHeader()));
+    }
     return true;
 }
 
