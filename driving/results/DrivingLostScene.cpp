@@ -3,10 +3,10 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/results/ResultCharacters.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/PopupController.h"
 
 #include <vector>
 

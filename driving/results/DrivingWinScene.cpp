@@ -3,12 +3,12 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/results/ResultCharacters.h"
 #include "driving/results/WinCelebration.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/PopupController.h"
 
 #include <algorithm>
 

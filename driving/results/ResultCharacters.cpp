@@ -31,11 +31,13 @@ engine::Sprite* AddInCorner(engine::Node* layer, const std::string& file, bool l
 
 std::vector<engine::Sprite*> ResultCharacters::Add(engine::Node* layer, const StoryData* story, bool won) {
     if (story != nullptr && story->package != 0) {
-        return {AddInCorner(layer, won ? "Detektiv-Character Tom JUBEL.png" : "Detektiv-Character Tom ENTTAEUSCHT.png",
-                            true),
-                AddInCorner(layer,
-                            won ? "Detektiv-Character Anna JUBEL.png" : "Detektiv-Character Anna ENTTAEUSCHT.png",
-                            false)};
+        return {
+            AddInCorner(layer,
+                        won ? "Detektiv-Character Tom JUBEL.png" : "Detektiv-Character Tom ENTTAEUSCHT.png",
+                        true),
+            AddInCorner(layer,
+                        won ? "Detektiv-Character Anna JUBEL.png" : "Detektiv-Character Anna ENTTAEUSCHT.png",
+                        false)};
     }
     return {AddInCorner(layer,
                         won ? "Fun Park- Story2 - Character-  Direktor Emote - Win.png"

@@ -5,11 +5,11 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_EndValuationScreen.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/PopupController.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "players/profiles/PlayerProfileData.h"
 

@@ -114,9 +114,11 @@ void Sprite::drawSliced(Renderer& renderer, const AffineTransform& nodeToWorld, 
             }
             const TexturedVertex bottomLeft{Vec2(xs[column], ys[row]), Vec2(us[column], vs[row])};
             const TexturedVertex bottomRight{Vec2(xs[column + 1], ys[row]), Vec2(us[column + 1], vs[row])};
-            const TexturedVertex topRight{Vec2(xs[column + 1], ys[row + 1]), Vec2(us[column + 1], vs[row + 1])};
+            const TexturedVertex topRight{Vec2(xs[column + 1], ys[row + 1]),
+                                          Vec2(us[column + 1], vs[row + 1])};
             const TexturedVertex topLeft{Vec2(xs[column], ys[row + 1]), Vec2(us[column], vs[row + 1])};
-            vertices.insert(vertices.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+            vertices.insert(vertices.end(),
+                            {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
         }
     }
     renderer.drawTexturedTriangles(m_texture, vertices, nodeToWorld, colour);

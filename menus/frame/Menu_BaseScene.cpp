@@ -139,7 +139,8 @@ float Menu_BaseScene::GetHeaderScale() const {
 engine::Rect Menu_BaseScene::GetAreaBelowHeader() const {
     const engine::Vec2 origin = Origin();
     const engine::Size visible = Visible();
-    const float header = m_header != nullptr ? m_header->getContentSize().height * m_header->getScaleY() : 0.0f;
+    const float header =
+        m_header != nullptr ? m_header->getContentSize().height * m_header->getScaleY() : 0.0f;
     return engine::Rect(origin.x, origin.y, visible.width, std::max(0.0f, visible.height - header));
 }
 

@@ -154,10 +154,9 @@ void PopupController::FitToMessage(const std::string& text, float fontSize, floa
     const float maxWidth = std::min(m_frameSize.width, area.size.width);
     const float maxHeight = std::min(m_frameSize.height, area.size.height);
     // Laid out at the widest box first: a narrower box that holds the widest line wraps the same.
-    const engine::Label* probe =
-        engine::Label::createWithTTF(text, kDescriptionFont, fontSize,
-                                     engine::Size(std::max(0.0f, maxWidth - 2.0f * kMargin), 0.0f),
-                                     engine::TextHAlignment::LEFT);
+    const engine::Label* probe = engine::Label::createWithTTF(
+        text, kDescriptionFont, fontSize, engine::Size(std::max(0.0f, maxWidth - 2.0f * kMargin), 0.0f),
+        engine::TextHAlignment::LEFT);
     const engine::Size textSize = probe->getTextSize();
     const float titleWidth = m_titleLabel != nullptr ? m_titleLabel->getContentSize().width : 0.0f;
     const float contentWidth = std::max({textSize.width, titleWidth, m_roomBelowText.width});
@@ -232,7 +231,8 @@ engine::Vec2 PopupController::GetRoomBelowTextCentre() const {
     const engine::Size size = getContentSize();
     const float left = getPositionX() - size.width * s * getAnchorPoint().x;
     const float bottom = getPositionY() - size.height * s * getAnchorPoint().y;
-    return engine::Vec2(left + size.width * s / 2.0f, bottom + (m_buttonsHeight + m_roomBelowText.height / 2.0f) * s);
+    return engine::Vec2(left + size.width * s / 2.0f,
+                        bottom + (m_buttonsHeight + m_roomBelowText.height / 2.0f) * s);
 }
 
 void PopupController::CreateSampleImage(const std::string& image) {

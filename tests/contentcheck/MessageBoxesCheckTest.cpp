@@ -67,8 +67,9 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 }
 
 std::string describe(const engine::Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.getMinX())) + ", " + std::to_string(static_cast<int>(r.getMinY())) +
-           ") " + std::to_string(static_cast<int>(r.size.width)) + " x " +
+    return "(" + std::to_string(static_cast<int>(r.getMinX())) + ", " +
+           std::to_string(static_cast<int>(r.getMinY())) + ") " +
+           std::to_string(static_cast<int>(r.size.width)) + " x " +
            std::to_string(static_cast<int>(r.size.height));
 }
 
@@ -119,8 +120,8 @@ protected:
     void speak(const Language& language) {
         UseLanguage(language.type);
         const std::string writable = engine::FileUtils::getInstance().getWritablePath();
-        std::vector<std::string> paths =
-            SearchPaths::ImageEntries(writable, false, ResourceSet::ForFrameHeight(768.0f).resource.directory);
+        std::vector<std::string> paths = SearchPaths::ImageEntries(
+            writable, false, ResourceSet::ForFrameHeight(768.0f).resource.directory);
         const std::vector<std::string> audio = SearchPaths::AudioEntries(writable, false, language.code);
         paths.insert(paths.end(), audio.begin(), audio.end());
         engine::FileUtils::getInstance().setSearchPaths(paths);
@@ -197,14 +198,16 @@ protected:
             fail("the text shrank to " + std::to_string(text->getFontSize()));
         }
         const engine::Size dimensions = text->getDimensions();
-        if (text->getTextSize().width > dimensions.width + 0.5f || text->getTextSize().height > dimensions.height + 0.5f) {
+        if (text->getTextSize().width > dimensions.width + 0.5f ||
+            text->getTextSize().height > dimensions.height + 0.5f) {
             fail("the text is larger than its box");
         }
         const engine::Rect written = textOnScreen(text);
         if (!inside(written, box)) {
             fail("the text " + describe(written) + " leaves the box " + describe(box));
         }
-        if (const engine::Label* title = popup->GetTitleLabel(); title != nullptr && !inside(onScreen(title), box)) {
+        if (const engine::Label* title = popup->GetTitleLabel();
+            title != nullptr && !inside(onScreen(title), box)) {
             fail("the title leaves the box");
         }
         if (const engine::Menu* ok = popup->GetOKMenu(); ok != nullptr) {
@@ -243,16 +246,17 @@ protected:
 };
 
 TEST_F(MessageBoxesCheck, ResultMessagesHoldTheirTextBesideTheCharactersInEveryLanguageAndWorld) {
-    const std::vector<std::string> reasons{"lost_due_driving_time",     "lost_due_to_precision",
-                                           "lost_due_to_balancing",     "lost_due_to_no_more_lives",
+    const std::vector<std::string> reasons{"lost_due_driving_time",      "lost_due_to_precision",
+                                           "lost_due_to_balancing",      "lost_due_to_no_more_lives",
                                            "lost_due_to_enemy_overtake", "try_task_in_next_draft",
-                                           "no_more_attempts_left",     "no_attempts_left_mp"};
+                                           "no_more_attempts_left",      "no_attempts_left_mp"};
     std::vector<std::string> found;
     for (const Language& language : languages()) {
         speak(language);
         for (StoryPackage package : {0, 1}) {
             const std::string world = std::string(language.code) + (package == 0 ? " park " : " detective ");
-            auto* won = dynamic_cast<DrivingWinScene*>(show(DrivingWinScene::createScene(level(package, false))));
+            auto* won =
+                dynamic_cast<DrivingWinScene*>(show(DrivingWinScene::createScene(level(package, false))));
             ASSERT_NE(won, nullptr);
             const std::vector<std::string> wonProblems = problems(world + "won", *won, won->GetCharacters());
             found.insert(found.end(), wonProblems.begin(), wonProblems.end());
@@ -265,10 +269,11 @@ TEST_F(MessageBoxesCheck, ResultMessagesHoldTheirTextBesideTheCharactersInEveryL
             found.insert(found.end(), valuationProblems.begin(), valuationProblems.end());
 
             for (const std::string& reason : reasons) {
-                const std::string text = Localization::Instance()->Localize(reason) +
-                                         (reason == "no_attempts_left_mp"
-                                              ? "\n" + Localization::Instance()->Localize("game_ends_if_all_player_finished")
-                                              : std::string());
+                const std::string text =
+                    Localization::Instance()->Localize(reason) +
+                    (reason == "no_attempts_left_mp"
+                         ? "\n" + Localization::Instance()->Localize("game_ends_if_all_player_finished")
+                         : std::string());
                 Menu_BaseScene* lost = show(DrivingLostScene::createScene(level(package, false), text));
                 ASSERT_NE(lost, nullptr);
                 std::vector<engine::Sprite*> characters;
@@ -278,7 +283,8 @@ TEST_F(MessageBoxesCheck, ResultMessagesHoldTheirTextBesideTheCharactersInEveryL
                     }
                 }
                 EXPECT_EQ(characters.size(), package == 0 ? 1u : 2u);
-                const std::vector<std::string> lostProblems = problems(world + "lost " + reason, *lost, characters);
+                const std::vector<std::string> lostProblems =
+                    problems(world + "lost " + reason, *lost, characters);
                 found.insert(found.end(), lostProblems.begin(), lostProblems.end());
             }
         }
@@ -294,7 +300,8 @@ TEST_F(MessageBoxesCheck, TheConnectionMessageHoldsItsLongHelpInEveryLanguage) {
         IntroScene* intro = IntroScene::create();
         ASSERT_NE(intro, nullptr);
         show(Menu_BaseScene::createSceneWithLayer(intro));
-        const std::vector<std::string> introProblems = problems(std::string(language.code) + " connect", *intro, {});
+        const std::vector<std::string> introProblems =
+            problems(std::string(language.code) + " connect", *intro, {});
         found.insert(found.end(), introProblems.begin(), introProblems.end());
     }
     EXPECT_TRUE(found.empty()) << listed(found);

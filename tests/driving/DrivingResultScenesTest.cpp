@@ -1,11 +1,11 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingLostScene.h"
 #include "driving/results/DrivingWinScene.h"
 #include "driving/results/ResultCharacters.h"
 #include "driving/results/WinCelebration.h"
 #include "engine/render/Label.h"
+#include "menus/frame/PopupController.h"
 
 #include <string>
 #include <vector>
@@ -110,8 +110,9 @@ TEST_P(StoryResult, TheMessageStandsBesideTheCharacters) {
         writeImage(character, 300, 450);
     }
     show(c.won, "lost_due_to_precision");
-    PopupController* popup = dynamic_cast<Menu_BaseScene*>(find(c.won ? "DrivingWinScene" : "DrivingLostScene"))
-                                 ->GetPopupController();
+    PopupController* popup =
+        dynamic_cast<Menu_BaseScene*>(find(c.won ? "DrivingWinScene" : "DrivingLostScene"))
+            ->GetPopupController();
     ASSERT_TRUE(popup->IsFittedToMessage());
     const engine::Rect box = popup->getBoundingBox();
     for (const std::string& character : c.characters) {
@@ -169,7 +170,8 @@ TEST_P(Celebration, AWinPopsStarsPlaysTheFanfareAndCheersALossStaysGentle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, Celebration,
-                         testing::Values(CelebrationCase{"parkWon", 0, true}, CelebrationCase{"parkLost", 0, false},
+                         testing::Values(CelebrationCase{"parkWon", 0, true},
+                                         CelebrationCase{"parkLost", 0, false},
                                          CelebrationCase{"detectiveWon", 1, true},
                                          CelebrationCase{"detectiveLost", 1, false}),
                          [](const testing::TestParamInfo<CelebrationCase>& info) { return info.param.name; });

@@ -224,8 +224,8 @@ TEST_F(IntroSceneTest, TheFirstStartOfferStandsInTheMessageBelowItsText) {
     const engine::Label* description = popup()->GetDescriptionLabel();
     const float textBottom =
         description
-            ->convertToWorldSpace(engine::Vec2(0.0f, description->getContentSize().height -
-                                                         description->getTextSize().height))
+            ->convertToWorldSpace(
+                engine::Vec2(0.0f, description->getContentSize().height - description->getTextSize().height))
             .y;
     for (const char* name : {"connect_play_builtin", "connect_set_up"}) {
         const engine::Node* button = find(name);

@@ -4,14 +4,14 @@
 #include "content/explanations/ExplanationData.h"
 #include "content/explanations/TutorialData.h"
 #include "content/explanations/TutorialDataSet.h"
-#include "menus/frame/LightBoxViewController.h"
-#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/frame/CustomCallback.h"
+#include "menus/frame/LightBoxViewController.h"
+#include "menus/frame/PopupController.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -370,10 +370,10 @@ engine::Rect TextOnScreen(const engine::Label* label) {
         inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << inner.getMinX() << ", " << inner.getMinY() << ") "
-                                         << inner.size.width << " x " << inner.size.height << " is not inside ("
-                                         << outer.getMinX() << ", " << outer.getMinY() << ") "
-                                         << outer.size.width << " x " << outer.size.height;
+    return ::testing::AssertionFailure()
+           << "(" << inner.getMinX() << ", " << inner.getMinY() << ") " << inner.size.width << " x "
+           << inner.size.height << " is not inside (" << outer.getMinX() << ", " << outer.getMinY() << ") "
+           << outer.size.width << " x " << outer.size.height;
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -445,11 +445,12 @@ TEST_P(FittedMessage, HoldsItsTextAndButtonsWithinTheAreaAndTheFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, FittedMessage,
     testing::Values(MessageCase{"oneLine", "Try again!", false, false, false},
-                    MessageCase{"lines", "You get 19 points!\n \n8 points\n10 points\n \nYour score is 19", false,
-                                false, false},
-                    MessageCase{"wrapped", Repeated("Versuche die Aufgabe noch einmal. ", 4), false, true, false},
-                    MessageCase{"tooLong", Repeated("Versuche die Aufgabe in der naechsten Runde. ", 30), false,
-                                true, true},
+                    MessageCase{"lines", "You get 19 points!\n \n8 points\n10 points\n \nYour score is 19",
+                                false, false, false},
+                    MessageCase{"wrapped", Repeated("Versuche die Aufgabe noch einmal. ", 4), false, true,
+                                false},
+                    MessageCase{"tooLong", Repeated("Versuche die Aufgabe in der naechsten Runde. ", 30),
+                                false, true, true},
                     MessageCase{"question", "Leave the game?", true, false, false}),
     [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 

@@ -1,9 +1,9 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_ValuationScreen.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
+#include "menus/frame/PopupController.h"
 
 #include <algorithm>
 #include <string>
@@ -205,7 +205,8 @@ TEST_P(EarnedHearts, TheRoundsLivesAreAddedAndShown) {
         return;
     }
     // In a row of their own inside the message, centred below the text and clear of the OK.
-    const PopupController* popup = dynamic_cast<Menu_BaseScene*>(find("DrivingWinScene"))->GetPopupController();
+    const PopupController* popup =
+        dynamic_cast<Menu_BaseScene*>(find("DrivingWinScene"))->GetPopupController();
     const engine::Rect box = popup->getBoundingBox();
     const engine::Label* text = popup->GetDescriptionLabel();
     const float textBottom = text->convertToWorldSpace(engine::Vec2(0.0f, text->getContentSize().height -
@@ -217,8 +218,8 @@ TEST_P(EarnedHearts, TheRoundsLivesAreAddedAndShown) {
     float right = box.getMinX();
     for (const engine::Node* heart : hearts->getChildren()) {
         const engine::Vec2 low = heart->convertToWorldSpace(engine::Vec2::ZERO);
-        const engine::Vec2 high =
-            heart->convertToWorldSpace(engine::Vec2(heart->getContentSize().width, heart->getContentSize().height));
+        const engine::Vec2 high = heart->convertToWorldSpace(
+            engine::Vec2(heart->getContentSize().width, heart->getContentSize().height));
         EXPECT_GE(low.y, okTop);
         EXPECT_LE(high.y, textBottom);
         EXPECT_TRUE(box.containsPoint(low) && box.containsPoint(high));

@@ -196,8 +196,8 @@ TEST_F(SpriteTest, ScaleZeroDrawsNothing) {
 class SlicedSpriteTest : public SpriteTest {
 protected:
     static Color4B Cell(int column, int row) {
-        return Color4B(static_cast<std::uint8_t>(40 + 80 * column), static_cast<std::uint8_t>(40 + 80 * row), 90,
-                       255);
+        return Color4B(static_cast<std::uint8_t>(40 + 80 * column), static_cast<std::uint8_t>(40 + 80 * row),
+                       90, 255);
     }
 
     Sprite* slicedSprite() {
