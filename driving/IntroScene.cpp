@@ -12,6 +12,7 @@
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/PopupController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -35,6 +36,9 @@ bool IntroScene::init() {
     }
     CreateNavigationButtons(false, false, false, false, false, false);
     SetBackgroundImage(kBackground);
+    if (PopupController* popup = GetPopupController()) {
+        popup->FitMessagesInto(GetAreaBelowHeader());
+    }
     ShowConnectToLoco(25.0f);
     AddParentsCornerButton();
     return true;
@@ -81,6 +85,7 @@ void IntroScene::update(float dt) {
     const bool connected = Network::Instance().isConnectedWithLoco();
     if (connected && !m_connected) {
         m_connected = true;
+        RemoveTrainSetOffer();
         if (PopupController* popup = GetPopupController()) {
             Localization* texts = Localization::Instance();
             popup->SetTitleAndDescription(texts->Localize("connect_successfull"),
@@ -120,11 +125,13 @@ void IntroScene::ShowTrainSetOffer() {
         description += "\n\n" + note;
     }
     popup->SetTitleAndDescription(texts->Localize("connect_no_answer"), description, nullptr, 22.0f);
+    if (m_trainSetMenu != nullptr) {
+        m_trainSetMenu->setPosition(popup->GetRoomBelowTextCentre());
+    }
     SpeakText("connect_no_answer.mp3");
 }
 
 void IntroScene::OfferTrainSets() {
-    ShowTrainSetOffer();
     Localization* texts = Localization::Instance();
     const auto button = [](const std::string& text, const std::string& name, std::function<void()> action) {
         MenuItemImageFontSound* item = MenuItemImageFontSound::create(
@@ -141,16 +148,27 @@ void IntroScene::OfferTrainSets() {
         button(texts->Localize("connect_set_up"), "connect_set_up", [this] { OpenParentsCorner(); })};
     m_trainSetMenu = engine::Menu::createWithArray(items);
     m_trainSetMenu->alignItemsHorizontallyWithPadding(30.0f);
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    m_trainSetMenu->setPosition(origin.x + visible.width / 2.0f, origin.y + 110.0f);
     addChild(m_trainSetMenu, kPopupZ + 1);
+    // The two buttons stand in the message's box, below its text.
+    if (PopupController* popup = GetPopupController()) {
+        float width = 30.0f * static_cast<float>(items.size() - 1);
+        float height = 0.0f;
+        for (const engine::MenuItem* item : items) {
+            width += item->getContentSize().width * item->getScaleX();
+            height = std::max(height, item->getContentSize().height * item->getScaleY());
+        }
+        popup->SetRoomBelowText(engine::Size(width, height));
+    }
+    ShowTrainSetOffer();
 }
 
 void IntroScene::RemoveTrainSetOffer() {
     if (m_trainSetMenu != nullptr) {
         m_trainSetMenu->removeFromParent();
         m_trainSetMenu = nullptr;
+    }
+    if (PopupController* popup = GetPopupController()) {
+        popup->SetRoomBelowText(engine::Size::ZERO);
     }
 }
 

@@ -92,6 +92,7 @@ wait-occupied B 30
 lever -1
 wait-speed-below 1 3
 wait-scene DrivingWinScene 3
+seconds 2
 shot DrivingWinScene
 expect-readable
 tap btn_ok_normal.png
@@ -211,6 +212,7 @@ shot DrivingBalanceScene
 expect-readable
 answer yes
 wait-scene DrivingPractice_ValuationScreen 5
+seconds 2
 shot DrivingPractice_ValuationScreen
 expect-readable
 tap btn_ok_normal.png

@@ -3,10 +3,12 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/results/ResultCharacters.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/PopupController.h"
+
+#include <vector>
 
 namespace {
 
@@ -57,7 +59,10 @@ bool DrivingLostScene::init() {
     setName("DrivingLostScene");
     CreateNavigationButtons(false, false, false, false, true, true);
     SetBackgroundImage(m_level->story != nullptr ? m_level->story->resultBackground : std::string());
-    ResultCharacters::Add(this, m_level->story, false);
+    const std::vector<engine::Sprite*> characters = ResultCharacters::Add(this, m_level->story, false);
+    if (PopupController* popup = GetPopupController()) {
+        popup->FitMessagesInto(ResultCharacters::AreaBeside(characters, GetAreaBelowHeader()));
+    }
     SpeakText(SpokenClipForReason(m_text));
     return true;
 }

@@ -3,11 +3,14 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/results/ResultCharacters.h"
+#include "driving/results/WinCelebration.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/PopupController.h"
+
+#include <algorithm>
 
 DrivingWinScene* DrivingWinScene::create(LevelData* level) {
     return engine::createAutoreleased<DrivingWinScene>(level);
@@ -26,8 +29,12 @@ bool DrivingWinScene::init() {
     setName("DrivingWinScene");
     CreateNavigationButtons(false, false, false, false, true, true);
     SetBackgroundImage(m_level->story != nullptr ? m_level->story->resultBackground : std::string());
-    ResultCharacters::Add(this, m_level->story, true);
+    m_characters = ResultCharacters::Add(this, m_level->story, true);
     if (PopupController* popup = GetPopupController()) {
+        // The message stands beside the characters, below the stars.
+        engine::Rect area = ResultCharacters::AreaBeside(m_characters, GetAreaBelowHeader());
+        area.size.height = std::max(0.0f, area.size.height - WinCelebration::kStarRowHeight);
+        popup->FitMessagesInto(area);
         Localization* texts = Localization::Instance();
         popup->SetTitleAndDescription(texts->Localize("win"), texts->Localize("win_description"),
                                       AsCustomCallback(), 30.0f);
@@ -39,6 +46,9 @@ bool DrivingWinScene::init() {
 void DrivingWinScene::onEnter() {
     Menu_BaseScene::onEnter();
     engine::AudioEngine::getInstance().playEffect(kApplause);
+    if (const PopupController* popup = GetPopupController()) {
+        WinCelebration::Start(this, *popup, m_characters);
+    }
 }
 
 void DrivingWinScene::onExit() {

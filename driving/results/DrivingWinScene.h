@@ -2,10 +2,15 @@
 
 #include "menus/frame/Menu_BaseScene.h"
 
-class LevelData;
+#include <vector>
 
-// A story's won screen: cheering characters and a pop-up whose OK lets the level go on after its
-// driving state.
+class LevelData;
+namespace engine {
+class Sprite;
+}
+
+// A story's won screen: cheering characters, stars and a fanfare, and a message beside the
+// characters whose OK lets the level go on after its driving state.
 class DrivingWinScene : public Menu_BaseScene {
 public:
     static constexpr const char* kApplause = "applaus_ok.mp3";
@@ -20,7 +25,9 @@ public:
     void CustomCallbackCall() override;
 
     LevelData* GetLevel() const { return m_level; }
+    const std::vector<engine::Sprite*>& GetCharacters() const { return m_characters; }
 
 private:
     LevelData* m_level;
+    std::vector<engine::Sprite*> m_characters;
 };

@@ -5,11 +5,11 @@
 #include "content/LevelData.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_EndValuationScreen.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/PopupController.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "players/profiles/PlayerProfileData.h"
 
@@ -92,11 +92,20 @@ void ValuationScreen::SetResults(float precisionResult, float timeResult) {
         runtime->points += m_points;
     }
     if (PopupController* popup = GetPopupController()) {
+        // The hearts this round earns get a row of their own between the text and the OK.
+        const int earned = std::max(0, GetEarnedHearts());
+        const engine::Size heart = earned > 0 ? BigHeartSize() : engine::Size::ZERO;
+        popup->SetRoomBelowText(engine::Size(heart.width * static_cast<float>(earned), heart.height));
         popup->SetTitleAndDescription(Localization::Instance()->Localize("win"), GetValuationString(),
                                       AsCustomCallback(), 30.0f);
     }
     // The points are read from the screen; the child hears the praise.
     SpeakText("win.mp3");
+}
+
+engine::Size ValuationScreen::BigHeartSize() {
+    const engine::Sprite* heart = engine::Sprite::create(kBigHeartImage);
+    return heart != nullptr ? heart->getContentSize() : engine::Size::ZERO;
 }
 
 void ValuationScreen::onEnter() {
@@ -120,12 +129,12 @@ void ValuationScreen::EarnHearts() {
     for (int i = 0; i < earned; ++i) {
         engine::Sprite* picture = SoundItemSupport::CreateSpriteOrEmpty(kBigHeartImage);
         heart = picture->getContentSize();
-        picture->setPosition(static_cast<float>(i) * heart.width, 0.0f);
+        picture->setPosition((static_cast<float>(i) + 0.5f) * heart.width, 0.0f);
         hearts->addChild(picture);
     }
-    hearts->setPosition(popup->getPositionX() - static_cast<float>(earned) * heart.width / 2,
-                        popup->getPositionY() - popup->getContentSize().height * popup->getScale() / 2 +
-                            2 * heart.height);
+    // Centred in the row the message keeps free for them.
+    const engine::Vec2 row = popup->GetRoomBelowTextCentre();
+    hearts->setPosition(row.x - static_cast<float>(earned) * heart.width / 2, row.y);
     addChild(hearts, kHeartsZ);
 }
 

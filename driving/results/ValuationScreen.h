@@ -63,6 +63,7 @@ private:
     // kept by the line; none when the game has no more.
     LevelData* NextLevel(LevelData* level) const;
     static void OpenEndScreen(LevelData* level);
+    static engine::Size BigHeartSize();
 
     int m_points = 0;
     float m_precisionResult = -1.0f;

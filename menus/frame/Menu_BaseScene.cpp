@@ -35,6 +35,7 @@
 #include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,6 +135,14 @@ bool Menu_BaseScene::init() {
 
 float Menu_BaseScene::GetHeaderScale() const {
     return m_header != nullptr ? m_header->getScale() : 1.0f;
+}
+
+engine::Rect Menu_BaseScene::GetAreaBelowHeader() const {
+    const engine::Vec2 origin = Origin();
+    const engine::Size visible = Visible();
+    const float header =
+        m_header != nullptr ? m_header->getContentSize().height * m_header->getScaleY() : 0.0f;
+    return engine::Rect(origin.x, origin.y, visible.width, std::max(0.0f, visible.height - header));
 }
 
 bool Menu_BaseScene::s_soundNoticeShown = false;

@@ -119,6 +119,8 @@ public:
 
     engine::Sprite* GetHeader() const { return m_header; }
     float GetHeaderScale() const;
+    // The visible screen below the header, in the layer's coordinates: where messages go.
+    engine::Rect GetAreaBelowHeader() const;
     PopupController* GetPopupController() const { return m_popup; }
     engine::Label* GetLocoDrivesToStartLabel() const { return m_locoDrivesToStartLabel; }
     engine::Sprite* GetWifiIcon() const { return m_wifiIcon; }

@@ -21,6 +21,10 @@ constexpr const char* kDescriptionFont = "Roboto-Light.ttf";
 constexpr float kTitleFontSize = 35.0f;
 constexpr float kDefaultDescriptionSize = 30.0f;
 constexpr float kMargin = 55.0f;
+constexpr float kOkScale = 0.6f;
+constexpr float kDecisionScale = 0.5f;
+// The frame's rounded corners and its title band keep their shape in a box sized to a message.
+constexpr engine::Sprite::SliceMargins kFrameSlices{40.0f, 80.0f, 40.0f, 40.0f};
 const engine::Color3B kParkHighlight(229, 99, 21);
 const engine::Color3B kDetectiveHighlight(46, 126, 161);
 
@@ -54,7 +58,12 @@ PopupController* PopupController::create() {
 }
 
 bool PopupController::init() {
-    return setTexture(kBackground);
+    if (!setTexture(kBackground)) {
+        return false;
+    }
+    m_frameSize = getContentSize();
+    setSliceMargins(kFrameSlices);
+    return true;
 }
 
 PopupController::~PopupController() {
@@ -75,17 +84,25 @@ float PopupController::TitleHeight() const {
     return m_titleLabel != nullptr ? m_titleLabel->getContentSize().height * m_titleLabel->getScaleY() : 0.0f;
 }
 
+float PopupController::HeightAboveDescription() const {
+    if (m_titleLabel == nullptr) {
+        return kMargin;
+    }
+    return m_titleLabel->getContentSize().height * 0.5f + 25.0f + TitleHeight();
+}
+
+float PopupController::DescriptionTop() const {
+    return getContentSize().height * getScale() - HeightAboveDescription();
+}
+
 void PopupController::CreateTitle(const std::string& title) {
     Drop(m_titleLabel);
-    const engine::Size size = getContentSize();
-    const float s = getScale();
     m_titleLabel = engine::Label::createWithTTF(title, kTitleFont, kTitleFontSize, engine::Size::ZERO,
                                                 engine::TextHAlignment::LEFT);
     m_titleLabel->setTextColor(engine::Color4B(HighlightColour(), 255));
     m_titleLabel->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    m_titleLabel->setPosition(kMargin,
-                              size.height * s - m_titleLabel->getContentSize().height * 0.5f - 25.0f);
     addChild(m_titleLabel);
+    PlaceContent();
 }
 
 void PopupController::CreateDescription(const std::string& text, float fontSize) {
@@ -93,7 +110,9 @@ void PopupController::CreateDescription(const std::string& text, float fontSize)
     const engine::Size size = getContentSize();
     const float s = getScale();
     const float boxWidth = size.width * s - 2.0f * kMargin;
-    const float boxHeight = size.height * s - 2.0f * kMargin - (m_sampleImage != nullptr ? 255.0f : 0.0f);
+    const float boxHeight =
+        m_fitted ? DescriptionTop() - m_buttonsHeight - RoomBelowTextHeight()
+                 : size.height * s - 2.0f * kMargin - (m_sampleImage != nullptr ? 255.0f : 0.0f);
     engine::Label* label = engine::Label::createWithTTF(
         text, kDescriptionFont, fontSize, engine::Size(boxWidth, 0.0f), engine::TextHAlignment::LEFT);
     float fitted = fontSize;
@@ -105,11 +124,115 @@ void PopupController::CreateDescription(const std::string& text, float fontSize)
     label->setDimensions(boxWidth, std::max(boxHeight, 0.0f));
     label->setTextColor(engine::Color4B::BLACK);
     label->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    const float top =
-        m_titleLabel != nullptr ? m_titleLabel->getPositionY() - TitleHeight() : size.height * s - kMargin;
-    label->setPosition(kMargin, top);
+    label->setPosition(kMargin, DescriptionTop());
     addChild(label);
     m_descriptionLabel = label;
+}
+
+bool PopupController::ShowsAsMessage(const std::string& sampleImage) const {
+    return m_fitsMessages && sampleImage.empty() && m_fullFrameImage == nullptr && m_customView == nullptr &&
+           m_leftPageMenu == nullptr && m_rightPageMenu == nullptr;
+}
+
+void PopupController::FitMessagesInto(const engine::Rect& area) {
+    if (!m_fitsMessages) {
+        m_framePosition = getPosition();
+    }
+    m_fitsMessages = true;
+    m_messageArea = area;
+}
+
+float PopupController::RoomBelowTextHeight() const {
+    return m_roomBelowText.height > 0.0f ? m_roomBelowText.height + kMessageGap : 0.0f;
+}
+
+void PopupController::FitToMessage(const std::string& text, float fontSize, float buttons) {
+    const float gap = kMessageGap;
+    const engine::Rect area(m_messageArea.getMinX() + gap, m_messageArea.getMinY() + gap,
+                            std::max(0.0f, m_messageArea.size.width - 2.0f * gap),
+                            std::max(0.0f, m_messageArea.size.height - 2.0f * gap));
+    const float maxWidth = std::min(m_frameSize.width, area.size.width);
+    const float maxHeight = std::min(m_frameSize.height, area.size.height);
+    // Laid out at the widest box first: a narrower box that holds the widest line wraps the same.
+    const engine::Label* probe = engine::Label::createWithTTF(
+        text, kDescriptionFont, fontSize, engine::Size(std::max(0.0f, maxWidth - 2.0f * kMargin), 0.0f),
+        engine::TextHAlignment::LEFT);
+    const engine::Size textSize = probe->getTextSize();
+    const float titleWidth = m_titleLabel != nullptr ? m_titleLabel->getContentSize().width : 0.0f;
+    const float contentWidth = std::max({textSize.width, titleWidth, m_roomBelowText.width});
+    const float width = std::clamp(std::ceil(contentWidth) + 2.0f + 2.0f * kMargin,
+                                   std::min(kMinimumMessageWidth, maxWidth), maxWidth);
+    m_fitted = true;
+    m_buttonsHeight = buttons;
+    // The title's height depends on the width only when it must shrink to fit it.
+    setContentSize(engine::Size(width, maxHeight));
+    PlaceContent();
+    const float needed = HeightAboveDescription() + textSize.height + RoomBelowTextHeight() + buttons;
+    const float height = std::clamp(std::ceil(needed), std::min(kMinimumMessageHeight, maxHeight), maxHeight);
+    setContentSize(engine::Size(width, height));
+    setPosition(area.getMidX(), area.getMidY());
+    PlaceContent();
+}
+
+void PopupController::UseFullFrame() {
+    m_fitted = false;
+    m_buttonsHeight = 0.0f;
+    setContentSize(m_frameSize);
+    if (m_fitsMessages) {
+        setPosition(m_framePosition);
+    }
+    PlaceContent();
+}
+
+void PopupController::PlaceContent() {
+    const engine::Size size = getContentSize();
+    const float s = getScale();
+    if (m_titleLabel != nullptr) {
+        // A title wider than the box shrinks rather than leave it.
+        const float room = size.width * s - 2.0f * kMargin;
+        const float width = m_titleLabel->getContentSize().width;
+        m_titleLabel->setScale(width > room && room > 0.0f ? room / width : 1.0f);
+        m_titleLabel->setPosition(kMargin,
+                                  size.height * s - m_titleLabel->getContentSize().height * 0.5f - 25.0f);
+    }
+    if (m_descriptionLabel != nullptr) {
+        m_descriptionLabel->setPosition(kMargin, DescriptionTop());
+    }
+    if (m_okMenu != nullptr) {
+        m_okMenu->setPosition(size.width * s - 50.0f, 50.0f);
+    }
+    if (m_decisionMenu != nullptr && !m_decisionMenu->getChildren().empty()) {
+        const float yesHeight = m_decisionMenu->getChildren().front()->getContentSize().height;
+        m_decisionMenu->setPosition(size.width / 2.0f, 30.0f + yesHeight * 0.25f);
+    }
+    if (m_leftPageMenu != nullptr) {
+        m_leftPageMenu->setPosition(13.0f, size.height / 2.0f);
+    }
+    if (m_rightPageMenu != nullptr) {
+        m_rightPageMenu->setPosition(size.width - 13.0f, size.height / 2.0f);
+    }
+}
+
+float PopupController::OKButtonsHeight() const {
+    const engine::Sprite* ok = engine::Sprite::create(kOkImage);
+    const float height = ok != nullptr ? ok->getContentSize().height * kOkScale : 0.0f;
+    return 50.0f + height / 2.0f + kMessageGap;
+}
+
+float PopupController::DecisionButtonsHeight() const {
+    const engine::Sprite* yes = engine::Sprite::create(kYesImage);
+    const float height = yes != nullptr ? yes->getContentSize().height : 0.0f;
+    // Centred 30 + a quarter of the picture up, at half its size.
+    return 30.0f + height * 0.25f + height * kDecisionScale / 2.0f + kMessageGap;
+}
+
+engine::Vec2 PopupController::GetRoomBelowTextCentre() const {
+    const float s = getScale();
+    const engine::Size size = getContentSize();
+    const float left = getPositionX() - size.width * s * getAnchorPoint().x;
+    const float bottom = getPositionY() - size.height * s * getAnchorPoint().y;
+    return engine::Vec2(left + size.width * s / 2.0f,
+                        bottom + (m_buttonsHeight + m_roomBelowText.height / 2.0f) * s);
 }
 
 void PopupController::CreateSampleImage(const std::string& image) {
@@ -157,9 +280,10 @@ void PopupController::CreateOKButton() {
             }
         });
     ok->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
-    ok->setScale(0.6f);
-    m_okMenu = MenuAt(ok, engine::Vec2(getContentSize().width * getScale() - 50.0f, 50.0f));
+    ok->setScale(kOkScale);
+    m_okMenu = MenuAt(ok, engine::Vec2::ZERO);
     addChild(m_okMenu);
+    PlaceContent();
 }
 
 void PopupController::CreateDecisionButtons() {
@@ -178,27 +302,27 @@ void PopupController::CreateDecisionButtons() {
         MenuItemImageFontSound::create(texts->Localize("no"), 40.0f, kNoImage, kNoSelectedImage, answer(2));
     yes->setName("yes");
     no->setName("no");
-    yes->setScale(0.5f);
-    no->setScale(0.5f);
+    yes->setScale(kDecisionScale);
+    no->setScale(kDecisionScale);
     m_decisionMenu = engine::Menu::create(yes, no);
     m_decisionMenu->alignItemsHorizontallyWithPadding(30.0f);
-    m_decisionMenu->setPosition(getContentSize().width / 2.0f, 30.0f + yes->getContentSize().height * 0.25f);
     addChild(m_decisionMenu);
+    PlaceContent();
 }
 
 void PopupController::CreatePageButtons() {
     RemovePageButtons();
-    const engine::Size size = getContentSize();
     MenuItemImageFontSound* left =
         MenuItemImageFontSound::create("", 20.0f, kPageLeftName, "popupcontroller_page_left_selected.png",
                                        [this](engine::Ref*) { PageLeft(); });
     MenuItemImageFontSound* right =
         MenuItemImageFontSound::create("", 20.0f, kPageRightName, "popupcontroller_page_right_selected.png",
                                        [this](engine::Ref*) { PageRight(); });
-    m_leftPageMenu = MenuAt(left, engine::Vec2(13.0f, size.height / 2.0f));
-    m_rightPageMenu = MenuAt(right, engine::Vec2(size.width - 13.0f, size.height / 2.0f));
+    m_leftPageMenu = MenuAt(left, engine::Vec2::ZERO);
+    m_rightPageMenu = MenuAt(right, engine::Vec2::ZERO);
     addChild(m_leftPageMenu, 100000);
     addChild(m_rightPageMenu, 100000);
+    PlaceContent();
 }
 
 void PopupController::RemoveDecisionButtons() {
@@ -212,6 +336,7 @@ void PopupController::RemovePageButtons() {
 
 void PopupController::SetTitle(const std::string& title, CustomCallback* callback) {
     m_callback = callback;
+    UseFullFrame();
     CreateTitle(title);
     setVisible(true);
 }
@@ -221,6 +346,7 @@ void PopupController::SetTitleAndImage(const std::string& title, const std::stri
     m_callback = callback;
     RemoveDescription();
     RemoveDecisionButtons();
+    UseFullFrame();
     CreateTitle(title);
     CreateFullFrameImage(image);
     CreateOKButton();
@@ -232,13 +358,19 @@ void PopupController::SetTitleAndDescription(const std::string& title, const std
                                              float fontSize) {
     m_callback = callback;
     RemoveDecisionButtons();
+    if (callback == nullptr) {
+        RemoveOKButton();
+    }
     CreateTitle(title);
+    if (ShowsAsMessage(sampleImage)) {
+        FitToMessage(text, fontSize, callback != nullptr ? OKButtonsHeight() : kMargin);
+    } else {
+        UseFullFrame();
+    }
     CreateSampleImage(sampleImage);
     CreateDescription(text, fontSize);
     if (callback != nullptr) {
         CreateOKButton();
-    } else {
-        RemoveOKButton();
     }
     setVisible(true);
 }
@@ -289,6 +421,11 @@ void PopupController::SetDecisionDescription(const std::string& title, const std
     m_callback = callback;
     RemoveOKButton();
     CreateTitle(title);
+    if (ShowsAsMessage(std::string())) {
+        FitToMessage(text, kDefaultDescriptionSize, DecisionButtonsHeight());
+    } else {
+        UseFullFrame();
+    }
     CreateDescription(text, kDefaultDescriptionSize);
     CreateDecisionButtons();
     setVisible(true);
@@ -296,6 +433,7 @@ void PopupController::SetDecisionDescription(const std::string& title, const std
 
 void PopupController::SetTutorialData(const TutorialData* tutorial, CustomCallback* callback) {
     m_callback = callback;
+    UseFullFrame();
     setVisible(true);
     m_page = 0;
     m_pagingMode = PagingTutorial;
@@ -316,6 +454,7 @@ void PopupController::PageLeft() {
 void PopupController::SetBalanceStateData(const std::string& title, const std::vector<std::string>* pictures,
                                           CustomCallback* callback) {
     m_callback = callback;
+    UseFullFrame();
     setVisible(true);
     RemoveOKButton();
     RemoveDescription();
@@ -364,6 +503,7 @@ void PopupController::SetCustomView(engine::Node* view) {
     if (view == nullptr) {
         return;
     }
+    UseFullFrame();
     const float s = getScale();
     const engine::Size size = getContentSize();
     view->setPosition(size.width * s / 2.0f, (size.height * s - std::trunc(TitleHeight())) / 2.0f);

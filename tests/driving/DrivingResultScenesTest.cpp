@@ -1,9 +1,11 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingLostScene.h"
 #include "driving/results/DrivingWinScene.h"
+#include "driving/results/ResultCharacters.h"
+#include "driving/results/WinCelebration.h"
 #include "engine/render/Label.h"
+#include "menus/frame/PopupController.h"
 
 #include <string>
 #include <vector>
@@ -121,5 +123,78 @@ INSTANTIATE_TEST_SUITE_P(Reasons, LostReasonSpoken,
                                          LostReason{"shell_game_lost_due_syndikat",
                                                     "shell_game_lost_due_syndikat.mp3"},
                                          LostReason{"", "lost.mp3"}));
+
+TEST_P(StoryResult, TheMessageStandsBesideTheCharacters) {
+    const CharacterCase& c = GetParam();
+    story().package = c.package;
+    for (const std::string& character : c.characters) {
+        writeImage(character, 300, 450);
+    }
+    show(c.won, "lost_due_to_precision");
+    PopupController* popup =
+        dynamic_cast<Menu_BaseScene*>(find(c.won ? "DrivingWinScene" : "DrivingLostScene"))
+            ->GetPopupController();
+    ASSERT_TRUE(popup->IsFittedToMessage());
+    const engine::Rect box = popup->getBoundingBox();
+    for (const std::string& character : c.characters) {
+        EXPECT_FALSE(box.intersectsRect(find(character)->getBoundingBox())) << character;
+    }
+}
+
+struct CelebrationCase {
+    const char* name;
+    StoryPackage package;
+    bool won;
+};
+
+class Celebration : public StoryResultTest, public testing::WithParamInterface<CelebrationCase> {};
+
+TEST_P(Celebration, AWinPopsStarsPlaysTheFanfareAndCheersALossStaysGentle) {
+    const CelebrationCase& c = GetParam();
+    story().package = c.package;
+    writeImage(WinCelebration::kStarImage, 200, 200);
+    show(c.won, "lost_due_to_precision");
+    auto* screen = dynamic_cast<Menu_BaseScene*>(find(c.won ? "DrivingWinScene" : "DrivingLostScene"));
+    ASSERT_NE(screen, nullptr);
+    std::vector<engine::Node*> stars;
+    std::vector<engine::Node*> characters;
+    for (engine::Node* child : screen->getChildren()) {
+        if (child->getName() == WinCelebration::kStarName) {
+            stars.push_back(child);
+        }
+        if (child->getLocalZOrder() == ResultCharacters::kZ) {
+            characters.push_back(child);
+        }
+    }
+    ASSERT_EQ(characters.size(), c.package == 0 ? 1u : 2u);
+    EXPECT_EQ(stars.size(), c.won ? static_cast<size_t>(WinCelebration::kStarCount) : 0u);
+    EXPECT_EQ(playedEffects(WinCelebration::kFanfare), c.won ? 1 : 0);
+    const engine::Vec2 standing = characters.front()->getPosition();
+    for (engine::Node* star : stars) {
+        EXPECT_FLOAT_EQ(star->getScale(), 0.0f) << "the stars pop in one after the other";
+    }
+    step(90);
+    for (engine::Node* star : stars) {
+        EXPECT_GT(star->getScale(), 0.3f);
+        EXPECT_GT(star->getPositionY(), screen->GetPopupController()->getBoundingBox().getMaxY() - 1.0f)
+            << "above the message";
+    }
+    for (engine::Node* character : characters) {
+        EXPECT_EQ(character->getActionByTag(WinCelebration::kCheerTag) != nullptr, c.won);
+    }
+    bool jumped = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        jumped = jumped || characters.front()->getPositionY() > standing.y + 10.0f;
+    }
+    EXPECT_EQ(jumped, c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, Celebration,
+                         testing::Values(CelebrationCase{"parkWon", 0, true},
+                                         CelebrationCase{"parkLost", 0, false},
+                                         CelebrationCase{"detectiveWon", 1, true},
+                                         CelebrationCase{"detectiveLost", 1, false}),
+                         [](const testing::TestParamInfo<CelebrationCase>& info) { return info.param.name; });
 
 } // namespace

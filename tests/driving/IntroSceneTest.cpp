@@ -216,4 +216,30 @@ TEST_F(IntroSceneTest, RegistrationInstallsTheIntroAndKeepsTheOtherStartScenes) 
     EXPECT_EQ(SceneRouter::Instance()->CreateScene(SceneRouter::SceneKey::Download), nullptr);
 }
 
+TEST_F(IntroSceneTest, TheFirstStartOfferStandsInTheMessageBelowItsText) {
+    writeImage("btn_empty_rectangle_normal.png", 200, 60);
+    writeImage("btn_empty_rectangle_selected.png", 200, 60);
+    showIntro();
+    step(static_cast<int>(IntroScene::kFirstStartWaitSeconds * 60.0f) + 10);
+    ASSERT_TRUE(m_intro->IsOfferingTrainSets());
+    EXPECT_EQ(title(), text("connect_no_answer"));
+    ASSERT_TRUE(popup()->IsFittedToMessage());
+    const engine::Rect box = popup()->getBoundingBox();
+    const engine::Label* description = popup()->GetDescriptionLabel();
+    const float textBottom =
+        description
+            ->convertToWorldSpace(
+                engine::Vec2(0.0f, description->getContentSize().height - description->getTextSize().height))
+            .y;
+    for (const char* name : {"connect_play_builtin", "connect_set_up"}) {
+        const engine::Node* button = find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const engine::Vec2 low = button->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 high = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width, button->getContentSize().height));
+        EXPECT_TRUE(box.containsPoint(low) && box.containsPoint(high)) << name;
+        EXPECT_LE(high.y, textBottom) << name;
+    }
+}
+
 } // namespace

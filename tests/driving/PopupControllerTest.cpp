@@ -4,14 +4,16 @@
 #include "content/explanations/ExplanationData.h"
 #include "content/explanations/TutorialData.h"
 #include "content/explanations/TutorialDataSet.h"
-#include "menus/frame/LightBoxViewController.h"
-#include "menus/frame/PopupController.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/frame/CustomCallback.h"
+#include "menus/frame/LightBoxViewController.h"
+#include "menus/frame/PopupController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +344,169 @@ TEST_F(PopupControllerTest, LightBoxViewHidesOnItsDialogsOk) {
     EXPECT_FALSE(view->isVisible());
     EXPECT_FALSE(GOD::Instance()->inputBlocked);
     EXPECT_EQ(LightBoxViewController::GetLightBoxBackgroundName(), "lightbox_background.png");
+}
+
+// The screen rectangle of a node's content.
+engine::Rect OnScreen(const engine::Node* node, const engine::Vec2& from, const engine::Vec2& to) {
+    const engine::Vec2 a = node->convertToWorldSpace(from);
+    const engine::Vec2 b = node->convertToWorldSpace(to);
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+engine::Rect OnScreen(const engine::Node* node) {
+    return OnScreen(node, engine::Vec2::ZERO,
+                    engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+}
+
+// Where a top-left anchored label's text is drawn.
+engine::Rect TextOnScreen(const engine::Label* label) {
+    const float top = label->getContentSize().height;
+    return OnScreen(label, engine::Vec2(0.0f, top - label->getTextSize().height),
+                    engine::Vec2(label->getTextSize().width, top));
+}
+
+::testing::AssertionResult Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    if (inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+        inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "(" << inner.getMinX() << ", " << inner.getMinY() << ") " << inner.size.width << " x "
+           << inner.size.height << " is not inside (" << outer.getMinX() << ", " << outer.getMinY() << ") "
+           << outer.size.width << " x " << outer.size.height;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// The area beside a character in the lower left corner, below a header of 110.
+const engine::Rect kMessageArea(300.0f, 0.0f, 724.0f, 658.0f);
+
+struct MessageCase {
+    const char* name;
+    std::string text;
+    bool decision;
+    // Wrapped lines nearly as wide as the frame, and a font smaller than asked, only for texts that
+    // need them.
+    bool wraps;
+    bool shrinks;
+};
+
+class FittedMessage : public PopupControllerTest, public testing::WithParamInterface<MessageCase> {};
+
+TEST_P(FittedMessage, HoldsItsTextAndButtonsWithinTheAreaAndTheFrame) {
+    const MessageCase& c = GetParam();
+    PopupController* popup = showPopup();
+    popup->FitMessagesInto(kMessageArea);
+    if (c.decision) {
+        popup->SetDecisionDescription("Oh no!", c.text, &m_recorder);
+    } else {
+        popup->SetTitleAndDescription("Oh no!", c.text, &m_recorder, 30.0f);
+    }
+    ASSERT_TRUE(popup->IsFittedToMessage());
+    const engine::Rect box = OnScreen(popup);
+    EXPECT_TRUE(Inside(box, kMessageArea));
+    EXPECT_LE(box.size.width, 600.0f);
+    EXPECT_LE(box.size.height, 400.0f);
+    EXPECT_FLOAT_EQ(box.getMidX(), kMessageArea.getMidX()) << "centred in the area";
+    EXPECT_FLOAT_EQ(box.getMidY(), kMessageArea.getMidY());
+    EXPECT_EQ(box.size.width > 0.85f * 600.0f, c.wraps);
+
+    engine::Label* text = popup->GetDescriptionLabel();
+    EXPECT_EQ(text->getFontSize() < 30.0f, c.shrinks);
+    const auto lines = static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n')) + 1;
+    EXPECT_EQ(text->getLineCount() > lines, c.wraps);
+    EXPECT_LE(text->getTextSize().height, text->getDimensions().height + 0.5f);
+    const engine::Rect written = TextOnScreen(text);
+    EXPECT_TRUE(Inside(written, box));
+    EXPECT_TRUE(Inside(OnScreen(popup->GetTitleLabel()), box));
+    engine::Menu* buttons = c.decision ? popup->GetDecisionMenu() : popup->GetOKMenu();
+    ASSERT_NE(buttons, nullptr);
+    for (engine::Node* button : buttons->getChildren()) {
+        EXPECT_TRUE(Inside(OnScreen(button), box));
+        EXPECT_FALSE(Overlap(OnScreen(button), written)) << "a button covers the text";
+    }
+    if (!c.shrinks) {
+        // No taller than title, text and buttons need.
+        EXPECT_LT(box.size.height - (box.getMaxY() - written.getMinY()), 130.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FittedMessage,
+    testing::Values(MessageCase{"oneLine", "Try again!", false, false, false},
+                    MessageCase{"lines", "You get 19 points!\n \n8 points\n10 points\n \nYour score is 19",
+                                false, false, false},
+                    MessageCase{"wrapped", Repeated("Versuche die Aufgabe noch einmal. ", 4), false, true,
+                                false},
+                    MessageCase{"tooLong", Repeated("Versuche die Aufgabe in der naechsten Runde. ", 30),
+                                false, true, true},
+                    MessageCase{"question", "Leave the game?", true, false, false}),
+    [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+TEST_F(PopupControllerTest, AShortMessageGetsASmallerBoxThanALongOne) {
+    PopupController* popup = showPopup();
+    popup->FitMessagesInto(kMessageArea);
+    popup->SetTitleAndDescription("Oh no!", "Try again!", &m_recorder, 30.0f);
+    const engine::Size shortBox = popup->getContentSize();
+    popup->SetTitleAndDescription("Oh no!", "Try again!\nAnd again!\nAnd once more!", &m_recorder, 30.0f);
+    const engine::Size longBox = popup->getContentSize();
+    EXPECT_LT(shortBox.height, longBox.height);
+    EXPECT_LT(shortBox.width, 600.0f);
+    EXPECT_GE(shortBox.width, PopupController::kMinimumMessageWidth);
+}
+
+TEST_F(PopupControllerTest, OnlyAToldDialogFitsAndPicturesOrViewsGetTheFullFrameBack) {
+    writeImage("task.png", 200, 100);
+    PopupController* untold = showPopup();
+    untold->SetTitleAndDescription("Oh no!", "Try again!", &m_recorder, 30.0f);
+    EXPECT_FALSE(untold->IsFittedToMessage());
+    EXPECT_EQ(untold->getContentSize(), engine::Size(600.0f, 400.0f));
+
+    std::unique_ptr<TutorialData> tutorial = Tutorial(2);
+    const std::vector<std::function<void(PopupController*)>> fullFrames = {
+        [&](PopupController* p) { p->SetTitleAndImage("Task", "task.png", &m_recorder); },
+        [&](PopupController* p) { p->SetCustomView(engine::Node::create()); },
+        [&](PopupController* p) { p->SetTutorialData(tutorial.get(), &m_recorder); },
+        [&](PopupController* p) { p->SetTitle("Ranking", nullptr); }};
+    for (std::size_t i = 0; i < fullFrames.size(); ++i) {
+        PopupController* popup = showPopup();
+        popup->FitMessagesInto(kMessageArea);
+        popup->SetTitleAndDescription("Oh no!", "Try again!", &m_recorder, 30.0f);
+        ASSERT_TRUE(popup->IsFittedToMessage());
+        fullFrames[i](popup);
+        EXPECT_FALSE(popup->IsFittedToMessage()) << i;
+        EXPECT_EQ(popup->getContentSize(), engine::Size(600.0f, 400.0f)) << i;
+        EXPECT_EQ(popup->getPosition(), engine::Vec2(512.0f, 384.0f)) << i;
+        EXPECT_FLOAT_EQ(popup->GetTitleLabel()->getPositionY(),
+                        400.0f - popup->GetTitleLabel()->getContentSize().height * 0.5f - 25.0f)
+            << i;
+    }
+}
+
+TEST_F(PopupControllerTest, TheRoomBelowTheTextLiesBetweenTextAndOk) {
+    PopupController* popup = showPopup();
+    popup->FitMessagesInto(kMessageArea);
+    popup->SetRoomBelowText(engine::Size(400.0f, 80.0f));
+    popup->SetTitleAndDescription("Well done!", "Two new hearts!", &m_recorder, 30.0f);
+    const engine::Rect box = OnScreen(popup);
+    EXPECT_GE(box.size.width, 400.0f + 110.0f);
+    const engine::Vec2 centre = popup->GetRoomBelowTextCentre();
+    const engine::Rect room(centre.x - 200.0f, centre.y - 40.0f, 400.0f, 80.0f);
+    EXPECT_TRUE(Inside(room, box));
+    EXPECT_FALSE(Overlap(room, TextOnScreen(popup->GetDescriptionLabel())));
+    EXPECT_FALSE(Overlap(room, OnScreen(popup->GetOKMenu()->getChildren().front())));
+    EXPECT_FLOAT_EQ(centre.x, box.getMidX());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "tests/driving/FlowSceneTest.h"
 
-#include "menus/frame/PopupController.h"
 #include "driving/results/DrivingPractice_ValuationScreen.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Menu.h"
+#include "menus/frame/PopupController.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,32 @@ TEST_P(EarnedHearts, TheRoundsLivesAreAddedAndShown) {
     EXPECT_EQ(runtime->GetAttemptsLeft(), GetParam().attemptsAfter);
     engine::Node* hearts = find("earnedHearts");
     EXPECT_EQ(hearts != nullptr ? hearts->getChildrenCount() : 0u, GetParam().pictures);
+    if (hearts == nullptr) {
+        return;
+    }
+    // In a row of their own inside the message, centred below the text and clear of the OK.
+    const PopupController* popup =
+        dynamic_cast<Menu_BaseScene*>(find("DrivingWinScene"))->GetPopupController();
+    const engine::Rect box = popup->getBoundingBox();
+    const engine::Label* text = popup->GetDescriptionLabel();
+    const float textBottom = text->convertToWorldSpace(engine::Vec2(0.0f, text->getContentSize().height -
+                                                                              text->getTextSize().height))
+                                 .y;
+    const engine::Node* ok = popup->GetOKMenu()->getChildren().front();
+    const float okTop = ok->convertToWorldSpace(engine::Vec2(0.0f, ok->getContentSize().height)).y;
+    float left = box.getMaxX();
+    float right = box.getMinX();
+    for (const engine::Node* heart : hearts->getChildren()) {
+        const engine::Vec2 low = heart->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 high = heart->convertToWorldSpace(
+            engine::Vec2(heart->getContentSize().width, heart->getContentSize().height));
+        EXPECT_GE(low.y, okTop);
+        EXPECT_LE(high.y, textBottom);
+        EXPECT_TRUE(box.containsPoint(low) && box.containsPoint(high));
+        left = std::min(left, low.x);
+        right = std::max(right, high.x);
+    }
+    EXPECT_NEAR((left + right) / 2.0f, box.getMidX(), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, EarnedHearts,

@@ -192,4 +192,49 @@ TEST_F(SpriteTest, ScaleZeroDrawsNothing) {
     EXPECT_EQ(countPixelsUnlike(Color4B(0, 0, 0, 255)), 0);
 }
 
+// A 30 x 30 picture of nine 10 x 10 cells, each its own colour: the slice margins are 10 all round.
+class SlicedSpriteTest : public SpriteTest {
+protected:
+    static Color4B Cell(int column, int row) {
+        return Color4B(static_cast<std::uint8_t>(40 + 80 * column), static_cast<std::uint8_t>(40 + 80 * row),
+                       90, 255);
+    }
+
+    Sprite* slicedSprite() {
+        writeImage("cells.png", 30, 30, [](int x, int y) { return Cell(x / 10, y / 10); });
+        Sprite* sprite = Sprite::create("cells.png");
+        EXPECT_NE(sprite, nullptr);
+        sprite->setSliceMargins({10.0f, 10.0f, 10.0f, 10.0f});
+        sprite->setAnchorPoint(Vec2::ZERO);
+        sprite->setPosition(100, 100);
+        return sprite;
+    }
+};
+
+TEST_F(SlicedSpriteTest, CornersKeepTheirSizeAndTheMiddleStretches) {
+    Sprite* sprite = slicedSprite();
+    sprite->setContentSize(Size(300, 120));
+    EXPECT_EQ(sprite->getPictureSize(), Size(30, 30));
+    drawFrame(sprite);
+    // Picture rows count from the top, design y from the bottom.
+    EXPECT_TRUE(colourNear(pixelAt(105, 215), Cell(0, 0)));
+    EXPECT_TRUE(colourNear(pixelAt(395, 215), Cell(2, 0)));
+    EXPECT_TRUE(colourNear(pixelAt(105, 105), Cell(0, 2)));
+    EXPECT_TRUE(colourNear(pixelAt(395, 105), Cell(2, 2)));
+    EXPECT_TRUE(colourNear(pixelAt(115, 215), Cell(1, 0))) << "the top edge begins 10 in";
+    EXPECT_TRUE(colourNear(pixelAt(105, 195), Cell(0, 1))) << "the left edge begins 10 down";
+    EXPECT_TRUE(colourNear(pixelAt(250, 160), Cell(1, 1)));
+    EXPECT_TRUE(colourNear(pixelAt(385, 160), Cell(1, 1)));
+    EXPECT_TRUE(colourNear(pixelAt(95, 160), Color4B(0, 0, 0, 255))) << "nothing outside the content size";
+}
+
+TEST_F(SlicedSpriteTest, ASideShorterThanItsMarginsShrinksThem) {
+    Sprite* sprite = slicedSprite();
+    sprite->setContentSize(Size(10, 30));
+    drawFrame(sprite);
+    EXPECT_TRUE(colourNear(pixelAt(102, 115), Cell(0, 1)));
+    EXPECT_TRUE(colourNear(pixelAt(108, 115), Cell(2, 1)));
+    EXPECT_TRUE(colourNear(pixelAt(115, 115), Color4B(0, 0, 0, 255)));
+}
+
 } // namespace

@@ -55,8 +55,9 @@ TEST_P(SpokenTextRefuses, ALineThatCannotSayItsTexts) {
     std::string error;
     std::string words;
     const bool parsed = spoken.parse(GetParam().line, error);
-    if (parsed)
+    if (parsed) {
         EXPECT_FALSE(spoken.compose(table(), "en", words, error));
+    }
     EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
 }
 
