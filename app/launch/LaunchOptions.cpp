@@ -11,7 +11,8 @@ const char* LaunchOptions::usage() {
            "  --simulate            play against the built-in simulated command station\n"
            "  --station HOST:PORT   the command station to talk to\n"
            "  --local-port N        the port the game listens on (default 21105; 0 = any free port)\n"
-           "  --window WxH          window size in pixels (default 1024x768)\n"
+           "  --window WxH          window size in pixels (default 1024x768, shrunk to fit the screen)\n"
+           "  --fullscreen          start in fullscreen (F11 switches between fullscreen and window)\n"
            "  --lang CODE           device language (de, en, es, nl, zh, ...)\n"
            "  --data-dir DIR        where settings, profiles and rankings are kept\n"
            "  --assets DIR          the packaged content tree\n"
@@ -70,11 +71,9 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
          })},
     };
     const std::map<std::string, bool*> flags = {
-        {"--simulate", &simulate},
-        {"--headless", &headless},
-        {"--list-content", &listContent},
-        {"--help", &help},
-        {"-h", &help},
+        {"--simulate", &simulate}, {"--fullscreen", &fullscreen},
+        {"--headless", &headless}, {"--list-content", &listContent},
+        {"--help", &help},         {"-h", &help},
         {"--version", &version},
     };
 

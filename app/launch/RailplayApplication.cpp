@@ -11,6 +11,7 @@
 #include "download/DownloadScenes.h"
 #include "driving/FlowScenes.h"
 #include "driving/ScaffoldingScenes.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/FileUtils.h"
@@ -37,6 +38,10 @@ void RemoveUnfinishedSaves(const std::string& folder) {
         std::cerr << "railplay: removed " << removed << " unfinished save" << (removed == 1 ? "" : "s")
                   << " left in " << folder << " by an earlier run\n";
 }
+
+// Around the picture where the window's shape differs from the screens': a calm dark slate that frames
+// the bright park and detective screens alike.
+constexpr engine::Color4B kBarColour(28, 36, 52, 255);
 
 // The link talks to the built-in station, and the screens show its train set and lay each story's
 // track on it.
@@ -83,6 +88,8 @@ bool RailplayApplication::applicationDidFinishLaunching() {
         AssetSource::Instance().SetDownloadFolderForThisRun(m_options.downloadContent);
     }
     createView(railplay::kProductName);
+    if (engine::Renderer* renderer = getRenderer())
+        renderer->setBarColour(kBarColour);
     if (!ConfigureLink())
         return false;
     m_delegate.SetRandomSeed(m_options.seed);

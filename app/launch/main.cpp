@@ -10,8 +10,8 @@
 #include "app/launch/GameScenarioCommands.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/MenuScenarioCommands.h"
-#include "app/launch/ParkGameScenarioCommands.h"
 #include "app/launch/ParentsScenarioCommands.h"
+#include "app/launch/ParkGameScenarioCommands.h"
 #include "app/launch/PlayerScenarioCommands.h"
 #include "app/launch/RailplayApplication.h"
 #include "app/launch/ReactionScenarioCommands.h"
@@ -36,6 +36,7 @@ engine::PlatformOptions platformOptions(const LaunchOptions& options, std::strin
     if (!platform.setWindowSize(options.window))
         error = "--window expects WIDTHxHEIGHT, as in 1024x768, not \"" + options.window + "\"";
     platform.headless = options.headless || !options.script.empty() || !options.tour.empty();
+    platform.fullscreen = options.fullscreen;
     // Virtual time only with the built-in station, which is stepped in it; a station outside the
     // process answers in real time, and a faster clock would time its answers out.
     platform.realTimeFrames = platform.headless && !options.simulate;

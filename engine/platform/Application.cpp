@@ -91,7 +91,8 @@ View* Application::createView(const std::string& title) {
     if (m_view) {
         return m_view.get();
     }
-    m_view = View::create(title, m_options.windowWidth, m_options.windowHeight, m_options.headless);
+    m_view = View::create(title, m_options.windowWidth, m_options.windowHeight, m_options.headless,
+                          m_options.fullscreen);
     if (!m_view) {
         return nullptr;
     }
@@ -99,13 +100,40 @@ View* Application::createView(const std::string& title) {
         DisplayLossGuard::install([this] { applicationDisplayLost(); });
     }
     m_renderer = std::make_unique<Renderer>(m_view->getSDLRenderer());
+    Director::getInstance()->setRenderer(m_renderer.get());
+    m_fit = ViewportFit(Size(), Size());
+    fitViewport();
+    return m_view.get();
+}
+
+void Application::fitViewport() {
+    if (!m_view) {
+        return;
+    }
+    m_view->refreshFrameSize();
     Director* director = Director::getInstance();
-    director->setFrameSize(static_cast<float>(m_view->getFrameWidth()),
-                           static_cast<float>(m_view->getFrameHeight()));
-    director->setRenderer(m_renderer.get());
+    const ViewportFit fit(
+        Size(static_cast<float>(m_view->getFrameWidth()), static_cast<float>(m_view->getFrameHeight())),
+        director->getDesignResolutionSize());
+    if (fit.getWindowSize() == m_fit.getWindowSize() && fit.getDesignSize() == m_fit.getDesignSize()) {
+        return;
+    }
+    m_fit = fit;
+    // The director's frame is the design area's part of the window: the scenes lay out for it alone.
+    director->setFrameSize(fit.getViewport().size.width, fit.getViewport().size.height);
+    if (m_renderer) {
+        m_renderer->setViewport(fit);
+    }
     m_input.setWindowGeometry(m_view->getWindowWidth(), m_view->getWindowHeight(), m_view->getFrameWidth(),
                               m_view->getFrameHeight());
-    return m_view.get();
+}
+
+bool Application::toggleFullscreen() {
+    if (!m_view || !m_view->setFullscreen(!m_view->isFullscreen())) {
+        return false;
+    }
+    fitViewport();
+    return true;
 }
 
 bool Application::stepFrame(float dt) {
@@ -114,6 +142,8 @@ bool Application::stepFrame(float dt) {
         applicationDidShowFirstFrame();
     }
     pollEvents();
+    // Window managers do not always report a new size; asking each frame costs next to nothing.
+    fitViewport();
     Director* director = Director::getInstance();
     // A stopped frame loop (in the background) runs no game code at all, queued work included.
     if (director->isAnimating()) {
@@ -234,7 +264,9 @@ void Application::pollEvents() {
             handleWindowEvent(event);
             break;
         default:
-            m_input.handle(event);
+            if (!handleFullscreenKey(event)) {
+                m_input.handle(event);
+            }
             break;
         }
     }
@@ -250,14 +282,22 @@ void Application::handleWindowEvent(const SDL_Event& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        if (m_view) {
-            m_input.setWindowGeometry(m_view->getWindowWidth(), m_view->getWindowHeight(),
-                                      m_view->getFrameWidth(), m_view->getFrameHeight());
-        }
+        fitViewport();
         break;
     default:
         break;
     }
+}
+
+bool Application::handleFullscreenKey(const SDL_Event& event) {
+    if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F11) {
+        return false;
+    }
+    // A held key repeats; one press is one toggle.
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        toggleFullscreen();
+    }
+    return true;
 }
 
 } // namespace engine

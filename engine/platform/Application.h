@@ -3,6 +3,7 @@
 #include "engine/platform/InputMapper.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/View.h"
+#include "engine/render/ViewportFit.h"
 
 #include <memory>
 #include <string>
@@ -53,8 +54,16 @@ public:
     View* getView() const { return m_view.get(); }
     Renderer* getRenderer() const { return m_renderer.get(); }
     // A window (or off-screen frame) of the options' size; the director gets its frame size and
-    // renderer. Returns the existing view when there is one.
+    // renderer. Returns the existing view when there is one. The design area is fitted into the view
+    // whole, with bars around it where the shapes differ, and refitted whenever the view's size or
+    // the design resolution changes.
     View* createView(const std::string& title);
+    // Where the design area lies in the view now.
+    const ViewportFit& getViewportFit() const { return m_fit; }
+
+    // Desktop fullscreen and back (F11 does it too); false when there is no window or the system
+    // refuses.
+    bool toggleFullscreen();
 
     // Minimising and restoring the window end up here; tests call them directly.
     void enterBackground();
@@ -66,11 +75,17 @@ private:
     static void useHeadlessServices(bool headless);
     void pollEvents();
     void handleWindowEvent(const SDL_Event& event);
+    // F11 belongs to the window, not to the game's key listeners: true when the event was it.
+    bool handleFullscreenKey(const SDL_Event& event);
+    // Fits the design area into the view's drawable size and tells the director, the renderer and
+    // the input mapping; only when either size changed since the last fit.
+    void fitViewport();
 
     PlatformOptions m_options;
     std::unique_ptr<View> m_view;
     std::unique_ptr<Renderer> m_renderer;
     InputMapper m_input;
+    ViewportFit m_fit{Size(), Size()};
     // Started: shutdown has work to undo. Launched: start succeeded.
     bool m_started = false;
     bool m_launched = false;

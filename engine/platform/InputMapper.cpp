@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -25,15 +26,18 @@ void InputMapper::setWindowGeometry(int windowWidth, int windowHeight, int pixel
     m_pixelHeight = std::max(1, pixelHeight);
 }
 
-Vec2 InputMapper::windowPointToDesign(float x, float y) const {
-    const float px = x * static_cast<float>(m_pixelWidth) / static_cast<float>(m_windowWidth);
-    const float py = y * static_cast<float>(m_pixelHeight) / static_cast<float>(m_windowHeight);
-    return Director::getInstance()->convertWindowToDesign(px, py);
+ViewportFit InputMapper::fit() const {
+    return ViewportFit(Size(static_cast<float>(m_pixelWidth), static_cast<float>(m_pixelHeight)),
+                       Director::getInstance()->getDesignResolutionSize());
 }
 
-Vec2 InputMapper::fingerToDesign(float x, float y) const {
-    return Director::getInstance()->convertWindowToDesign(x * static_cast<float>(m_pixelWidth),
-                                                          y * static_cast<float>(m_pixelHeight));
+Vec2 InputMapper::windowPointToPixel(float x, float y) const {
+    return {x * static_cast<float>(m_pixelWidth) / static_cast<float>(m_windowWidth),
+            y * static_cast<float>(m_pixelHeight) / static_cast<float>(m_windowHeight)};
+}
+
+Vec2 InputMapper::fingerToPixel(float x, float y) const {
+    return {x * static_cast<float>(m_pixelWidth), y * static_cast<float>(m_pixelHeight)};
 }
 
 int InputMapper::touchIdForFinger(SDL_TouchID device, SDL_FingerID finger, bool create) {
@@ -65,17 +69,24 @@ bool InputMapper::handle(const SDL_Event& event) {
             m_mouseDown) {
             return false;
         }
-        m_mouseDown = true;
-        m_mouseLocation =
-            windowPointToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        {
+            // A press on a bar around the design area touches nothing.
+            const std::optional<Vec2> pressed = fit().designPointAt(
+                windowPointToPixel(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (!pressed) {
+                return false;
+            }
+            m_mouseDown = true;
+            m_mouseLocation = *pressed;
+        }
         dispatcher().dispatchTouchBegan(0, m_mouseLocation);
         return true;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) {
             return false;
         }
-        m_mouseLocation =
-            windowPointToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        m_mouseLocation = fit().windowToDesign(
+            windowPointToPixel(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         dispatcher().dispatchTouchMoved(0, m_mouseLocation);
         return true;
     case SDL_MOUSEBUTTONUP:
@@ -84,18 +95,22 @@ bool InputMapper::handle(const SDL_Event& event) {
             return false;
         }
         m_mouseDown = false;
-        m_mouseLocation =
-            windowPointToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        m_mouseLocation = fit().windowToDesign(
+            windowPointToPixel(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         dispatcher().dispatchTouchEnded(0, m_mouseLocation);
         return true;
     case SDL_FINGERDOWN: {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
             return false;
         }
+        const std::optional<Vec2> location =
+            fit().designPointAt(fingerToPixel(event.tfinger.x, event.tfinger.y));
+        if (!location) {
+            return false;
+        }
         const int id = touchIdForFinger(event.tfinger.touchId, event.tfinger.fingerId, true);
-        const Vec2 location = fingerToDesign(event.tfinger.x, event.tfinger.y);
-        m_fingers[{event.tfinger.touchId, event.tfinger.fingerId}].second = location;
-        dispatcher().dispatchTouchBegan(id, location);
+        m_fingers[{event.tfinger.touchId, event.tfinger.fingerId}].second = *location;
+        dispatcher().dispatchTouchBegan(id, *location);
         return true;
     }
     case SDL_FINGERMOTION:
@@ -104,7 +119,7 @@ bool InputMapper::handle(const SDL_Event& event) {
         if (id < 0) {
             return false;
         }
-        const Vec2 location = fingerToDesign(event.tfinger.x, event.tfinger.y);
+        const Vec2 location = fit().windowToDesign(fingerToPixel(event.tfinger.x, event.tfinger.y));
         if (event.type == SDL_FINGERMOTION) {
             m_fingers[{event.tfinger.touchId, event.tfinger.fingerId}].second = location;
             dispatcher().dispatchTouchMoved(id, location);

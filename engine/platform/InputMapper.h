@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/ViewportFit.h"
 
 #include <SDL.h>
 
@@ -12,7 +13,8 @@ namespace engine {
 
 // Turns SDL input events into the engine's touches and keys: the left mouse button is touch 0, every
 // finger on a touch screen another touch id (the lowest free one from 1), keys go to the event
-// dispatcher and typed text to the focused text field. Window coordinates become design units.
+// dispatcher and typed text to the focused text field. Window coordinates become design units through
+// the fit of the design area into the window; a touch that starts on a bar around it touches nothing.
 class InputMapper {
 public:
     // The window's size in screen points and its drawable size in pixels (different on high-DPI).
@@ -29,8 +31,10 @@ public:
     void cancelAllTouches();
 
 private:
-    Vec2 windowPointToDesign(float x, float y) const;
-    Vec2 fingerToDesign(float x, float y) const;
+    // The design area in the drawable pixels, as the application fits it (same sizes, same fit).
+    ViewportFit fit() const;
+    Vec2 windowPointToPixel(float x, float y) const;
+    Vec2 fingerToPixel(float x, float y) const;
     int touchIdForFinger(SDL_TouchID device, SDL_FingerID finger, bool create);
 
     int m_windowWidth = 1;

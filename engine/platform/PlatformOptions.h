@@ -4,11 +4,14 @@
 
 namespace engine {
 
-// How Application::run brings up the platform: a window of the given pixel size, or a headless
-// off-screen frame of that size stepped in virtual time; optionally a fixed number of frames.
+// How Application::run brings up the platform: a window of the given pixel size (shrunk to fit the
+// screen) or the desktop's fullscreen, or a headless off-screen frame of that size stepped in virtual
+// time; optionally a fixed number of frames.
 struct PlatformOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
+    // Desktop fullscreen from the start (F11 toggles it at any time); a headless run has no screen.
+    bool fullscreen = false;
     bool headless = false;
     // Headless frames still take their interval of real time, for runs against a station outside the
     // process, whose answers come in real time.

@@ -93,10 +93,48 @@ void Renderer::readFrameGeometry() {
         m_frameHeight = 0;
     }
     m_scale = m_frameHeight > 0 ? static_cast<float>(m_frameHeight) / m_design.height : 1.0f;
+    if (m_fit && m_fit->hasBars()) {
+        const ViewportFit::PixelRect area = m_fit->getPixelViewport();
+        m_frameWidth = area.width;
+        m_frameHeight = area.height;
+        m_scale = m_fit->getScale();
+    }
+}
+
+void Renderer::setViewport(const ViewportFit& fit) {
+    m_fit = fit;
+    readFrameGeometry();
+}
+
+void Renderer::applyViewport() {
+    const bool narrow = m_fit && m_fit->hasBars();
+    if (narrow) {
+        // Set every frame: SDL widens the viewport again whenever the window changes size.
+        const ViewportFit::PixelRect area = m_fit->getPixelViewport();
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(m_renderer, &rect);
+    } else if (m_viewportNarrowed) {
+        SDL_RenderSetViewport(m_renderer, nullptr);
+    }
+    m_viewportNarrowed = narrow;
+}
+
+void Renderer::clearWithBars(const Color4B& clearColour) {
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, m_barColour.r, m_barColour.g, m_barColour.b, m_barColour.a);
+    SDL_RenderClear(m_renderer);
+    applyViewport();
+    SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    SDL_RenderFillRect(m_renderer, nullptr);
 }
 
 Vec2 Renderer::designToPixel(const Vec2& designPoint) const {
-    return Vec2(designPoint.x * m_scale, static_cast<float>(m_frameHeight) - designPoint.y * m_scale);
+    const Vec2 inFrame(designPoint.x * m_scale, static_cast<float>(m_frameHeight) - designPoint.y * m_scale);
+    if (!m_fit || !m_fit->hasBars()) {
+        return inFrame;
+    }
+    const ViewportFit::PixelRect area = m_fit->getPixelViewport();
+    return Vec2(inFrame.x + static_cast<float>(area.x), inFrame.y + static_cast<float>(area.y));
 }
 
 AffineTransform Renderer::toPixels(const AffineTransform& nodeToWorld) const {
@@ -119,8 +157,13 @@ bool Renderer::isOffFrame(const Vec2* corners, int count) const {
 void Renderer::beginFrame(const Color4B& clearColour) {
     readFrameGeometry();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
-    SDL_RenderClear(m_renderer);
+    if (m_fit && m_fit->hasBars()) {
+        clearWithBars(clearColour);
+    } else {
+        applyViewport();
+        SDL_SetRenderDrawColor(m_renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+        SDL_RenderClear(m_renderer);
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     if (m_log != nullptr) {
         DrawCallLog::Call call;
@@ -363,7 +406,18 @@ bool Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
         return false;
     }
     rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
+    // SDL reads the viewport's part only; the whole output holds the bars too.
+    SDL_Rect narrowed{};
+    if (m_viewportNarrowed) {
+        SDL_RenderGetViewport(m_renderer, &narrowed);
+        SDL_RenderSetViewport(m_renderer, nullptr);
+    }
+    const bool read =
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    if (m_viewportNarrowed) {
+        SDL_RenderSetViewport(m_renderer, &narrowed);
+    }
+    if (!read) {
         std::fprintf(stderr, "Renderer: cannot read the frame back: %s\n", SDL_GetError());
         return false;
     }

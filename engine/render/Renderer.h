@@ -2,9 +2,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/ScaledCopyCache.h"
+#include "engine/render/ViewportFit.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ struct TexturedVertex {
 
 // Draws in design units on an SDL_Renderer. The design height always fills the frame height and
 // the width follows the frame's aspect (fixed height), so one design unit is frame height / design
-// height pixels on both axes and the visible origin is (0, 0).
+// height pixels on both axes and the visible origin is (0, 0). The frame is the whole output, or,
+// once a viewport fit is set, the fitted design area, with bars drawn over the rest of the output.
 // The renderer does not own the SDL_Renderer; destroy it before the SDL_Renderer, because it takes
 // the device copies of all images made for it along.
 class Renderer {
@@ -43,11 +46,12 @@ public:
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
 
     // The design resolution comes from the Director and the output size in pixels from the
-    // SDL_Renderer, both read at construction and at every beginFrame.
+    // SDL_Renderer (or the fit's viewport), both read at construction and at every beginFrame.
     const Size& getDesignResolutionSize() const { return m_design; }
     int getFramePixelWidth() const { return m_frameWidth; }
     int getFramePixelHeight() const { return m_frameHeight; }
     float getPixelsPerDesignUnit() const { return m_scale; }
+    // The output pixel (bars included) a design point is drawn at.
     Vec2 designToPixel(const Vec2& designPoint) const;
 
     // While set, every SDL call the renderer issues is also appended to the log (not owned).
@@ -56,6 +60,14 @@ public:
     // every scaled copy is stretched anew, which draws the same pixels more slowly.
     void setScaledCopiesKept(bool kept);
 
+    // From the next frame on, draws into the fit's design area only (drawing outside it is clipped)
+    // and fills the window around it with the bar colour.
+    void setViewport(const ViewportFit& fit);
+    void setBarColour(const Color4B& colour) { m_barColour = colour; }
+    const Color4B& getBarColour() const { return m_barColour; }
+
+    // Clears the frame to the colour (and the bars to theirs). A frame with bars issues SDL calls
+    // that a DrawCallLog does not record: the log replays frames without bars.
     void beginFrame(const Color4B& clearColour = Color4B(0, 0, 0, 255));
     void endFrame();
 
@@ -74,13 +86,17 @@ public:
     void drawLines(const std::vector<Vec2>& points, const Color4F& colour,
                    const AffineTransform& nodeToWorld);
 
-    // The frame drawn so far as RGBA rows from the top; false when SDL cannot read it back.
+    // The whole output drawn so far (bars included) as RGBA rows from the top; false when SDL cannot
+    // read it back.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
     // A PNG of the frame drawn so far, written beside the target and renamed over it.
     bool saveScreenshot(const std::string& path) const;
 
 private:
     void readFrameGeometry();
+    // SDL's viewport for the fitted design area, or none for the whole output.
+    void applyViewport();
+    void clearWithBars(const Color4B& clearColour);
     AffineTransform toPixels(const AffineTransform& nodeToWorld) const;
     bool isOffFrame(const Vec2* corners, int count) const;
     void drawTexturedVertices(Texture* texture, const TexturedVertex* vertices, std::size_t count,
@@ -94,6 +110,11 @@ private:
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     float m_scale = 1.0f;
+    std::optional<ViewportFit> m_fit;
+    Color4B m_barColour{0, 0, 0, 255};
+    // Whether SDL's viewport was narrowed to the design area, which readPixels and an end of the bars
+    // have to undo.
+    bool m_viewportNarrowed = false;
     // Reused by every triangle draw, so that drawing a frame allocates no vertex lists.
     std::vector<SDL_Vertex> m_vertices;
     DrawCallLog* m_log = nullptr;
