@@ -71,9 +71,12 @@ std::string LaunchOptions::parse(int argc, const char* const* argv) {
          })},
     };
     const std::map<std::string, bool*> flags = {
-        {"--simulate", &simulate}, {"--fullscreen", &fullscreen},
-        {"--headless", &headless}, {"--list-content", &listContent},
-        {"--help", &help},         {"-h", &help},
+        {"--simulate", &simulate},
+        {"--fullscreen", &fullscreen},
+        {"--headless", &headless},
+        {"--list-content", &listContent},
+        {"--help", &help},
+        {"-h", &help},
         {"--version", &version},
     };
 

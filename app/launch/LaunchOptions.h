@@ -6,7 +6,7 @@
 // What the railplay command line asks for. Parsing never exits: a bad option gives an error text.
 struct LaunchOptions {
     bool simulate = false;
-    std::string station;           // "HOST:PORT", empty = the settings' station
+    std::string station; // "HOST:PORT", empty = the settings' station
     std::optional<long> localPort; // the link's own port (0 = any free one); unset = the setting's
     std::string window = "1024x768";
     bool fullscreen = false;
