@@ -92,6 +92,31 @@ TEST_F(InputMapperTest, LeftMouseButtonIsTouchZeroInDesignUnits) {
     EXPECT_FLOAT_EQ(recorder->heard[2].location.y, 0.0f);
 }
 
+// A 640x400-point window drawn at 1280x800 pixels shows the 1024x768 design area 1066.7 pixels
+// wide from pixel 106.7, with bars left and right: a press on a bar touches nothing, and a drag that
+// started on the picture goes on over a bar.
+TEST_F(InputMapperTest, TouchesGoThroughTheFitAndABarTouchesNothing) {
+    mapper.setWindowGeometry(640, 400, 1280, 800);
+    EXPECT_FALSE(mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 200))) << "left bar";
+    EXPECT_FALSE(mapper.handle(mouseButton(SDL_MOUSEBUTTONUP, 20, 200)));
+    EXPECT_FALSE(mapper.handle(finger(SDL_FINGERDOWN, 3, 0.98f, 0.5f))) << "right bar";
+    EXPECT_FALSE(mapper.handle(finger(SDL_FINGERUP, 3, 0.98f, 0.5f)));
+    EXPECT_TRUE(recorder->heard.empty());
+
+    EXPECT_TRUE(mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 320, 200)));
+    EXPECT_TRUE(mapper.handle(mouseMotion(20, 200)));
+    EXPECT_TRUE(mapper.handle(mouseButton(SDL_MOUSEBUTTONUP, 20, 200)));
+    EXPECT_TRUE(mapper.handle(finger(SDL_FINGERDOWN, 4, 0.0834f, 0.0f)));
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began0", "moved0", "ended0", "began1"}));
+    EXPECT_NEAR(recorder->heard[0].location.x, 512.0f, 0.01f);
+    EXPECT_NEAR(recorder->heard[0].location.y, 384.0f, 0.01f);
+    // Pixel 40 lies 66.7 pixels left of the picture: 64 design units.
+    EXPECT_NEAR(recorder->heard[2].location.x, -64.0f, 0.01f);
+    // The picture's top-left corner, 106.75 pixels in.
+    EXPECT_NEAR(recorder->heard[3].location.x, 0.08f, 0.01f);
+    EXPECT_NEAR(recorder->heard[3].location.y, 768.0f, 0.01f);
+}
+
 TEST_F(InputMapperTest, OtherButtonsAndSynthesisedMouseEventsAreIgnored) {
     EXPECT_FALSE(mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)));
     EXPECT_FALSE(mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));

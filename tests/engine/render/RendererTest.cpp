@@ -1,6 +1,7 @@
 #include "tests/engine/RenderFixture.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/ViewportFit.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,6 +50,75 @@ TEST_F(RendererTest, WideFrameShowsMoreDesignWidth) {
     sprite->setPosition(1400, 384);
     drawFrame(sprite);
     EXPECT_TRUE(colourNear(pixelAt(1400, 384), Color4B(255, 255, 255, 255)));
+}
+
+// In a window of another shape the design area is drawn whole, scaled and centred, and the bars
+// around it show their colour only: what lies outside the design area is cut off, not drawn on them.
+TEST_F(RendererTest, AFittedViewportDrawsTheWholeDesignAreaBetweenBars) {
+    const Color4B bar(28, 36, 52, 255);
+    const Color4B white(255, 255, 255, 255);
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        // The first and last pixel of the picture along the barred axis.
+        int first;
+        int last;
+        bool pillarbox;
+    } cases[] = {
+        {"pillarbox", 1280, 800, 107, 1172, true},
+        {"letterbox", 768, 1024, 224, 799, false},
+    };
+    writeImage("white.png", 16, 16, white);
+    writeImage("red.png", 16, 16, Color4B(255, 0, 0, 255));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useFrame(c.width, c.height);
+        const engine::ViewportFit fit(engine::Size(static_cast<float>(c.width), static_cast<float>(c.height)),
+                                      engine::Size(1024, 768));
+        engine::Director::getInstance()->setFrameSize(fit.getViewport().size.width,
+                                                      fit.getViewport().size.height);
+        m_renderer->setViewport(fit);
+        m_renderer->setBarColour(bar);
+        engine::Node* root = engine::Node::create();
+        engine::Sprite* picture = engine::Sprite::create("white.png");
+        picture->setPosition(512, 384);
+        picture->setScale(1024.0f / 16, 768.0f / 16);
+        root->addChild(picture);
+        // Beyond every edge of the design area, where the bars are.
+        for (const Vec2& outside : {Vec2(-60, 384), Vec2(1084, 384), Vec2(512, -60), Vec2(512, 828)}) {
+            engine::Sprite* stray = engine::Sprite::create("red.png");
+            stray->setPosition(outside);
+            stray->setScale(6.0f);
+            root->addChild(stray);
+        }
+        drawFrame(root);
+        ASSERT_EQ(m_frameWidth, c.width) << "the screenshot holds the whole window";
+        ASSERT_EQ(m_frameHeight, c.height);
+        const auto at = [&](int along, int across) {
+            const int x = c.pillarbox ? along : across;
+            const int y = c.pillarbox ? across : along;
+            const std::uint8_t* p = m_frame.data() + (static_cast<std::size_t>(y) * m_frameWidth + x) * 4;
+            return Color4B(p[0], p[1], p[2], p[3]);
+        };
+        const int middle = (c.pillarbox ? c.height : c.width) / 2;
+        const int end = c.pillarbox ? c.width : c.height;
+        EXPECT_TRUE(colourNear(at(0, middle), bar));
+        EXPECT_TRUE(colourNear(at(c.first - 1, middle), bar));
+        EXPECT_TRUE(colourNear(at(c.first, middle), white));
+        EXPECT_TRUE(colourNear(at(c.last, middle), white));
+        EXPECT_TRUE(colourNear(at(c.last + 1, middle), bar));
+        EXPECT_TRUE(colourNear(at(end - 1, middle), bar));
+        const int across = c.pillarbox ? c.height : c.width;
+        EXPECT_EQ(countPixelsUnlike(bar), (c.last - c.first + 1) * across) << "the picture and nothing else";
+        int red = 0;
+        for (std::size_t i = 0; i < m_frame.size(); i += 4) {
+            red += m_frame[i] == 255 && m_frame[i + 1] == 0;
+        }
+        EXPECT_EQ(red, 0) << "nothing outside the design area shows on a bar";
+        EXPECT_TRUE(colourNear(pixelAt(1, 1), white));
+        EXPECT_TRUE(colourNear(pixelAt(1023, 767), white));
+    }
 }
 
 TEST_F(RendererTest, ClearColourFillsTheFrame) {
