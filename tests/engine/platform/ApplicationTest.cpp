@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
 #include "engine/platform/Reachability.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/NotificationCenter.h"
 
@@ -150,6 +151,125 @@ TEST_F(ApplicationTest, ViewHasTheOptionSizeAndTheDirectorItsFrame) {
     // Virtual time cannot drive a sound card: headless sounds are recorded, not played.
     EXPECT_TRUE(engine::AudioEngine::getInstance().isRecording());
     EXPECT_FALSE(engine::AudioEngine::getInstance().hasDevice());
+    app.shutdown();
+}
+
+// A frame of another shape than the design gets the design area whole, with bars: the director lays
+// out for the design size, the renderer draws into the middle, the screenshot holds the whole frame.
+TEST_F(ApplicationTest, AWideFrameShowsTheWholeDesignAreaBetweenBars) {
+    PlatformOptions options = headless();
+    ASSERT_TRUE(options.setWindowSize("1280x800"));
+    ASSERT_TRUE(app.start(options));
+    const engine::ViewportFit& fit = app.getViewportFit();
+    EXPECT_TRUE(fit.hasBars());
+    EXPECT_EQ(fit.getPixelViewport(), (engine::ViewportFit::PixelRect{107, 0, 1066, 800}));
+    EXPECT_NEAR(Director::getInstance()->getFrameSize().width, 1066.667f, 0.01f);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getFrameSize().height, 800.0f);
+    EXPECT_NEAR(Director::getInstance()->getVisibleSize().width, 1024.0f, 0.01f);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getVisibleSize().height, 768.0f);
+    app.stepFrame(1.0f / 60.0f);
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(app.getRenderer()->readPixels(pixels, width, height));
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 800);
+    app.shutdown();
+}
+
+// SDL's dummy video driver stands in for a screen (of 1024 x 768): a window asked larger than the
+// screen opens shrunk to it in its own shape, follows a new size at once, and F11 switches it to
+// fullscreen and back without the game's key listeners hearing the key.
+class WindowedApplicationTest : public ApplicationTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        app.buildScene = [this](engine::Scene* scene) {
+            recorder = engine::createAutoreleased<platformtest::InputRecorder>();
+            scene->addChild(recorder);
+        };
+    }
+    void TearDown() override { app.shutdown(); }
+
+    bool startWindowed(const std::string& size, bool fullscreen = false) {
+        PlatformOptions options;
+        options.setWindowSize(size);
+        options.fullscreen = fullscreen;
+        testing::internal::CaptureStderr();
+        const bool started = app.start(options);
+        testing::internal::GetCapturedStderr();
+        return started && app.getView() != nullptr && !app.getView()->isHeadless();
+    }
+    static void press(SDL_Keycode code) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = code;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    platformtest::InputRecorder* recorder = nullptr;
+};
+
+TEST_F(WindowedApplicationTest, AWindowLargerThanTheScreenOpensShrunkInItsShape) {
+    ASSERT_TRUE(startWindowed("2048x1536"));
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(app.getView()->getWindow(), &x, &y);
+    const int width = app.getView()->getWindowWidth();
+    const int height = app.getView()->getWindowHeight();
+    EXPECT_GE(x, usable.x);
+    EXPECT_GE(y, usable.y);
+    EXPECT_LE(x + width, usable.x + usable.w);
+    EXPECT_LE(y + height, usable.y + usable.h);
+    EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), 4.0f / 3.0f, 0.01f);
+    EXPECT_EQ(app.getView()->getTitle(), "Railplay test");
+    EXPECT_FALSE(app.getView()->isFullscreen());
+}
+
+TEST_F(WindowedApplicationTest, ANewWindowSizeIsFittedAtOnce) {
+    ASSERT_TRUE(startWindowed("1024x768"));
+    EXPECT_FALSE(app.getViewportFit().hasBars());
+    SDL_SetWindowSize(app.getView()->getWindow(), 640, 400);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_EQ(app.getView()->getFrameWidth(), 640);
+    EXPECT_TRUE(app.getViewportFit().hasBars());
+    EXPECT_FLOAT_EQ(Director::getInstance()->getFrameSize().height, 400.0f);
+    EXPECT_NEAR(Director::getInstance()->getVisibleSize().width, 1024.0f, 0.01f);
+    EXPECT_FLOAT_EQ(app.getRenderer()->getPixelsPerDesignUnit(), 400.0f / 768.0f);
+}
+
+TEST_F(WindowedApplicationTest, F11SwitchesFullscreenAndIsNoGameKey) {
+    ASSERT_TRUE(startWindowed("1024x768"));
+    press(SDLK_F11);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(app.getView()->isFullscreen());
+    press(SDLK_F11);
+    press(SDLK_SPACE);
+    app.stepFrame(1.0f / 60.0f);
+    EXPECT_FALSE(app.getView()->isFullscreen());
+    EXPECT_EQ(recorder->keys, (std::vector<int>{SDLK_SPACE, -SDLK_SPACE})) << "F11 never reaches the game";
+}
+
+TEST_F(WindowedApplicationTest, TheFullscreenOptionStartsInFullscreen) {
+    ASSERT_TRUE(startWindowed("1024x768", true));
+    EXPECT_TRUE(app.getView()->isFullscreen());
+}
+
+TEST_F(ApplicationTest, F11IsSwallowedWithoutAWindowToSwitch) {
+    app.buildScene = [](engine::Scene*) {};
+    ASSERT_TRUE(app.start(headless()));
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&event);
+    EXPECT_TRUE(app.stepFrame(1.0f / 60.0f));
+    EXPECT_FALSE(app.toggleFullscreen());
+    EXPECT_FALSE(app.getViewportFit().hasBars());
     app.shutdown();
 }
 
