@@ -42,7 +42,8 @@ public:
     const std::vector<Scene*>& getSceneStack() const { return m_sceneStack; }
     bool isInTransition() const { return m_transition != nullptr; }
 
-    // Geometry: frame in window pixels, design resolution with a fixed height.
+    // Geometry: the frame is the part of the window the design area fills (the application fits it,
+    // see ViewportFit), in pixels; design resolution with a fixed height.
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return m_frameSize; }
     void setDesignResolutionSize(float width, float height);
@@ -50,11 +51,11 @@ public:
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     Size getVisibleSize() const;
     Size getWinSize() const { return getVisibleSize(); }
-    // Window pixels (y down) to design units (y up).
+    // Frame pixels (y down from the frame's top) to design units (y up).
     Vec2 convertWindowToDesign(float px, float py) const;
-    // Design units (y up) to window pixels (y down).
+    // Design units (y up) to frame pixels (y down).
     Vec2 convertDesignToWindow(const Vec2& designPoint) const;
-    // Window pixels per design unit, the same on both axes.
+    // Frame pixels per design unit, the same on both axes.
     float getFrameToDesignScale() const;
     void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }
     float getContentScaleFactor() const { return m_contentScaleFactor; }
