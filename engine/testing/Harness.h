@@ -48,7 +48,7 @@ public:
     // Taps the centre of the named node's bounding box in world space; false when not found.
     bool tapNode(const std::string& name);
 
-    // A PNG of the last drawn frame, the size of the frame.
+    // A PNG of the last drawn frame, the size of the view (bars around the design area included).
     bool saveScreenshot(const std::string& pngPath) const;
 
 private:
