@@ -280,16 +280,6 @@ Size Director::getVisibleSize() const {
     return {m_frameSize.width / getFrameToDesignScale(), m_designSize.height};
 }
 
-Vec2 Director::convertWindowToDesign(float px, float py) const {
-    const float scale = getFrameToDesignScale();
-    return {px / scale, m_designSize.height - py / scale};
-}
-
-Vec2 Director::convertDesignToWindow(const Vec2& designPoint) const {
-    const float scale = getFrameToDesignScale();
-    return {designPoint.x * scale, (m_designSize.height - designPoint.y) * scale};
-}
-
 void Director::startAnimation() {
     if (!m_animating) {
         m_animating = true;

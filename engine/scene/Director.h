@@ -51,10 +51,6 @@ public:
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     Size getVisibleSize() const;
     Size getWinSize() const { return getVisibleSize(); }
-    // Frame pixels (y down from the frame's top) to design units (y up).
-    Vec2 convertWindowToDesign(float px, float py) const;
-    // Design units (y up) to frame pixels (y down).
-    Vec2 convertDesignToWindow(const Vec2& designPoint) const;
     // Frame pixels per design unit, the same on both axes.
     float getFrameToDesignScale() const;
     void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }

@@ -246,16 +246,14 @@ struct WindowCase {
     float frameWidth;
     float frameHeight;
     float visibleWidth;
-    Vec2 window;
-    Vec2 design;
 };
 
 TEST_F(DirectorTest, TheDesignHeightAlwaysFitsTheWindow) {
     const WindowCase cases[] = {
-        {"same size", 1024, 768, 1024, {0, 0}, {0, 768}},
-        {"retina 4:3", 2048, 1536, 1024, {2048, 1536}, {1024, 0}},
-        {"wide 16:9", 1920, 1080, 1365.333f, {960, 540}, {682.667f, 384}},
-        {"small phone", 480, 320, 1152, {240, 0}, {576, 768}},
+        {"same size", 1024, 768, 1024},
+        {"retina 4:3", 2048, 1536, 1024},
+        {"wide 16:9", 1920, 1080, 1365.333f},
+        {"small phone", 480, 320, 1152},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,12 +262,6 @@ TEST_F(DirectorTest, TheDesignHeightAlwaysFitsTheWindow) {
         EXPECT_NEAR(director()->getVisibleSize().width, c.visibleWidth, 0.01f);
         EXPECT_FLOAT_EQ(director()->getVisibleSize().height, 768);
         EXPECT_EQ(director()->getVisibleOrigin(), Vec2::ZERO);
-        const Vec2 design = director()->convertWindowToDesign(c.window.x, c.window.y);
-        EXPECT_NEAR(design.x, c.design.x, 0.01f);
-        EXPECT_NEAR(design.y, c.design.y, 0.01f);
-        const Vec2 back = director()->convertDesignToWindow(design);
-        EXPECT_NEAR(back.x, c.window.x, 0.01f);
-        EXPECT_NEAR(back.y, c.window.y, 0.01f);
     }
 }
 
