@@ -25,6 +25,7 @@ tap btn_ok_normal.png
 wait-scene Menu_CreateNewProfile 2
 tap name
 type Mia
+expect-text Mia
 shot Menu_CreateNewProfile
 expect-readable
 tap play

@@ -308,14 +308,19 @@ void Director::mainLoop(float dt) {
             finishTransition();
         }
     }
-    if (m_renderer != nullptr) {
-        if (m_transition != nullptr) {
-            m_transition->visit(*m_renderer, AffineTransform::IDENTITY);
-        } else if (m_runningScene != nullptr) {
-            m_runningScene->visit(*m_renderer, AffineTransform::IDENTITY);
-        }
-    }
+    drawScene();
     AutoreleasePool::getInstance().clear();
+}
+
+void Director::drawScene() {
+    if (m_renderer == nullptr) {
+        return;
+    }
+    if (m_transition != nullptr) {
+        m_transition->visit(*m_renderer, AffineTransform::IDENTITY);
+    } else if (m_runningScene != nullptr) {
+        m_runningScene->visit(*m_renderer, AffineTransform::IDENTITY);
+    }
 }
 
 } // namespace engine

@@ -67,6 +67,8 @@ public:
     bool isEnding() const { return m_ending; }
     // Applies a pending switch, runs schedules and actions, draws when a renderer is set, drains the pool.
     void mainLoop(float dt);
+    // Draws the transition or the running scene when a renderer is set; no time passes.
+    void drawScene();
     unsigned long long getTotalFrames() const { return m_totalFrames; }
 
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }

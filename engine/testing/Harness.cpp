@@ -111,12 +111,15 @@ bool Harness::tapNode(const std::string& name) {
     return true;
 }
 
-bool Harness::saveScreenshot(const std::string& pngPath) const {
+bool Harness::saveScreenshot(const std::string& pngPath) {
     Renderer* renderer = m_application.getRenderer();
     if (!renderer) {
         std::cerr << "Harness: no frame to save as \"" << pngPath << "\"\n";
         return false;
     }
+    renderer->beginFrame();
+    Director::getInstance()->drawScene();
+    renderer->endFrame();
     return renderer->saveScreenshot(pngPath);
 }
 

@@ -48,8 +48,10 @@ public:
     // Taps the centre of the named node's bounding box in world space; false when not found.
     bool tapNode(const std::string& name);
 
-    // A PNG of the last drawn frame, the size of the view (bars around the design area included).
-    bool saveScreenshot(const std::string& pngPath) const;
+    // A PNG of the screen as it stands, the size of the view (bars around the design area included):
+    // the scene is drawn again first, with no time passing, so what the commands since the last frame
+    // changed (a typed name) shows.
+    bool saveScreenshot(const std::string& pngPath);
 
 private:
     Application& m_application;

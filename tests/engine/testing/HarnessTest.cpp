@@ -1,6 +1,8 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/render/DrawNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
 
 #include "tests/engine/PlatformTestSupport.h"
@@ -174,6 +176,32 @@ TEST_F(HarnessTest, ScreenshotIsAPngOfTheFrameSizeShowingTheScene) {
     // 320 px high shows the 768 design height: the red half ends at 512 * 320 / 768 px (~213).
     EXPECT_EQ(pixel(100, 160), (std::vector<int>{255, 0, 0}));
     EXPECT_EQ(pixel(400, 160), (std::vector<int>{0, 0, 0}));
+    SDL_FreeSurface(image);
+}
+
+TEST_F(HarnessTest, ScreenshotShowsChangesMadeSinceTheLastFrameWithoutAFramePassing) {
+    Harness harness(app);
+    ASSERT_TRUE(harness.isStarted());
+    harness.stepFrames(2);
+    const std::size_t updates = ticker->steps.size();
+    // A scenario command (a typed letter) changes the scene between frames.
+    engine::DrawNode* blue = engine::DrawNode::create();
+    blue->drawSolidRect(Vec2(0, 0), Vec2(1024, 768), engine::Color4F(0, 0, 1, 1));
+    engine::Director::getInstance()->getRunningScene()->addChild(blue);
+    TemporaryFolder folder;
+    const std::string path = folder.path() + "after.png";
+    ASSERT_TRUE(harness.saveScreenshot(path));
+
+    EXPECT_EQ(harness.getFramesStepped(), 2);
+    EXPECT_EQ(ticker->steps.size(), updates) << "no schedule ran for the screenshot";
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    const auto* centre = static_cast<const Uint8*>(image->pixels) + (image->h / 2) * image->pitch +
+                         (image->w / 2) * 4;
+    EXPECT_EQ((std::vector<int>{centre[0], centre[1], centre[2]}), (std::vector<int>{0, 0, 255}));
     SDL_FreeSurface(image);
 }
 
