@@ -31,6 +31,7 @@
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/PopupController.h"
 #include "menus/frame/ScreenNarration.h"
+#include "menus/frame/TutorialTextImageViewController.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
@@ -114,6 +115,12 @@ bool Menu_BaseScene::init() {
     m_header->setPosition(origin.x + visible.width / 2.0f,
                           origin.y + visible.height - headerHeight * s / 2.0f);
     addChild(m_header, kHeaderZ);
+
+    m_textImageOverlay = TutorialTextImageViewController::create(this);
+    if (m_textImageOverlay != nullptr) {
+        m_textImageOverlay->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+        addChild(m_textImageOverlay, kPopupZ);
+    }
 
     scheduleUpdate();
     addChild(EmergencyStopKeys::create([this] { EmergencyStopPressed(); }));
@@ -652,12 +659,13 @@ void Menu_BaseScene::AboutButtonPressed(engine::Ref* sender) {
 void Menu_BaseScene::RulesButtonPressed(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     auto* level = item != nullptr ? static_cast<LevelData*>(item->getUserData()) : nullptr;
-    if (level == nullptr || level->state == nullptr || m_popup == nullptr) {
+    if (level == nullptr || level->state == nullptr || m_textImageOverlay == nullptr) {
         return;
     }
+    // The tutorial's own view: its pages carry the world's background, which the pop-up cannot show.
     if (const TutorialData* tutorial =
             TutorialDataProvider::Instance()->GetTutorialDataForStoryData(level->state->type)) {
-        m_popup->SetTutorialData(tutorial, this);
+        m_textImageOverlay->setTutorialData(tutorial, this);
     }
 }
 

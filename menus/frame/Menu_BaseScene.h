@@ -14,6 +14,7 @@ class EmergencyStopNotice;
 class PopupController;
 class StoryData;
 class TriggerButton;
+class TutorialTextImageViewController;
 namespace engine {
 class Label;
 class Menu;
@@ -23,7 +24,7 @@ class Sprite;
 } // namespace engine
 
 // The frame of every full-screen layer but the story animation: header with navigation buttons and
-// connection icon, caption, background, the pop-up, the loco-drives-to-start notice, the detector
+// connection icon, caption, background, the pop-up, the tutorial overlay, the loco-drives-to-start notice, the detector
 // test buttons and, in trade-fair mode, the idle timer that restarts the demo. Its frame update runs
 // the link's periodic work.
 class Menu_BaseScene : public engine::Layer, private CustomCallback {
@@ -122,6 +123,7 @@ public:
     // The visible screen below the header, in the layer's coordinates: where messages go.
     engine::Rect GetAreaBelowHeader() const;
     PopupController* GetPopupController() const { return m_popup; }
+    TutorialTextImageViewController* GetTextImageOverlay() const { return m_textImageOverlay; }
     engine::Label* GetLocoDrivesToStartLabel() const { return m_locoDrivesToStartLabel; }
     engine::Sprite* GetWifiIcon() const { return m_wifiIcon; }
     engine::Menu* GetLeftMenu() const { return m_leftMenu; }
@@ -160,6 +162,7 @@ private:
     std::array<TriggerButton*, 5> m_triggerButtons{};
     int m_hiddenTapCount = 0;
     PopupController* m_popup = nullptr;
+    TutorialTextImageViewController* m_textImageOverlay = nullptr;
     engine::Label* m_locoDrivesToStartLabel = nullptr;
     engine::Sprite* m_wifiIcon = nullptr;
     engine::Menu* m_leftMenu = nullptr;

@@ -5,7 +5,7 @@
 #include "driving/widgets/PrecisionImageViewController.h"
 #include "driving/widgets/PrecisionViewController.h"
 #include "driving/widgets/TargetCompletedViewController.h"
-#include "driving/widgets/TutorialTextImageViewController.h"
+#include "menus/frame/TutorialTextImageViewController.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Texture.h"

@@ -22,6 +22,7 @@
 #include "menus/frame/PopupController.h"
 #include "menus/frame/ScreenNarration.h"
 #include "menus/frame/TriggerButton.h"
+#include "menus/frame/TutorialTextImageViewController.h"
 #include "players/profiles/PlayerProfileData.h"
 #include "tests/link/FakeStation.h"
 
@@ -358,16 +359,36 @@ TEST_F(MenuBaseSceneTest, RulesButtonShowsTheTutorialOfTheLevelsGame) {
     const TutorialData* tutorial =
         TutorialDataProvider::Instance()->GetTutorialDataForStoryData(StateType::Practice);
     ASSERT_NE(tutorial, nullptr) << "the practice drive has a tutorial";
+    // The view's buttons at the sizes the game's content has.
+    writeImage("btn_ok_normal.png", 160, 160);
+    writeImage("btn_page_right_normal.png", 100, 120);
     FrameScene* frame = showFrame();
     frame->CreateRulesButton(&level);
     ASSERT_TRUE(tap("rules"));
-    PopupController* popup = frame->GetPopupController();
-    EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->GetPagingMode(), PopupController::PagingTutorial);
-    EXPECT_EQ(popup->GetTitleLabel()->getString(), tutorial->pages.front()->caption);
-    ASSERT_TRUE(tap(PopupController::kOkImage));
-    EXPECT_FALSE(popup->isVisible()) << "the scene hides its pop-up on OK";
+    TutorialTextImageViewController* overlay = frame->GetTextImageOverlay();
+    ASSERT_NE(overlay, nullptr) << "the frame creates the tutorial view with the scene";
+    EXPECT_TRUE(overlay->IsShown());
+    EXPECT_EQ(overlay->GetTitleLabel()->getString(), tutorial->pages.front()->caption);
+    EXPECT_FALSE(frame->GetPopupController()->isVisible());
+    ASSERT_TRUE(tap("btn_page_right"));
+    step();
+    EXPECT_EQ(overlay->GetPage(), 1);
+    ASSERT_TRUE(tap("btn_ok"));
+    step(30);
+    EXPECT_FALSE(overlay->IsShown()) << "OK closes the tutorial";
     EXPECT_FALSE(GOD::Instance()->inputBlocked);
+}
+
+TEST_F(MenuBaseSceneTest, ShownTutorialKeepsTouchesFromTheScreenBelow) {
+    LevelData level;
+    level.state = std::make_unique<DrivingPracticeStateData>();
+    level.state->type = StateType::Practice;
+    FrameScene* frame = showFrame({true, false, false, false, false, false}, 1);
+    frame->CreateRulesButton(&level);
+    ASSERT_TRUE(tap("rules"));
+    ASSERT_TRUE(tap("back")) << "the back button lies under the tutorial's page";
+    step(2);
+    EXPECT_EQ(director()->getSceneCount(), 2u) << "a tap on the page does not go back";
 }
 
 TEST_F(MenuBaseSceneTest, ProfileButtonShowsTheSignedInPlayersPhoto) {

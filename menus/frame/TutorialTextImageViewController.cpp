@@ -1,4 +1,4 @@
-#include "driving/widgets/TutorialTextImageViewController.h"
+#include "menus/frame/TutorialTextImageViewController.h"
 
 #include "content/StoryData.h"
 #include "content/explanations/TutorialData.h"
@@ -6,6 +6,8 @@
 #include "engine/actions/EaseExponentialIn.h"
 #include "engine/actions/EaseExponentialOut.h"
 #include "engine/actions/ScaleTo.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -14,10 +16,17 @@
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/Menu_BaseScene.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kButtonScale = 0.4f;
 constexpr float kGrowSeconds = 0.4f;
+// The page from the top: the title, the picture, the text below it, each in its own band.
+constexpr float kImageCentreY = 0.6f;
+constexpr float kImageHeight = 0.5f;
+constexpr float kTextCentreY = 0.2f;
+constexpr float kTextHeight = 0.25f;
 
 void grow(engine::Node* node) {
     node->stopAllActions();
@@ -63,8 +72,7 @@ bool TutorialTextImageViewController::init() {
     m_background->setScale(0);
     m_panel->addChild(m_background);
     m_imageSlot = engine::Sprite::create();
-    m_imageSlot->setContentSize(engine::Size(size.width * 0.4f, size.height * 0.7f));
-    m_imageSlot->setPosition(size.width / 2, size.height * 0.4f);
+    m_imageSlot->setPosition(size.width / 2, size.height * kImageCentreY);
     m_panel->addChild(m_imageSlot, 1);
 
     m_titleHolder = engine::Node::create();
@@ -75,10 +83,10 @@ bool TutorialTextImageViewController::init() {
     m_title->enableOutline(engine::Color4B::BLACK, 3);
     m_titleHolder->addChild(m_title);
     m_textHolder = engine::Node::create();
-    m_textHolder->setPosition(size.width / 2, size.height / 2);
+    m_textHolder->setPosition(size.width / 2, size.height * kTextCentreY);
     m_panel->addChild(m_textHolder, 2);
-    m_text = engine::Label::createWithTTF("", "Roboto-Black.ttf", 20,
-                                          engine::Size(size.width * 0.6f, size.height * 0.7f),
+    m_text = engine::Label::createWithTTF("", "Roboto-Black.ttf", 26,
+                                          engine::Size(size.width * 0.7f, size.height * kTextHeight),
                                           engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     m_text->enableOutline(engine::Color4B::BLACK, 2);
     m_textHolder->addChild(m_text);
@@ -96,7 +104,20 @@ bool TutorialTextImageViewController::init() {
     engine::Menu* menu = engine::Menu::create(m_ok, m_next, m_previous);
     menu->setPosition(0, 0);
     m_panel->addChild(menu, 3);
+
+    // While the pages show, a touch beside their buttons must not reach the screen below.
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return IsShown(); };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     return true;
+}
+
+bool TutorialTextImageViewController::IsShown() const {
+    return isVisible() && m_panel->getScale() > 0.0f;
 }
 
 int TutorialTextImageViewController::pageCount() const {
@@ -134,7 +155,13 @@ void TutorialTextImageViewController::SetTextAndDisplay(int page) {
         m_background->setScale(0);
     }
     const std::string sample = set.GetSampleImageAccordingToStoryPackage(package);
-    m_imageSlot->setVisible(!sample.empty() && m_imageSlot->setTexture(sample));
+    const bool hasImage = !sample.empty() && m_imageSlot->setTexture(sample);
+    m_imageSlot->setVisible(hasImage);
+    if (hasImage) {
+        // Into the room between the title and the text, whatever the picture's own size.
+        const engine::Size picture = m_imageSlot->getContentSize();
+        m_imageSlot->setScale(std::min(size.width * 0.4f / picture.width, size.height * kImageHeight / picture.height));
+    }
     m_panel->setScale(1);
     grow(m_titleHolder);
     grow(m_textHolder);

@@ -27,6 +27,8 @@ public:
     void HideVC();
     void ClearAndHide();
 
+    // The pages are on screen (or shrinking away); touches then stop at the view.
+    bool IsShown() const;
     int GetPage() const { return m_page; }
     CustomCallback* GetCallback() const { return m_callback; }
     engine::Sprite* GetPanel() const { return m_panel; }
