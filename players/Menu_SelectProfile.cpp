@@ -22,7 +22,17 @@
 
 namespace {
 
-constexpr float kProfileScale = 0.7f;
+// Four tiles in a row leave room for the page arrows at the screen's edges.
+constexpr float kProfileScale = 0.6f;
+constexpr float kNameFontSize = 30.0f;
+// At the tile's scale the smallest name size is still 14 points on screen.
+constexpr float kSmallestNameFontSize = 14.0f / kProfileScale;
+// The name keeps clear of the tile's rounded frame.
+constexpr float kNameMargin = 30.0f;
+// The edit button's width as a share of its tile's, and how far it may reach past the tile: less
+// than half the gap between tiles, so it never touches a neighbour.
+constexpr float kEditButtonShare = 0.3f;
+constexpr float kEditButtonOverhang = 8.0f;
 constexpr float kNewProfileScale = 0.6f;
 // The new-profile caption under the button's icon (the icon fills the upper 60 %), fitted to its width.
 constexpr float kNewProfileCaptionY = -95.0f;
@@ -79,9 +89,11 @@ void Menu_SelectProfile::ShowPage(int first) {
     for (int i = 0; i < shown; ++i) {
         PlayerProfileData* profile = profiles[static_cast<std::size_t>(m_first + i)].get();
         MenuItemImageFontSound* button = MenuItemImageFontSound::create(
-            profile->name, 25.0f, "btn_empty_normal.png", "btn_empty_selected.png",
+            profile->name, kNameFontSize, "btn_empty_normal.png", "btn_empty_selected.png",
             [this, profile](engine::Ref*) { ProfilePressed(profile); }, engine::Size::ZERO, -80.0f);
         button->setName("profile:" + profile->playerId);
+        SoundItemSupport::FitLabelWithEllipsis(button->GetLabel(), kNameFontSize, kSmallestNameFontSize,
+                                               button->getContentSize().width - kNameMargin);
         button->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
         button->setScale(kProfileScale);
         AddPhoto(button, profile->GetImageFilePath());
@@ -90,6 +102,9 @@ void Menu_SelectProfile::ShowPage(int first) {
         MenuItemImageSound* editButton =
             MenuItemImageSound::create(edit, edit, [this, profile](engine::Ref*) { EditPressed(profile); });
         editButton->setName("edit:" + profile->playerId);
+        const float editWidth = editButton->getContentSize().width;
+        const float editSize = button->getContentSize().width * kProfileScale * kEditButtonShare;
+        editButton->setScale(editWidth > 0.0f ? editSize / editWidth : 1.0f);
         editButtons.push_back(editButton);
     }
     MenuItemImageFontSound* newProfile = MenuItemImageFontSound::create(
@@ -117,8 +132,10 @@ void Menu_SelectProfile::ShowPage(int first) {
     // Each edit button sits on the top right corner of its profile, in front of it.
     for (std::size_t i = 0; i < editButtons.size(); ++i) {
         const engine::Size size = buttons[i]->getContentSize();
-        editButtons[i]->setPosition(positions[i] + engine::Vec2(size.width * kProfileScale / 2.0f - 15.0f,
-                                                                size.height * kProfileScale / 2.0f - 15.0f));
+        const float corner =
+            editButtons[i]->getContentSize().width * editButtons[i]->getScaleX() / 2.0f - kEditButtonOverhang;
+        editButtons[i]->setPosition(positions[i] + engine::Vec2(size.width * kProfileScale / 2.0f - corner,
+                                                                size.height * kProfileScale / 2.0f - corner));
         buttons.push_back(editButtons[i]);
     }
     PageArrows::Append(

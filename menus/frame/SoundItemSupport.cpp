@@ -26,6 +26,25 @@ float FitLabel(engine::Label* label, float fontSize, const engine::Size& availab
     return size;
 }
 
+void FitLabelWithEllipsis(engine::Label* label, float fontSize, float minSize, float maxWidth) {
+    float size = fontSize;
+    label->setFontSize(size);
+    while (size - 2.0f >= minSize && label->getContentSize().width >= maxWidth) {
+        size -= 2.0f;
+        label->setFontSize(size);
+    }
+    std::string text = label->getString();
+    while (!text.empty() && label->getContentSize().width >= maxWidth) {
+        // Whole characters only: step back over UTF-8 continuation bytes.
+        std::size_t end = text.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text.erase(end);
+        label->setString(text + "\u2026");
+    }
+}
+
 engine::Label* CreateCaption(const std::string& text, float fontSize) {
     return engine::Label::createWithTTF(text, kCaptionFont, fontSize);
 }

@@ -22,6 +22,10 @@ void PlaySound(const std::string& file);
 // lower than the available size; never below 1. Returns the size it settled on.
 float FitLabel(engine::Label* label, float fontSize, const engine::Size& available);
 
+// Shrinks a one-line label from fontSize in steps of 2 until it is narrower than maxWidth, but not
+// below minSize; a text still too wide there loses characters at its end for an ellipsis ("…").
+void FitLabelWithEllipsis(engine::Label* label, float fontSize, float minSize, float maxWidth);
+
 // A caption label in the items' font.
 engine::Label* CreateCaption(const std::string& text, float fontSize);
 

@@ -2,9 +2,12 @@
 
 #include "PlayerSceneTest.h"
 
+#include "engine/render/Label.h"
 #include "engine/ui/TextFieldTTF.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "players/Menu_CreateNewProfile.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -94,6 +97,58 @@ INSTANTIATE_TEST_SUITE_P(Counts, Menu_SelectProfilePageTest,
                          testing::Values(PageCase{0, {1}, false}, PageCase{3, {4}, false},
                                          PageCase{4, {4, 1}, false}, PageCase{7, {4, 4}, false},
                                          PageCase{15, {4, 4}, true}));
+
+class Menu_SelectProfileLayoutTest : public Menu_SelectProfileTest, public testing::WithParamInterface<int> {};
+
+// At the pictures' real sizes: no edit button reaches another tile or edit button, no tiles overlap,
+// and every name fits its tile at 14 points or more, a name too long for that ending in "…".
+TEST_P(Menu_SelectProfileLayoutTest, EditButtonsAndNamesStayOnTheirOwnTile) {
+    for (const char* picture : {"btn_empty_normal.png", "btn_empty_selected.png", "btn_Profilneu_normal.png",
+                                "btn_Profilneu_selected.png"})
+        writeImage(picture, 300, 300);
+    writeImage("edit_button_orange.png", 80, 80);
+    writeImage("btn_page_right_normal.png", 100, 120);
+    const std::string longName = "Alexander-Maximilian von Hohenberg";
+    SignInNewPlayer(longName);
+    open(GetParam() - 1);
+
+    std::map<std::string, engine::Node*> items;
+    for (engine::Node* layer : director()->getRunningScene()->getChildren()) {
+        for (engine::Node* child : layer->getChildren()) {
+            for (engine::Node* item : child->getChildren()) {
+                const std::string& name = item->getName();
+                if (name.rfind("profile:", 0) == 0 || name.rfind("edit:", 0) == 0 || name == "new_profile" ||
+                    name == "btn_page_right_normal.png") {
+                    items[name] = item;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(items.count("edit:player0"), 1u);
+    for (const auto& [name, item] : items) {
+        for (const auto& [other, otherItem] : items) {
+            const bool ownTile = name.rfind("edit:", 0) == 0 && other == "profile:" + name.substr(5);
+            if (name >= other || ownTile || other == "edit:" + name.substr(std::min(name.size(), std::size_t(8)))) {
+                continue;
+            }
+            EXPECT_FALSE(item->getBoundingBox().intersectsRect(otherItem->getBoundingBox()))
+                << name << " overlaps " << other << " with " << GetParam() << " profiles";
+        }
+        auto* tile = dynamic_cast<MenuItemImageFontSound*>(item);
+        if (name.rfind("profile:", 0) != 0 || tile == nullptr) {
+            continue;
+        }
+        const engine::Label* label = tile->GetLabel();
+        EXPECT_GE(label->getFontSize() * tile->getScale(), 14.0f) << name;
+        EXPECT_LT(label->getContentSize().width, tile->getContentSize().width) << name;
+    }
+    const std::string shown = dynamic_cast<MenuItemImageFontSound*>(items["profile:player0"])->GetLabel()->getString();
+    EXPECT_EQ(shown.find("Alexander-Maximilian"), 0u) << shown;
+    EXPECT_NE(shown, longName) << "too long for the tile at 14 points";
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Menu_SelectProfileLayoutTest, testing::Values(1, 2, 4, 5, 7, 8));
 
 TEST_F(Menu_SelectProfileTest, ChoosingAProfileSignsItInForGood) {
     open(3);
