@@ -44,6 +44,18 @@ engine::Menu* CreateCentredRow(const std::vector<engine::MenuItem*>& items, floa
     return menu;
 }
 
+float NameSignBottom(const engine::Node* background) {
+    // The board's lower edge in the home pictures, drawn 1024 x 768: 232 from their top.
+    constexpr float kSignBottomFromTop = 232.0f;
+    if (background == nullptr || background->getContentSize().height <= 0.0f) {
+        return VisibleOrigin().y + VisibleSize().height - kSignBottomFromTop;
+    }
+    const engine::Size size = background->getContentSize();
+    const float pictureScale = size.height / 768.0f;
+    const engine::Vec2 edge(size.width / 2.0f, size.height - kSignBottomFromTop * pictureScale);
+    return background->getNodeToWorldTransform().apply(edge).y;
+}
+
 engine::Vec2 VisibleOrigin() {
     return engine::Director::getInstance()->getVisibleOrigin();
 }

@@ -13,6 +13,8 @@
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/SoundItemSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 StoryData* LineOf(engine::Ref* sender) {
@@ -31,7 +33,8 @@ MenuFlowSupport::ButtonLook StoryButtonLook(const StoryData& line, bool unlocked
         look.selectedImage = line.storyButtonSelected;
         look.padding = engine::Size(20.0f, 0.0f);
         look.fitText = true;
-        look.scale = 0.65f;
+        // Both rows fit between the layouts' band and the world's name sign.
+        look.scale = 0.48f;
     } else {
         // Under the padlock, which fills the upper part of the button, and large enough to read at
         // the button's small scale.
@@ -46,6 +49,8 @@ MenuFlowSupport::ButtonLook StoryButtonLook(const StoryData& line, bool unlocked
     }
     return look;
 }
+
+constexpr float kSignMargin = 8.0f;
 
 } // namespace
 
@@ -86,7 +91,7 @@ bool Menu_LevelSelectionScene::init() {
         // Dark on the pale button: white would not stand out.
         look.whiteCaption = false;
         // Scale 0 leaves a locked line's level list invisible and untouchable.
-        look.scale = unlocked ? 0.7f : 0.0f;
+        look.scale = unlocked ? 0.65f : 0.0f;
         MenuItemImageFontSound* levelItem =
             MenuFlowSupport::CreateButton(look, [this](engine::Ref* sender) { LevelButtonPressed(sender); });
         levelItem->setUserData(line);
@@ -99,7 +104,13 @@ bool Menu_LevelSelectionScene::init() {
     m_storyMenu->alignItemsInColumns({n, n});
     const engine::Vec2 origin = MenuFlowSupport::VisibleOrigin();
     const engine::Size visible = MenuFlowSupport::VisibleSize();
-    m_storyMenu->setPosition(origin.x + visible.width / 2.0f, origin.y + 0.65f * visible.height);
+    // The rows' top a little below the world's name sign, so that no tile covers it.
+    float top = 0.0f;
+    for (const engine::MenuItem* item : items) {
+        top = std::max(top, item->getBoundingBox().getMaxY());
+    }
+    const float y = MenuFlowSupport::NameSignBottom(GetBackground()) - kSignMargin - top;
+    m_storyMenu->setPosition(origin.x + visible.width / 2.0f, y);
     addChild(m_storyMenu, 1);
 
     CreateBandAndLayouts();

@@ -42,7 +42,7 @@ TEST_F(StoryListTest, ShowsTheWorldsLinesWithTheLockOnLockedOnesAndNoLevelListFo
         float levelScale;
     };
     for (const Expected& e :
-         {Expected{m_open, "button_line0_0", 0.65f, 0.7f}, Expected{m_locked, "locked", 0.45f, 0.0f}}) {
+         {Expected{m_open, "button_line0_0", 0.48f, 0.65f}, Expected{m_locked, "locked", 0.45f, 0.0f}}) {
         const std::vector<engine::MenuItem*> items = ItemsFor(scene->GetStoryMenu(), e.line);
         ASSERT_EQ(items.size(), 2u) << e.caption;
         EXPECT_EQ(items[0]->getName(), e.caption);
@@ -53,6 +53,50 @@ TEST_F(StoryListTest, ShowsTheWorldsLinesWithTheLockOnLockedOnesAndNoLevelListFo
             << "the level list sits below its story";
     }
 }
+
+class StoryListLayoutTest : public MainFlowMenuTest, public testing::WithParamInterface<int> {};
+
+// At the pictures' real sizes, with none to all five of the world's stories open: no tile covers the
+// name sign of the world's home picture (its board spans x 372 to 652 and y 160 to 232 from the top),
+// and none reaches down to the track layouts below them.
+TEST_P(StoryListLayoutTest, NoTileCoversTheWorldsNameSign) {
+    writeImage("home.png", 1024, 768);
+    for (const char* picture : {"line_normal.png", "line_selected.png"})
+        writeImage(picture, 360, 360);
+    for (const char* picture : {"btn_Sperre_normal.png", "btn_Sperre_selected.png"})
+        writeImage(picture, 300, 300);
+    for (const char* picture : {"btn_empty_small_normal.png", "btn_empty_small_selected.png"})
+        writeImage(picture, 220, 90);
+    writeImage("railroad_layout_with_icons_0_sw.png", 1024, 768);
+    std::vector<StoryData*> lines;
+    for (int id = 0; id < 5; ++id) {
+        lines.push_back(AddLine(catalogue().storyLines, 0, id, 2));
+        lines.back()->storyBackground = "home.png";
+    }
+    for (int i = 0; i < GetParam(); ++i) {
+        lines[static_cast<std::size_t>(i)]->UnlockStoryID(false);
+    }
+    ChooseWorld(lines.front());
+    Run(Menu_LevelSelectionScene::createScene());
+    auto* scene = Running<Menu_LevelSelectionScene>();
+    ASSERT_NE(scene, nullptr);
+
+    const engine::Rect sign(372.0f, 768.0f - 232.0f, 280.0f, 72.0f);
+    engine::Node* layout = scene->getChildByName("railroad_layout_with_icons_0_sw.png");
+    ASSERT_NE(layout, nullptr);
+    const float layoutsTop = layout->getBoundingBox().getMaxY();
+    for (engine::Node* child : scene->GetStoryMenu()->getChildren()) {
+        if (child->getScale() == 0.0f) {
+            continue;
+        }
+        const engine::Rect box = child->getNodeToWorldTransform().apply(
+            engine::Rect(0.0f, 0.0f, child->getContentSize().width, child->getContentSize().height));
+        EXPECT_FALSE(box.intersectsRect(sign)) << child->getName() << " with " << GetParam() << " open";
+        EXPECT_GT(box.getMinY(), layoutsTop) << child->getName() << " with " << GetParam() << " open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenStories, StoryListLayoutTest, testing::Values(0, 1, 3, 5));
 
 TEST_F(StoryListTest, ALockedStoryShowsTheMessageBoxAndStaysChosen) {
     Menu_LevelSelectionScene* scene = Show();
