@@ -5,7 +5,9 @@
 #include "content/explanations/TutorialDataSet.h"
 #include "engine/actions/EaseExponentialIn.h"
 #include "engine/actions/EaseExponentialOut.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/DrawNode.h"
@@ -56,6 +58,8 @@ bool TutorialTextImageViewController::init() {
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     setContentSize(size);
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    // Hidden while closed, so that its buttons are never found or hit in place of the screen's own.
+    setVisible(false);
 
     m_panel = engine::Sprite::create();
     m_panel->setContentSize(size);
@@ -162,6 +166,8 @@ void TutorialTextImageViewController::SetTextAndDisplay(int page) {
         const engine::Size picture = m_imageSlot->getContentSize();
         m_imageSlot->setScale(std::min(size.width * 0.4f / picture.width, size.height * kImageHeight / picture.height));
     }
+    setVisible(true);
+    m_panel->stopAllActions();
     m_panel->setScale(1);
     grow(m_titleHolder);
     grow(m_textHolder);
@@ -195,7 +201,9 @@ void TutorialTextImageViewController::HideVC() {
         m_scene->DisplayTextImageViewVisabilityChanged(false);
     }
     m_panel->stopAllActions();
-    m_panel->runAction(engine::EaseExponentialIn::create(engine::ScaleTo::create(kGrowSeconds, 0.0f)));
+    m_panel->runAction(engine::Sequence::create(
+        engine::EaseExponentialIn::create(engine::ScaleTo::create(kGrowSeconds, 0.0f)),
+        engine::CallFunc::create([this] { setVisible(false); })));
 }
 
 void TutorialTextImageViewController::ClearAndHide() {
