@@ -7,6 +7,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/ui/Menu.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/WorldNameSign.h"
 
 namespace MenuFlowSupport {
 
@@ -45,8 +46,7 @@ engine::Menu* CreateCentredRow(const std::vector<engine::MenuItem*>& items, floa
 }
 
 float NameSignBottom(const engine::Node* background) {
-    // The board's lower edge in the home pictures, drawn 1024 x 768: 232 from their top.
-    constexpr float kSignBottomFromTop = 232.0f;
+    constexpr float kSignBottomFromTop = WorldNameSign::kBottomFromTop;
     if (background == nullptr || background->getContentSize().height <= 0.0f) {
         return VisibleOrigin().y + VisibleSize().height - kSignBottomFromTop;
     }

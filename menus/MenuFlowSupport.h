@@ -46,8 +46,8 @@ std::vector<StoryData*> LinesOfWorld(const std::vector<std::unique_ptr<StoryData
 // A menu of these items in one row, padding apart, centred on the visible area.
 engine::Menu* CreateCentredRow(const std::vector<engine::MenuItem*>& items, float padding);
 
-// The lower edge, in world space, of the world's name sign over the middle of its home background
-// (the arch's board in the park): menus that stand in front of that background keep below it.
+// The lower edge, in world space, of the world's name sign over the middle of its home background:
+// menus that stand in front of that background keep below it.
 float NameSignBottom(const engine::Node* background);
 
 engine::Vec2 VisibleOrigin();

@@ -4,7 +4,14 @@
 #include "content/Localization.h"
 #include "content/SceneRouter.h"
 #include "content/StoryDataProvider.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
@@ -47,6 +54,7 @@ bool Menu_StorySelectionScene::init() {
     SpeakText("choose_world.mp3");
     SetBackgroundImage("HalvorOrbaBackground.png");
     CreateNavigationButtons(false, false, false, false, false, false);
+    UseHeaderImage(kHeaderImage);
     CreateHalvorLogo();
     return true;
 }
@@ -60,6 +68,33 @@ void Menu_StorySelectionScene::CreateHalvorLogo() {
     logo->setPosition(origin.x + MenuFlowSupport::VisibleSize().width - size.width / 2.0f,
                       size.height / 2.0f);
     addChild(logo);
+    m_logo = logo;
+
+    // It looks like something to press, so a press gets an answer; it leads nowhere.
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [logo](engine::Touch* touch, engine::Event*) {
+        const engine::Size box = logo->getContentSize();
+        return engine::Rect(0.0f, 0.0f, box.width, box.height).containsPoint(logo->convertToNodeSpace(touch->getLocation()));
+    };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { LogoTapped(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, logo);
+}
+
+void Menu_StorySelectionScene::LogoTapped() {
+    if (m_logo == nullptr || m_logo->getActionByTag(kLogoWiggleTag) != nullptr) {
+        return;
+    }
+    SoundItemSupport::PlaySound(kLogoTootSound);
+    constexpr float kSwing = 0.12f;
+    engine::Action* wiggle = engine::Sequence::create(
+        engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(kSwing, -12.0f),
+                                                        engine::RotateTo::create(kSwing, 12.0f)),
+                               3),
+        engine::RotateTo::create(kSwing / 2.0f, 0.0f));
+    wiggle->setTag(kLogoWiggleTag);
+    m_logo->runAction(wiggle);
 }
 
 void Menu_StorySelectionScene::onEnter() {

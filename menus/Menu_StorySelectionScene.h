@@ -18,6 +18,10 @@ public:
     void SelectedStory(engine::Ref* sender);
     void MoreInfoButtonClicked(engine::Ref* sender);
     void CreateHalvorLogo();
+    // A child taps the train logo in the corner: it toots and rocks on its wheels.
+    void LogoTapped();
+    static constexpr const char* kLogoTootSound = "train_toot.mp3";
+    static constexpr int kLogoWiggleTag = 7701;
 
     engine::Menu* GetWorldMenu() const { return m_worldMenu; }
 
@@ -25,4 +29,5 @@ private:
     void CreateWorldMenu();
 
     engine::Menu* m_worldMenu = nullptr;
+    engine::Sprite* m_logo = nullptr;
 };

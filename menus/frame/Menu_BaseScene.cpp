@@ -32,6 +32,7 @@
 #include "menus/frame/PopupController.h"
 #include "menus/frame/ScreenNarration.h"
 #include "menus/frame/TutorialTextImageViewController.h"
+#include "menus/frame/WorldNameSign.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "menus/frame/TriggerButton.h"
 #include "players/profiles/PlayerProfileData.h"
@@ -90,7 +91,9 @@ bool Menu_BaseScene::init() {
     const engine::Vec2 origin = Origin();
     const engine::Size visible = Visible();
 
-    m_header = SoundItemSupport::CreateSpriteOrEmpty(kHeaderImage);
+    const StoryData* story = GetStoryData();
+    m_header = SoundItemSupport::CreateSpriteOrEmpty(story != nullptr && story->package == 1 ? kDetectiveHeaderImage
+                                                                                              : kHeaderImage);
 
     m_locoDrivesToStartLabel = engine::Label::createWithTTF(
         Localization::Instance()->Localize("loco_drives_to_start"), kFont, 40.0f);
@@ -138,6 +141,12 @@ bool Menu_BaseScene::init() {
             listener, this);
     }
     return true;
+}
+
+void Menu_BaseScene::UseHeaderImage(const std::string& file) {
+    if (m_header != nullptr) {
+        m_header->setTexture(file);
+    }
 }
 
 float Menu_BaseScene::GetHeaderScale() const {
@@ -423,6 +432,10 @@ void Menu_BaseScene::SetBackgroundImage(const std::string& file) {
     }
     m_background->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
     addChild(m_background, -9999);
+    // The world's home picture carries the world's name in the player's language.
+    if (const StoryData* story = GetStoryData(); story != nullptr && file == story->storyBackground) {
+        WorldNameSign::AddTo(m_background, story->package);
+    }
 }
 
 void Menu_BaseScene::CreateSceneCaption(const std::string& text) {

@@ -41,6 +41,8 @@ public:
     static constexpr float kIconButtonCaptionX = 64.0f;
     static constexpr float kIconButtonRightMargin = 8.0f;
     static constexpr const char* kHeaderImage = "header_halvor_orba_gen.png";
+    // The detective world's header: its own colours and decoration instead of the park's bunting.
+    static constexpr const char* kDetectiveHeaderImage = "header_halvor_orba_gen_detective.png";
     static constexpr const char* kHiddenButtonImage = "header_halvor_orba_gen_hidden_button.png";
     static constexpr const char* kWifiEnabledImage = "halvor_wifi_enabled.png";
     static constexpr const char* kWifiDisabledImage = "halvor_wifi_disabled.png";
@@ -139,6 +141,8 @@ public:
     EmergencyStopNotice* GetEmergencyStopNotice() const;
 
 protected:
+    // The header picture of a screen that belongs to no world (the world choice shows both).
+    void UseHeaderImage(const std::string& file);
     // Shows the notice in place of an earlier one.
     void ShowEmergencyStopNotice(EmergencyStopNotice* notice);
     static bool IsMesseVersion();

@@ -1,5 +1,8 @@
 #include "tests/menus/MainFlowMenuTest.h"
 
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_LevelDetailSelectionScene.h"
 #include "menus/Menu_LevelSelectionScene.h"
@@ -97,6 +100,45 @@ TEST_P(StoryListLayoutTest, NoTileCoversTheWorldsNameSign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenStories, StoryListLayoutTest, testing::Values(0, 1, 3, 5));
+
+struct WorldFrameCase {
+    StoryPackage world;
+    const char* header;
+    const char* signKey;
+};
+
+class WorldFrameTest : public MainFlowMenuTest, public testing::WithParamInterface<WorldFrameCase> {};
+
+// Each world's screens wear its own header, and its home picture its name in the player's language.
+TEST_P(WorldFrameTest, TheWorldsHeaderAndNameSign) {
+    writeImage("home.png", 1024, 768);
+    writeImage(Menu_BaseScene::kHeaderImage, 1024, 110);
+    writeImage(Menu_BaseScene::kDetectiveHeaderImage, 1024, 110);
+    writeImage("sign_world_park.png", 284, 74);
+    writeImage("sign_world_detective.png", 284, 74);
+    StoryData* line = AddLine(catalogue().storyLines, GetParam().world, 0, 2);
+    line->storyBackground = "home.png";
+    line->UnlockStoryID(false);
+    ChooseWorld(line);
+    Run(Menu_LevelSelectionScene::createScene());
+    auto* scene = Running<Menu_LevelSelectionScene>();
+    ASSERT_NE(scene, nullptr);
+
+    const std::string header = scene->GetHeader()->getTexture()->getSourcePath();
+    EXPECT_EQ(header.substr(header.size() - std::string(GetParam().header).size()), GetParam().header);
+    engine::Node* sign = scene->GetBackground()->getChildByName("world_sign");
+    ASSERT_NE(sign, nullptr);
+    ASSERT_FALSE(sign->getChildren().empty());
+    auto* name = dynamic_cast<engine::Label*>(sign->getChildren().front());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), Localization::Instance()->Localize(GetParam().signKey));
+    EXPECT_LT(name->getContentSize().width, sign->getContentSize().width) << "the name fits its board";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, WorldFrameTest,
+    testing::Values(WorldFrameCase{0, Menu_BaseScene::kHeaderImage, "world_sign_park"},
+                    WorldFrameCase{1, Menu_BaseScene::kDetectiveHeaderImage, "world_sign_detective"}));
 
 TEST_F(StoryListTest, ALockedStoryShowsTheMessageBoxAndStaysChosen) {
     Menu_LevelSelectionScene* scene = Show();

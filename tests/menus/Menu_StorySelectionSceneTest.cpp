@@ -84,6 +84,24 @@ TEST_F(StorySelectionTest, TheConnectionIconShowsALostStationFromTheFirstFrame) 
     EXPECT_EQ(layer->GetWifiIcon()->getTag(), 1);
 }
 
+TEST_F(StorySelectionTest, TheTrainLogoTootsAndRocksWhenTappedAndLeadsNowhere) {
+    writeImage("halvorlogo.png", 200, 120);
+    Run(Menu_StorySelectionScene::createScene());
+    auto* scene = Running<Menu_StorySelectionScene>();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* logo = find("halvorlogo.png");
+    ASSERT_NE(logo, nullptr);
+    TouchCentreOf(logo);
+    step(10);
+    EXPECT_NE(logo->getActionByTag(Menu_StorySelectionScene::kLogoWiggleTag), nullptr);
+    EXPECT_NE(logo->getRotation(), 0.0f) << "it rocks";
+    TouchCentreOf(logo);
+    step(120);
+    EXPECT_EQ(playedEffects(Menu_StorySelectionScene::kLogoTootSound), 1) << "one toot per wiggle";
+    EXPECT_FLOAT_EQ(logo->getRotation(), 0.0f) << "it comes to rest upright";
+    EXPECT_EQ(Running<Menu_StorySelectionScene>(), scene);
+}
+
 TEST_F(StorySelectionTest, TheWorldMenuIsBuiltAnewOnEveryEntry) {
     Run(Menu_StorySelectionScene::createScene());
     auto* scene = Running<Menu_StorySelectionScene>();

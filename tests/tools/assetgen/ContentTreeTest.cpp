@@ -121,7 +121,7 @@ TEST_F(ContentTree, EveryLiterallyNamedPictureIsInAllThreeSetsAtScale) {
         expectInEverySet(name);
         ++checked;
     }
-    EXPECT_EQ(checked, 340);
+    EXPECT_EQ(checked, 343);
 }
 
 TEST_F(ContentTree, EveryPatternNamedPictureIsInAllThreeSets) {
