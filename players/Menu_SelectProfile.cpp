@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/ui/Menu.h"
+#include "menus/MenuFlowSupport.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageSound.h"
 #include "menus/frame/SoundItemSupport.h"
@@ -33,6 +34,8 @@ constexpr float kNameMargin = 30.0f;
 // than half the gap between tiles, so it never touches a neighbour.
 constexpr float kEditButtonShare = 0.3f;
 constexpr float kEditButtonOverhang = 8.0f;
+// Room between the edit buttons of the top row and the world's name sign above them.
+constexpr float kSignMargin = kEditButtonOverhang + 4.0f;
 constexpr float kNewProfileScale = 0.6f;
 // The new-profile caption under the button's icon (the icon fills the upper 60 %), fitted to its width.
 constexpr float kNewProfileCaptionY = -95.0f;
@@ -123,9 +126,14 @@ void Menu_SelectProfile::ShowPage(int first) {
     }
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 centre(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    const std::vector<engine::Vec2> positions = CentredRows::Positions(
-        CentredRows::Split(static_cast<int>(buttons.size()), kPerRow), cell, kGap, centre);
+    const std::vector<int> rows = CentredRows::Split(static_cast<int>(buttons.size()), kPerRow);
+    // The block of rows in the middle of the screen, or lower when it would cover the world's name sign.
+    const float rowCount = static_cast<float>(rows.size());
+    const float blockHeight = rowCount * cell.height + (rowCount - 1.0f) * kGap;
+    const float highest = MenuFlowSupport::NameSignBottom(GetBackground()) - kSignMargin - blockHeight / 2.0f;
+    const engine::Vec2 centre(origin.x + visible.width / 2.0f,
+                              std::min(origin.y + visible.height / 2.0f, highest));
+    const std::vector<engine::Vec2> positions = CentredRows::Positions(rows, cell, kGap, centre);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setPosition(positions[i]);
     }

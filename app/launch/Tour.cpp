@@ -258,6 +258,24 @@ wait-scene HighscoreScene 2
 frames 2
 shot HighscoreScene
 expect-readable
+open-world-choice
+wait-scene Menu_StorySelectionScene 2
+tap btn_TomAnna_selected.png
+wait-scene Menu_InstructionRailScene 2
+tap btn_ok_normal.png
+wait-scene Menu_StoryHomeScene 2
+seconds 1
+shot Menu_StoryHomeScene_detective
+expect-readable
+tap stories
+wait-scene Menu_LevelSelectionScene 2
+shot Menu_LevelSelectionScene_detective
+expect-readable
+open-menu Menu_SelectProfile
+wait-scene Menu_SelectProfile 2
+frames 2
+shot Menu_SelectProfile
+expect-readable
 )";
 }
 

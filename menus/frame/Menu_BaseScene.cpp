@@ -432,9 +432,12 @@ void Menu_BaseScene::SetBackgroundImage(const std::string& file) {
     }
     m_background->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
     addChild(m_background, -9999);
-    // The world's home picture carries the world's name in the player's language.
-    if (const StoryData* story = GetStoryData(); story != nullptr && file == story->storyBackground) {
-        WorldNameSign::AddTo(m_background, story->package);
+    // A world's home picture carries the world's name in the player's language.
+    for (const auto& line : StoryDataProvider::Instance()->storyLines) {
+        if (line != nullptr && !file.empty() && file == line->storyBackground) {
+            WorldNameSign::AddTo(m_background, line->package);
+            break;
+        }
     }
 }
 

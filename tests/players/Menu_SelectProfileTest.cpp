@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, Menu_SelectProfilePageTest,
 class Menu_SelectProfileLayoutTest : public Menu_SelectProfileTest, public testing::WithParamInterface<int> {};
 
 // At the pictures' real sizes: no edit button reaches another tile or edit button, no tiles overlap,
-// and every name fits its tile at 14 points or more, a name too long for that ending in "…".
+// none covers the world's name sign, and every name fits its tile at 14 points or more, a name too long for that ending in "…".
 TEST_P(Menu_SelectProfileLayoutTest, EditButtonsAndNamesStayOnTheirOwnTile) {
     for (const char* picture : {"btn_empty_normal.png", "btn_empty_selected.png", "btn_Profilneu_normal.png",
                                 "btn_Profilneu_selected.png"})
@@ -125,7 +125,10 @@ TEST_P(Menu_SelectProfileLayoutTest, EditButtonsAndNamesStayOnTheirOwnTile) {
         }
     }
     ASSERT_EQ(items.count("edit:player0"), 1u);
+    // The board of the world's name sign over the middle of the home picture.
+    const engine::Rect sign(372.0f, 768.0f - 232.0f, 280.0f, 72.0f);
     for (const auto& [name, item] : items) {
+        EXPECT_FALSE(item->getBoundingBox().intersectsRect(sign)) << name << " covers the world's name sign";
         for (const auto& [other, otherItem] : items) {
             const bool ownTile = name.rfind("edit:", 0) == 0 && other == "profile:" + name.substr(5);
             if (name >= other || ownTile || other == "edit:" + name.substr(std::min(name.size(), std::size_t(8)))) {
