@@ -14,6 +14,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "engine/ui/TextFieldTTF.h"
+#include "menus/MenuFlowSupport.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/SoundItemSupport.h"
@@ -23,6 +24,7 @@
 #include "players/profiles/PlayerProfileData.h"
 #include "players/profiles/PlayerProfileDataProvider.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -30,6 +32,8 @@ namespace {
 // The play caption under the triangle, which sits in the upper part of the round button.
 constexpr float kPlayCaptionY = -50.0f;
 const engine::Size kPlayCaptionRoom(60.0f, 120.0f);
+constexpr float kNameBoxGap = 40.0f;
+constexpr float kSignMargin = 8.0f;
 
 } // namespace
 
@@ -80,15 +84,20 @@ bool Menu_CreateNewProfile::init() {
     play->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     engine::Menu* menu = engine::Menu::create(m_photoButton, play);
     menu->alignItemsHorizontallyWithPadding(80.0f);
-    menu->setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.35f);
+    m_nameBox = SoundItemSupport::CreateSpriteOrEmpty(ProfileWorldImages::NameBox());
+    m_nameBox->setName("name_box");
+    const engine::Size boxSize = m_nameBox->getContentSize();
+    // The photo and the name box above it stand lower when the box would cover the world's name sign.
+    const float photoHalf = m_photoButton->getContentSize().height * m_photoButton->getScaleY() / 2.0f;
+    const float highest = MenuFlowSupport::NameSignBottom(GetBackground()) - kSignMargin - boxSize.height -
+                          kNameBoxGap - photoHalf;
+    menu->setPosition(origin.x + visible.width * 0.5f, std::min(origin.y + visible.height * 0.35f, highest));
     addChild(menu, 1);
 
-    m_nameBox = SoundItemSupport::CreateSpriteOrEmpty(ProfileWorldImages::NameBox());
-    const engine::Size boxSize = m_nameBox->getContentSize();
     const engine::Vec2 photo = menu->getPosition() + m_photoButton->getPosition();
     const float photoTop =
         photo.y + m_photoButton->getContentSize().height * m_photoButton->getScaleY() / 2.0f;
-    m_nameBox->setPosition(photo.x, photoTop + 40.0f + boxSize.height / 2.0f);
+    m_nameBox->setPosition(photo.x, photoTop + kNameBoxGap + boxSize.height / 2.0f);
     addChild(m_nameBox, 1);
 
     const engine::Size fieldSize(boxSize.width - 60.0f, boxSize.height - 100.0f);

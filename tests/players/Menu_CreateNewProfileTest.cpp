@@ -170,6 +170,23 @@ INSTANTIATE_TEST_SUITE_P(Names, Menu_CreateNewProfileFitTest,
                                          FitCase{"long", "Maximiliane Theodora", false, false},
                                          FitCase{"endless", std::string(3000, 'W'), false, true}));
 
+TEST_F(Menu_CreateNewProfileTest, NameBoxAndPhotoStayBelowTheWorldsNameSignAndOnScreen) {
+    // The editor's pictures at the sizes the game's content has.
+    writeImage("box_profil_orange.png", 300, 300);
+    writeImage("box_name_orange.png", 500, 160);
+    Menu_CreateNewProfile* editor = openEditor(nullptr);
+    ASSERT_NE(editor, nullptr);
+    const engine::Rect sign(372.0f, 768.0f - 232.0f, 280.0f, 72.0f);
+    for (const char* name : {"name_box", "photo"}) {
+        engine::Node* node = find(name);
+        ASSERT_NE(node, nullptr) << name;
+        const engine::Rect box = node->getNodeToWorldTransform().apply(
+            engine::Rect(0.0f, 0.0f, node->getContentSize().width, node->getContentSize().height));
+        EXPECT_FALSE(box.intersectsRect(sign)) << name << " covers the world's name sign";
+        EXPECT_GE(box.getMinY(), 0.0f) << name << " leaves the screen";
+    }
+}
+
 TEST_F(Menu_CreateNewProfileFitTest, DeletingGrowsTheNameAgain) {
     Menu_CreateNewProfile* editor = openEditor(nullptr);
     type(editor, "Maximiliane Theodora");
