@@ -15,9 +15,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "menus/MenuFlowSupport.h"
+#include "menus/Menu_InstructionRailScene.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/MenuItemImageSound.h"
-#include "menus/Menu_InstructionRailScene.h"
 #include "menus/frame/SoundItemSupport.h"
 
 #include <set>
@@ -75,11 +75,13 @@ void Menu_StorySelectionScene::CreateHalvorLogo() {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [logo](engine::Touch* touch, engine::Event*) {
         const engine::Size box = logo->getContentSize();
-        return engine::Rect(0.0f, 0.0f, box.width, box.height).containsPoint(logo->convertToNodeSpace(touch->getLocation()));
+        return engine::Rect(0.0f, 0.0f, box.width, box.height)
+            .containsPoint(logo->convertToNodeSpace(touch->getLocation()));
     };
     listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
     listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { LogoTapped(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, logo);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  logo);
 }
 
 void Menu_StorySelectionScene::LogoTapped() {

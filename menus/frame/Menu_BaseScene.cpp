@@ -31,10 +31,10 @@
 #include "menus/frame/MenuItemImageInImageFontSound.h"
 #include "menus/frame/PopupController.h"
 #include "menus/frame/ScreenNarration.h"
-#include "menus/frame/TutorialTextImageViewController.h"
-#include "menus/frame/WorldNameSign.h"
 #include "menus/frame/SoundItemSupport.h"
 #include "menus/frame/TriggerButton.h"
+#include "menus/frame/TutorialTextImageViewController.h"
+#include "menus/frame/WorldNameSign.h"
 #include "players/profiles/PlayerProfileData.h"
 
 #include <algorithm>
@@ -92,8 +92,8 @@ bool Menu_BaseScene::init() {
     const engine::Size visible = Visible();
 
     const StoryData* story = GetStoryData();
-    m_header = SoundItemSupport::CreateSpriteOrEmpty(story != nullptr && story->package == 1 ? kDetectiveHeaderImage
-                                                                                              : kHeaderImage);
+    m_header = SoundItemSupport::CreateSpriteOrEmpty(
+        story != nullptr && story->package == 1 ? kDetectiveHeaderImage : kHeaderImage);
 
     m_locoDrivesToStartLabel = engine::Label::createWithTTF(
         Localization::Instance()->Localize("loco_drives_to_start"), kFont, 40.0f);

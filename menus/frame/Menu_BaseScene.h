@@ -24,9 +24,9 @@ class Sprite;
 } // namespace engine
 
 // The frame of every full-screen layer but the story animation: header with navigation buttons and
-// connection icon, caption, background, the pop-up, the tutorial overlay, the loco-drives-to-start notice, the detector
-// test buttons and, in trade-fair mode, the idle timer that restarts the demo. Its frame update runs
-// the link's periodic work.
+// connection icon, caption, background, the pop-up, the tutorial overlay, the loco-drives-to-start notice,
+// the detector test buttons and, in trade-fair mode, the idle timer that restarts the demo. Its frame update
+// runs the link's periodic work.
 class Menu_BaseScene : public engine::Layer, private CustomCallback {
 public:
     static constexpr int kAnimationLayerTag = 555;

@@ -3,9 +3,9 @@
 #include "content/StoryData.h"
 #include "content/explanations/TutorialData.h"
 #include "content/explanations/TutorialDataSet.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseExponentialIn.h"
 #include "engine/actions/EaseExponentialOut.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/input/EventDispatcher.h"
@@ -164,7 +164,8 @@ void TutorialTextImageViewController::SetTextAndDisplay(int page) {
     if (hasImage) {
         // Into the room between the title and the text, whatever the picture's own size.
         const engine::Size picture = m_imageSlot->getContentSize();
-        m_imageSlot->setScale(std::min(size.width * 0.4f / picture.width, size.height * kImageHeight / picture.height));
+        m_imageSlot->setScale(
+            std::min(size.width * 0.4f / picture.width, size.height * kImageHeight / picture.height));
     }
     setVisible(true);
     m_panel->stopAllActions();

@@ -29,9 +29,11 @@ void WorldNameSign::AddTo(engine::Sprite* homePicture, StoryPackage world) {
     homePicture->addChild(board, 1);
 
     engine::Label* name = SoundItemSupport::CreateCaption(
-        Localization::Instance()->Localize(detective ? "world_sign_detective" : "world_sign_park"), kNameFontSize);
+        Localization::Instance()->Localize(detective ? "world_sign_detective" : "world_sign_park"),
+        kNameFontSize);
     const engine::Size size = board->getContentSize();
-    SoundItemSupport::FitLabel(name, kNameFontSize, engine::Size(size.width - 2.0f * kRimX, size.height - 2.0f * kRimY));
+    SoundItemSupport::FitLabel(name, kNameFontSize,
+                               engine::Size(size.width - 2.0f * kRimX, size.height - 2.0f * kRimY));
     name->setTextColor(detective ? engine::Color4B(255, 210, 63, 255) : engine::Color4B::WHITE);
     name->setPosition(size.width / 2.0f, size.height / 2.0f);
     board->addChild(name);

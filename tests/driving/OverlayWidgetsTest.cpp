@@ -5,13 +5,13 @@
 #include "driving/widgets/PrecisionImageViewController.h"
 #include "driving/widgets/PrecisionViewController.h"
 #include "driving/widgets/TargetCompletedViewController.h"
-#include "menus/frame/TutorialTextImageViewController.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Texture.h"
 #include "engine/services/NotificationCenter.h"
 #include "menus/frame/CustomCallback.h"
 #include "menus/frame/MenuItemImageFontSound.h"
+#include "menus/frame/TutorialTextImageViewController.h"
 
 #include <memory>
 #include <string>

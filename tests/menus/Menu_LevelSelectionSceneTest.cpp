@@ -3,9 +3,9 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/Menu_LevelDetailSelectionScene.h"
 #include "menus/Menu_LevelSelectionScene.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 
 namespace {
 
@@ -135,10 +135,10 @@ TEST_P(WorldFrameTest, TheWorldsHeaderAndNameSign) {
     EXPECT_LT(name->getContentSize().width, sign->getContentSize().width) << "the name fits its board";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, WorldFrameTest,
-    testing::Values(WorldFrameCase{0, Menu_BaseScene::kHeaderImage, "world_sign_park"},
-                    WorldFrameCase{1, Menu_BaseScene::kDetectiveHeaderImage, "world_sign_detective"}));
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldFrameTest,
+                         testing::Values(WorldFrameCase{0, Menu_BaseScene::kHeaderImage, "world_sign_park"},
+                                         WorldFrameCase{1, Menu_BaseScene::kDetectiveHeaderImage,
+                                                        "world_sign_detective"}));
 
 TEST_F(StoryListTest, ALockedStoryShowsTheMessageBoxAndStaysChosen) {
     Menu_LevelSelectionScene* scene = Show();

@@ -98,10 +98,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, Menu_SelectProfilePageTest,
                                          PageCase{4, {4, 1}, false}, PageCase{7, {4, 4}, false},
                                          PageCase{15, {4, 4}, true}));
 
-class Menu_SelectProfileLayoutTest : public Menu_SelectProfileTest, public testing::WithParamInterface<int> {};
+class Menu_SelectProfileLayoutTest : public Menu_SelectProfileTest,
+                                     public testing::WithParamInterface<int> {};
 
 // At the pictures' real sizes: no edit button reaches another tile or edit button, no tiles overlap,
-// none covers the world's name sign, and every name fits its tile at 14 points or more, a name too long for that ending in "…".
+// none covers the world's name sign, and every name fits its tile at 14 points or more, a name too long for
+// that ending in "…".
 TEST_P(Menu_SelectProfileLayoutTest, EditButtonsAndNamesStayOnTheirOwnTile) {
     for (const char* picture : {"btn_empty_normal.png", "btn_empty_selected.png", "btn_Profilneu_normal.png",
                                 "btn_Profilneu_selected.png"})
@@ -130,8 +132,9 @@ TEST_P(Menu_SelectProfileLayoutTest, EditButtonsAndNamesStayOnTheirOwnTile) {
     for (const auto& [name, item] : items) {
         EXPECT_FALSE(item->getBoundingBox().intersectsRect(sign)) << name << " covers the world's name sign";
         for (const auto& [other, otherItem] : items) {
+            // Each pair once ("edit:..." sorts before "profile:..."); an edit button sits on its own tile.
             const bool ownTile = name.rfind("edit:", 0) == 0 && other == "profile:" + name.substr(5);
-            if (name >= other || ownTile || other == "edit:" + name.substr(std::min(name.size(), std::size_t(8)))) {
+            if (name >= other || ownTile) {
                 continue;
             }
             EXPECT_FALSE(item->getBoundingBox().intersectsRect(otherItem->getBoundingBox()))
@@ -145,7 +148,8 @@ TEST_P(Menu_SelectProfileLayoutTest, EditButtonsAndNamesStayOnTheirOwnTile) {
         EXPECT_GE(label->getFontSize() * tile->getScale(), 14.0f) << name;
         EXPECT_LT(label->getContentSize().width, tile->getContentSize().width) << name;
     }
-    const std::string shown = dynamic_cast<MenuItemImageFontSound*>(items["profile:player0"])->GetLabel()->getString();
+    const std::string shown =
+        dynamic_cast<MenuItemImageFontSound*>(items["profile:player0"])->GetLabel()->getString();
     EXPECT_EQ(shown.find("Alexander-Maximilian"), 0u) << shown;
     EXPECT_NE(shown, longName) << "too long for the tile at 14 points";
     EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");

@@ -199,8 +199,8 @@ TEST_F(HarnessTest, ScreenshotShowsChangesMadeSinceTheLastFrameWithoutAFramePass
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(image, nullptr);
-    const auto* centre = static_cast<const Uint8*>(image->pixels) + (image->h / 2) * image->pitch +
-                         (image->w / 2) * 4;
+    const auto* centre =
+        static_cast<const Uint8*>(image->pixels) + (image->h / 2) * image->pitch + (image->w / 2) * 4;
     EXPECT_EQ((std::vector<int>{centre[0], centre[1], centre[2]}), (std::vector<int>{0, 0, 255}));
     SDL_FreeSurface(image);
 }
