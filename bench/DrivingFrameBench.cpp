@@ -74,7 +74,12 @@ struct SizeResult {
     Percentiles sceneRatio;
 };
 std::vector<SizeResult> g_results;
-Percentiles g_panelShare;
+struct PanelResult {
+    Percentiles without;
+    Percentiles with;
+    Percentiles share;
+};
+PanelResult g_panel;
 
 // The software surface, the renderer and the game content for one window size, with the game's own
 // picture set and search paths for that size.
@@ -341,18 +346,19 @@ void BM_DrivingFrameWithTrainSetPanel(benchmark::State& state) {
     trainSet.layOutPackages(25);
     TrainSetPanel* panel = TrainSetPanel::create([] { return &trainSet; });
     panel->retain();
-    std::vector<double> share;
+    std::vector<double> withoutMs, withMs, share;
     for (auto _ : state) {
         const double without = millisecondsOf(frame);
         driving->addChild(panel, 100100);
         const double with = millisecondsOf(frame);
         driving->removeChild(panel, false);
+        withoutMs.push_back(without);
+        withMs.push_back(with);
         share.push_back(with / without - 1.0);
     }
     panel->release();
-    const Percentiles result = summarise(share);
-    state.counters["panel_share_median"] = result.median;
-    g_panelShare = result;
+    g_panel = PanelResult{summarise(withoutMs), summarise(withMs), summarise(share)};
+    state.counters["panel_share_median"] = g_panel.share.median;
 }
 
 BENCHMARK(BM_DrivingFrameWithTrainSetPanel)->Iterations(kPairs)->Unit(benchmark::kMillisecond);
@@ -372,8 +378,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_stage.reset();
-    std::printf("1024x768 train-set panel: adds median %.1f %%, p99 %.1f %% to a driving frame (goal at most 10 %%)\n",
-                g_panelShare.median * 100.0, g_panelShare.p99 * 100.0);
+    std::printf("1024x768 train-set panel: driving frame without it median %.3f ms, with it %.3f ms; it adds "
+                "median %.1f %%, p99 %.1f %% (with / without - 1, per pair; goal at most 10 %%)\n",
+                g_panel.without.median, g_panel.with.median, g_panel.share.median * 100.0,
+                g_panel.share.p99 * 100.0);
     for (const SizeResult& r : g_results) {
         std::printf(
             "%dx%d (%s renderer, up to %zu calls a frame): driving frame median %.3f ms, p99 %.3f ms; "

@@ -1,5 +1,6 @@
 #include "trainset/TrainSetView.h"
 
+#include "engine/render/CachedDrawing.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "station/SimulatedStation.h"
@@ -78,9 +79,12 @@ bool TrainSetView::init() {
     }
     setName("trainset_view");
     setContentSize(m_size);
+    m_still = engine::CachedDrawing::create(m_size);
     m_track = engine::DrawNode::create();
-    m_detectors = engine::DrawNode::create();
     m_signs = engine::Node::create();
+    m_still->addChild(m_track);
+    m_still->addChild(m_signs);
+    m_litDetectors = engine::DrawNode::create();
     m_cards = engine::DrawNode::create();
     m_cards->setName("trainset_cards");
     m_wagon = engine::DrawNode::create();
@@ -92,7 +96,7 @@ bool TrainSetView::init() {
     DrawBox(m_wagon, 6.0f, kWagon);
     DrawBox(m_loco, 8.0f, kLoco);
     for (engine::Node* layer :
-         {static_cast<engine::Node*>(m_track), static_cast<engine::Node*>(m_detectors), m_signs,
+         {static_cast<engine::Node*>(m_still), static_cast<engine::Node*>(m_litDetectors),
           static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon),
           static_cast<engine::Node*>(m_loco), static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
@@ -115,6 +119,14 @@ void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
         const engine::Vec2 end = m_plan->Spur().back();
         m_track->drawSolidRect(engine::Vec2(end.x - 2.0f, end.y - 8.0f),
                                engine::Vec2(end.x + 3.0f, end.y + 8.0f), kOutline);
+    }
+    // Every detector's stretch as it looks free; an occupied one is lit over it.
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        const station::Layout::Detector& detector = layout.detector(i);
+        if (detector.present) {
+            DrawPath(m_track, m_plan->Stretch(detector.start, detector.start + detector.length),
+                     kDetectorWidth, kDetectorFree, false);
+        }
     }
     m_signs->removeAllChildren();
     static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
@@ -140,6 +152,7 @@ void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
         letter->setPosition(engine::Vec2(at.x + ox * signSize * 1.2f, at.y + oy * signSize * 1.2f));
         m_signs->addChild(letter);
     }
+    m_still->invalidate();
     m_drawnLayout = &layout;
     m_drawnLength = layout.routeLength();
     m_trackRedrawn = true;
@@ -152,20 +165,18 @@ void TrainSetView::DrawDetectors(const station::SimulatedStation& station) {
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
         lit[static_cast<std::size_t>(i)] = layout.detector(i).present && station.detectorOccupied(i);
     }
-    if (lit == m_lit && !m_detectors->isEmpty() && !m_trackRedrawn) {
+    if (lit == m_lit && !m_trackRedrawn) {
         return;
     }
     m_trackRedrawn = false;
     m_lit = lit;
-    m_detectors->clear();
+    m_litDetectors->clear();
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
-        const station::Layout::Detector& detector = layout.detector(i);
-        if (!detector.present) {
-            continue;
+        if (m_lit[static_cast<std::size_t>(i)]) {
+            const station::Layout::Detector& detector = layout.detector(i);
+            DrawPath(m_litDetectors, m_plan->Stretch(detector.start, detector.start + detector.length),
+                     kDetectorWidth, kDetectorOccupied, false);
         }
-        DrawPath(m_detectors, m_plan->Stretch(detector.start, detector.start + detector.length),
-                 kDetectorWidth, m_lit[static_cast<std::size_t>(i)] ? kDetectorOccupied : kDetectorFree,
-                 false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class CachedDrawing;
 class DrawNode;
 class Label;
 } // namespace engine
@@ -18,8 +19,9 @@ class SimulatedStation;
 
 // The simulated train set seen from above: the track, the five stations with their letters, the loco
 // and its wagon where the station has them, and each detector lit while it is occupied. It reads the
-// station once a frame and redraws the track when the station's layout changes; it hides itself when
-// the station has gone.
+// station once a frame and hides itself when the station has gone. What stands still (the ground, the
+// track, the detectors' stretches and the letters) is one picture, drawn anew when the layout changes;
+// the children after it draw over it every frame.
 class TrainSetView : public engine::Node {
 public:
     // The station to show, asked every frame: none once it has gone (the parents chose a real set).
@@ -51,8 +53,9 @@ private:
     const void* m_drawnLayout = nullptr;
     double m_drawnLength = -1.0;
     std::unique_ptr<TrackPlan> m_plan;
+    engine::CachedDrawing* m_still = nullptr;
     engine::DrawNode* m_track = nullptr;
-    engine::DrawNode* m_detectors = nullptr;
+    engine::DrawNode* m_litDetectors = nullptr;
     engine::Node* m_signs = nullptr;
     engine::DrawNode* m_cards = nullptr;
     std::vector<int> m_drawnCards;
@@ -63,5 +66,5 @@ private:
     engine::DrawNode* m_loco = nullptr;
     engine::DrawNode* m_wagon = nullptr;
     std::array<bool, 5> m_lit{};
-    bool m_trackRedrawn = false; // the detectors and cards are drawn anew on a new track
+    bool m_trackRedrawn = false; // the lit detectors and cards are drawn anew on a new track
 };

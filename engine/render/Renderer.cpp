@@ -34,6 +34,11 @@ bool isFlat(const AffineTransform& m) {
     return std::fabs(m.determinant()) < 1e-9f;
 }
 
+// Neither turned nor mirrored (pixel rows run down, design y up).
+bool isUpright(const AffineTransform& m) {
+    return m.a > 0.0f && m.d < 0.0f && std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
+}
+
 // A whole opaque picture drawn at full opacity covers what is below: copying it needs no blending.
 SDL_BlendMode copyBlendMode(const Texture& texture, const Color4B& colour) {
     return texture.isOpaque() && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -99,6 +104,9 @@ void Renderer::readFrameGeometry() {
         m_frameHeight = area.height;
         m_scale = m_fit->getScale();
     }
+    m_view = AffineTransform(m_scale, 0.0f, 0.0f, -m_scale, 0.0f, static_cast<float>(m_frameHeight));
+    m_targetWidth = m_frameWidth;
+    m_targetHeight = m_frameHeight;
 }
 
 void Renderer::setViewport(const ViewportFit& fit) {
@@ -137,9 +145,20 @@ Vec2 Renderer::designToPixel(const Vec2& designPoint) const {
     return Vec2(inFrame.x + static_cast<float>(area.x), inFrame.y + static_cast<float>(area.y));
 }
 
+Renderer::PixelPlacement Renderer::pixelPlacementOf(const AffineTransform& nodeToWorld) const {
+    const AffineTransform m = toPixels(nodeToWorld);
+    if (isFlat(m)) {
+        return {};
+    }
+    PixelPlacement placement{Vec2(std::hypot(m.a, m.b), std::hypot(m.c, m.d)), Vec2::ZERO};
+    if (isUpright(m)) {
+        placement.phase = Vec2(m.tx - std::floor(m.tx), std::ceil(m.ty) - m.ty);
+    }
+    return placement;
+}
+
 AffineTransform Renderer::toPixels(const AffineTransform& nodeToWorld) const {
-    const AffineTransform view(m_scale, 0.0f, 0.0f, -m_scale, 0.0f, static_cast<float>(m_frameHeight));
-    return nodeToWorld.then(view);
+    return nodeToWorld.then(m_view);
 }
 
 bool Renderer::isOffFrame(const Vec2* corners, int count) const {
@@ -150,8 +169,8 @@ bool Renderer::isOffFrame(const Vec2* corners, int count) const {
         minY = std::min(minY, corners[i].y);
         maxY = std::max(maxY, corners[i].y);
     }
-    return maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(m_frameWidth) ||
-           minY > static_cast<float>(m_frameHeight);
+    return maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(m_targetWidth) ||
+           minY > static_cast<float>(m_targetHeight);
 }
 
 void Renderer::beginFrame(const Color4B& clearColour) {
@@ -181,6 +200,64 @@ void Renderer::endFrame() {
         call.kind = DrawCallLog::Kind::Present;
         m_log->add(call);
     }
+}
+
+Texture* Renderer::drawIntoTexture(int width, int height, const PixelPlacement& placement,
+                                   const std::function<void()>& draw) {
+    if (m_renderer == nullptr || width <= 0 || height <= 0 || placement.scale.x <= 0.0f || placement.scale.y <= 0.0f ||
+        SDL_RenderTargetSupported(m_renderer) != SDL_TRUE) {
+        return nullptr;
+    }
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, target) != 0) {
+        SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    const AffineTransform frameView = m_view;
+    const int frameTargetWidth = m_targetWidth;
+    const int frameTargetHeight = m_targetHeight;
+    DrawCallLog* log = m_log;
+    m_view = AffineTransform(placement.scale.x, 0.0f, 0.0f, -placement.scale.y, placement.phase.x,
+                             static_cast<float>(height) - placement.phase.y);
+    m_targetWidth = width;
+    m_targetHeight = height;
+    m_log = nullptr;
+    draw();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    const bool read =
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    if (!read) {
+        std::fprintf(stderr, "Renderer: cannot read a picture drawn into back: %s\n", SDL_GetError());
+    }
+    m_view = frameView;
+    m_targetWidth = frameTargetWidth;
+    m_targetHeight = frameTargetHeight;
+    m_log = log;
+    SDL_SetRenderTarget(m_renderer, previous);
+    SDL_DestroyTexture(target);
+    if (!read) {
+        return nullptr;
+    }
+    // Blending onto transparent black leaves every colour multiplied by its coverage; divided out, the
+    // picture blends onto a frame as its drawing would have.
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned alpha = rgba[i + 3];
+        if (alpha != 0 && alpha != 255) {
+            for (std::size_t channel = i; channel < i + 3; ++channel) {
+                rgba[channel] = static_cast<std::uint8_t>(std::min(255u, (rgba[channel] * 255u + alpha / 2) / alpha));
+            }
+        }
+    }
+    return Texture::createWithPixels(std::move(rgba), width, height);
 }
 
 void Renderer::copy(const Texture& picture, SDL_Texture* device, const SDL_Rect& source,
@@ -319,6 +396,37 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
         {Vec2(0.0f, size.height), Vec2(0.0f, 0.0f)},
     };
     drawTexturedVertices(texture, quad, std::size(quad), nodeToWorld, colour);
+}
+
+void Renderer::drawTextureUnscaled(Texture* texture, const AffineTransform& nodeToWorld, const Color4B& colour) {
+    if (texture == nullptr || colour.a == 0) {
+        return;
+    }
+    const AffineTransform m = toPixels(nodeToWorld);
+    const int width = texture->getPixelWidth();
+    const int height = texture->getPixelHeight();
+    if (!isUpright(m)) {
+        const Vec2 scale = pixelPlacementOf(nodeToWorld).scale;
+        if (scale.x > 0.0f && scale.y > 0.0f) {
+            drawTexture(texture, Size(static_cast<float>(width) / scale.x, static_cast<float>(height) / scale.y),
+                        nodeToWorld, colour);
+        }
+        return;
+    }
+    const float left = std::floor(m.tx);
+    const float bottom = std::ceil(m.ty);
+    const Vec2 corners[2] = {Vec2(left, bottom - static_cast<float>(height)),
+                             Vec2(left + static_cast<float>(width), bottom)};
+    SDL_Texture* device = texture->getDeviceTexture(m_renderer);
+    if (isOffFrame(corners, 2) || device == nullptr) {
+        return;
+    }
+    SDL_Rect source{0, 0, width, height};
+    SDL_FRect target{left, bottom - static_cast<float>(height), static_cast<float>(width), static_cast<float>(height)};
+    if (!trimToVisible(texture->getVisibleBounds(), width, height, SDL_FLIP_NONE, source, target)) {
+        return;
+    }
+    copy(*texture, device, source, target, 0.0, SDL_FLIP_NONE, colour, copyBlendMode(*texture, colour));
 }
 
 void Renderer::drawTexturedTriangles(Texture* texture, const std::vector<TexturedVertex>& vertices,

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,15 @@ public:
     // The output pixel (bars included) a design point is drawn at.
     Vec2 designToPixel(const Vec2& designPoint) const;
 
+    // Where a node is drawn now, in frame pixels: pixels per unit along its own x and y axes (0 when
+    // it is flat), and for an upright node how far its origin lies right of and above the pixel corner
+    // drawTextureUnscaled puts a picture's bottom-left corner on (0 to 1 each; 0 when turned or mirrored).
+    struct PixelPlacement {
+        Vec2 scale;
+        Vec2 phase;
+    };
+    PixelPlacement pixelPlacementOf(const AffineTransform& nodeToWorld) const;
+
     // While set, every SDL call the renderer issues is also appended to the log (not owned).
     void setDrawCallLog(DrawCallLog* log) { m_log = log; }
     // Scaled copies are drawn from stretched copies kept from frame to frame (on by default); off,
@@ -71,10 +81,23 @@ public:
     void beginFrame(const Color4B& clearColour = Color4B(0, 0, 0, 255));
     void endFrame();
 
+    // Runs `draw` with its drawing going into a new picture of width x height pixels instead of the
+    // frame: the space it draws in has its origin placement.phase pixels right of and above the
+    // picture's bottom-left corner, y up, placement.scale pixels per unit. The picture is transparent
+    // where nothing was drawn; nullptr when the device cannot draw into pictures, the frame then left
+    // as it was. Not recorded in the draw-call log: a later frame draws the picture like any other.
+    Texture* drawIntoTexture(int width, int height, const PixelPlacement& placement,
+                             const std::function<void()>& draw);
+
     // The whole texture stretched over the local rectangle (0, 0)-(size), tinted by colour
     // (RGB multiply, alpha = opacity).
     void drawTexture(Texture* texture, const Size& size, const AffineTransform& nodeToWorld,
                      const Color4B& colour);
+    // The whole texture at one picture pixel per frame pixel, its bottom-left corner on the pixel corner
+    // at or left of and below the local origin, tinted like drawTexture: for pictures drawn where they
+    // are shown (drawIntoTexture with pixelPlacementOf), which drawTexture could shift or stretch by a
+    // fraction of a pixel. Turned or mirrored, it is drawn as drawTexture draws it at that scale.
+    void drawTextureUnscaled(Texture* texture, const AffineTransform& nodeToWorld, const Color4B& colour);
     // A triangle list (three vertices per triangle) showing parts of the texture.
     void drawTexturedTriangles(Texture* texture, const std::vector<TexturedVertex>& vertices,
                                const AffineTransform& nodeToWorld, const Color4B& colour);
@@ -115,6 +138,11 @@ private:
     // Whether SDL's viewport was narrowed to the design area, which readPixels and an end of the bars
     // have to undo.
     bool m_viewportNarrowed = false;
+    // Design space (y up) to the pixels drawn into (y down): the frame's, or a picture's while one is drawn.
+    AffineTransform m_view;
+    // The pixels drawn into: the frame's size, or the picture's.
+    int m_targetWidth = 0;
+    int m_targetHeight = 0;
     // Reused by every triangle draw, so that drawing a frame allocates no vertex lists.
     std::vector<SDL_Vertex> m_vertices;
     DrawCallLog* m_log = nullptr;

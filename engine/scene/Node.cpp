@@ -295,8 +295,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!m_visible) {
         return;
     }
+    drawTree(renderer, getNodeToParentTransform().then(parentToWorld));
+}
+
+void Node::drawTree(Renderer& renderer, const AffineTransform& nodeToWorld) {
     sortAllChildren();
-    const AffineTransform nodeToWorld = getNodeToParentTransform().then(parentToWorld);
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         m_children[i]->visit(renderer, nodeToWorld);

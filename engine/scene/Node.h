@@ -147,6 +147,8 @@ public:
     void resume();
 
 protected:
+    // What visit draws once the node is known visible and placed: the children and draw() in order.
+    void drawTree(Renderer& renderer, const AffineTransform& nodeToWorld);
     // Hook for containers whose size follows a child (a label item adopting its caption's size).
     virtual void onChildContentSizeChanged(Node* child) {}
 
