@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "trainset/PanelPlacement.h"
 #include "trainset/TrainSetView.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -20,7 +21,10 @@ const engine::Size kViewSize(320.0f, 240.0f);
 constexpr float kSmallScale = 0.72f;
 constexpr float kLargeScale = 2.1f;
 constexpr float kRightMargin = 135.0f; // the lever's slot
-constexpr float kTopMargin = 175.0f;  // below the header and the hearts of the games with lives
+constexpr float kTopMargin = 175.0f;   // below the header and the hearts of the games with lives
+// Beside a pop-up: this far from it, and no smaller than this, where the stations can still be told apart.
+constexpr float kPopupGap = 6.0f;
+constexpr float kSmallestScale = 0.3f;
 const engine::Color4F kFrame(0.99f, 0.62f, 0.18f, 1.0f);
 const engine::Color4F kIcon(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -74,8 +78,8 @@ engine::Node* Button(const char* name, void (*symbol)(engine::DrawNode*),
 
 } // namespace
 
-TrainSetPanel* TrainSetPanel::create(TrainSetView::StationSource source) {
-    return engine::createAutoreleased<TrainSetPanel>(std::move(source));
+TrainSetPanel* TrainSetPanel::create(TrainSetView::StationSource source, KeepClear keepClear) {
+    return engine::createAutoreleased<TrainSetPanel>(std::move(source), std::move(keepClear));
 }
 
 bool TrainSetPanel::init() {
@@ -139,6 +143,27 @@ void TrainSetPanel::update(float) {
     setVisible(m_source() != nullptr);
 }
 
+void TrainSetPanel::visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld) {
+    // Here rather than in the update: a pop-up opened by a later update of the same frame is left clear
+    // in the frame that first shows it.
+    std::vector<engine::Rect> keepClear = m_keepClear ? m_keepClear() : std::vector<engine::Rect>();
+    if (!(keepClear == m_keptClear)) {
+        m_keptClear = std::move(keepClear);
+        Place();
+    }
+    engine::Node::visit(renderer, parentToWorld);
+}
+
+engine::Rect TrainSetPanel::GetShownBox() const {
+    for (engine::Node* node : {m_frame, m_showButton->getChildren().front()}) {
+        if (node->isVisibleInTree()) {
+            return node->getNodeToWorldTransform().apply(
+                engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+        }
+    }
+    return engine::Rect::ZERO;
+}
+
 void TrainSetPanel::NextLook() {
     Show(m_look == Look::Small ? Look::Large : m_look == Look::Large ? Look::Hidden : Look::Small);
 }
@@ -157,15 +182,41 @@ void TrainSetPanel::Place() {
     m_showButton->setVisible(m_look == Look::Hidden);
     // Small: the upper right of the windscreen, left of the lever; large: the middle of the screen.
     if (m_look == Look::Large) {
-        m_frame->setScale(std::min(kLargeScale, visible.height * 0.8f / frame.height));
-        m_frame->setPosition(
-            engine::Vec2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.52f));
+        PlaceBesideBoxes(m_frame,
+                         engine::Vec2(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.52f),
+                         std::min(kLargeScale, visible.height * 0.8f / frame.height));
     } else {
-        m_frame->setScale(kSmallScale);
-        m_frame->setPosition(
+        PlaceBesideBoxes(
+            m_frame,
             engine::Vec2(origin.x + visible.width - frame.width * kSmallScale * 0.5f - kRightMargin,
-                         origin.y + visible.height - frame.height * kSmallScale * 0.5f - kTopMargin));
+                         origin.y + visible.height - frame.height * kSmallScale * 0.5f - kTopMargin),
+            kSmallScale);
     }
-    m_showButton->getChildren().front()->setPosition(engine::Vec2(
-        origin.x + visible.width - kButton - kRightMargin, origin.y + visible.height - kButton - kTopMargin));
+    PlaceBesideBoxes(m_showButton->getChildren().front(),
+                     engine::Vec2(origin.x + visible.width - kButton - kRightMargin,
+                                  origin.y + visible.height - kButton - kTopMargin),
+                     1.0f);
+}
+
+void TrainSetPanel::PlaceBesideBoxes(engine::Node* node, engine::Vec2 centre, float scale) {
+    // The frame and the button's menu item are both placed by their centre.
+    node->setScale(scale);
+    node->setPosition(centre);
+    if (m_keptClear.empty() || !node->isVisible()) {
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    // Anywhere left of the lever's slot.
+    const PanelPlacement placement(
+        engine::Rect(origin.x, origin.y, visible.width - kRightMargin, visible.height), m_keptClear,
+        kPopupGap);
+    const PanelPlacement::Fit fit =
+        placement.Place(node->getContentSize(), scale, std::min(scale, kSmallestScale), centre);
+    node->setVisible(fit.fits);
+    if (fit.fits) {
+        node->setScale(fit.scale);
+        node->setPosition(fit.centre);
+    }
 }

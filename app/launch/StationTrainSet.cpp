@@ -52,9 +52,11 @@ void StationTrainSet::ClearGameThings() {
     }
 }
 
-engine::Node* StationTrainSet::CreatePanel() {
-    return TrainSetPanel::create([]() -> const station::SimulatedStation* {
-        StationHost* host = StationHost::Instance();
-        return host != nullptr ? &host->GetStation() : nullptr;
-    });
+engine::Node* StationTrainSet::CreatePanel(std::function<std::vector<engine::Rect>()> keepClear) {
+    return TrainSetPanel::create(
+        []() -> const station::SimulatedStation* {
+            StationHost* host = StationHost::Instance();
+            return host != nullptr ? &host->GetStation() : nullptr;
+        },
+        std::move(keepClear));
 }

@@ -13,5 +13,5 @@ public:
     void LayOutPackages(int count) override;
     void OpenPackage(bool holdsLoot) override;
     void ClearGameThings() override;
-    engine::Node* CreatePanel() override;
+    engine::Node* CreatePanel(std::function<std::vector<engine::Rect>()> keepClear) override;
 };

@@ -132,6 +132,7 @@ lever 1
 seconds 2
 lever -1
 wait-speed-below 1 5
+expect-trainset clear popups
 shot DrivingMemoryScene
 expect-readable
 drive fg5_story 2
@@ -148,6 +149,8 @@ tap start
 wait-scene DrivingCluedoScene 3
 wait-driving 60
 wait-station 5
+frames 1
+expect-trainset clear popups
 shot CluedoStationViewController
 ask 1
 shot CluedoSpeechBubble
@@ -209,6 +212,7 @@ wait-scene DrivingBalanceScene 3
 wait-driving 60
 play-round 120
 frames 2
+expect-trainset clear popups
 shot DrivingBalanceScene
 expect-readable
 answer yes

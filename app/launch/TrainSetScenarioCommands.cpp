@@ -2,6 +2,7 @@
 
 #include "app/launch/StationHost.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "driving/cab/PopupBoxes.h"
 #include "engine/testing/Harness.h"
 #include "trainset/TrackPlan.h"
 #include "trainset/TrainSetGoods.h"
@@ -40,11 +41,36 @@ std::string LocoOnStretch(const TrainSetView& view, const station::SimulatedStat
     return {};
 }
 
+std::string Describe(const engine::Rect& box) {
+    return "(" + std::to_string(static_cast<int>(box.getMinX())) + ", " +
+           std::to_string(static_cast<int>(box.getMinY())) + ")-(" +
+           std::to_string(static_cast<int>(box.getMaxX())) + ", " +
+           std::to_string(static_cast<int>(box.getMaxY())) + ")";
+}
+
+// A pop-up shows, the panel shows beside it, and it covers none of the pop-up's boxes as they are now.
+std::string PanelLeavesPopupsClear(TrainSetPanel& panel) {
+    const std::vector<engine::Rect> popups = PopupBoxes::On(panel.getParent());
+    if (popups.empty()) {
+        return "no pop-up shows";
+    }
+    const engine::Rect shown = panel.GetShownBox();
+    if (shown.size.width <= 0.0f) {
+        return "the panel found no room beside the pop-up";
+    }
+    for (const engine::Rect& box : popups) {
+        if (shown.intersectsRect(box)) {
+            return "the panel at " + Describe(shown) + " covers " + Describe(box);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
     // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N |
-    // bags-at X N | bags-on-wagon N | packages-closed N | packages-open N | loot shown|hidden
+    // bags-at X N | bags-on-wagon N | packages-closed N | packages-open N | loot shown|hidden | clear popups
     runner.addCommand("expect-trainset", 2, 3, [&harness](const ScenarioLine& line) -> CommandResult {
         StationHost* host = StationHost::Instance();
         auto* panel = dynamic_cast<TrainSetPanel*>(harness.findNodeByName("trainset"));
@@ -62,6 +88,9 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
             static const char* const kLoads[] = {"none", "on", "fallen"};
             const char* shown = kLoads[static_cast<int>(panel->GetView()->GetLoad())];
             return value == shown ? "" : "the balancing object is " + std::string(shown);
+        }
+        if (what == "clear" && value == "popups") {
+            return PanelLeavesPopupsClear(*panel);
         }
         if (what == "cards-up" || what == "cards-on-track") {
             const TrainSetView& shown = *panel->GetView();
@@ -105,7 +134,7 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
                                                                 : "detector " + value + " is not " + what;
         }
         return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N, "
-               "cards-on-track N, bags-at X N, bags-on-wagon N, packages-closed N, packages-open N or "
-               "loot shown|hidden";
+               "cards-on-track N, bags-at X N, bags-on-wagon N, packages-closed N, packages-open N, "
+               "loot shown|hidden or clear popups";
     });
 }

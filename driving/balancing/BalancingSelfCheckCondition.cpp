@@ -1,6 +1,7 @@
 #include "driving/balancing/BalancingSelfCheckCondition.h"
 
 #include "content/Localization.h"
+#include "driving/cab/PopupBoxes.h"
 #include "driving/conditions/DrivingConditionHost.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
@@ -59,11 +60,13 @@ void BalancingSelfCheckCondition::OnEnterCondition() {
     m_answers = engine::Menu::create(yes, no);
     m_answers->alignItemsHorizontallyWithPadding(25.0f);
     m_answers->setPosition(centre);
+    m_answers->setTag(PopupBoxes::kQuestionTag);
     m_scene->addChild(m_answers, kQuestionZ);
 
     m_question = engine::Label::createWithTTF(L("successfull_balanced"), "Roboto-Black.ttf", 30.0f,
                                               engine::Size::ZERO, engine::TextHAlignment::CENTER);
     m_question->setName("successfull_balanced");
+    m_question->setTag(PopupBoxes::kQuestionTag);
     m_question->setColor(engine::Color3B::BLACK);
     const float buttons = yes->getContentSize().height * kAnswerScale;
     m_question->setPosition(centre.x, centre.y + buttons / 2.0f + m_question->getContentSize().height);

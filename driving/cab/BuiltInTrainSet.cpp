@@ -1,6 +1,7 @@
 #include "driving/cab/BuiltInTrainSet.h"
 
 #include "content/StoryData.h"
+#include "driving/cab/PopupBoxes.h"
 #include "engine/scene/Node.h"
 #include "menus/frame/Menu_BaseScene.h"
 
@@ -29,7 +30,8 @@ void ShowBuiltInTrainSet(engine::Node* screen, const StoryData* story) {
     if (story != nullptr) {
         trainSet->UseLayout(story->storyRailroalLayoutID);
     }
-    if (engine::Node* panel = trainSet->CreatePanel()) {
+    // The panel is the screen's child, so the screen outlives the function.
+    if (engine::Node* panel = trainSet->CreatePanel([screen] { return PopupBoxes::On(screen); })) {
         screen->addChild(panel, kPanelZ);
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +35,11 @@ public:
     virtual void OpenPackage(bool holdsLoot) = 0;
     // Takes away what an earlier game left on the set: cards, bags, packages, the wagon's object.
     virtual void ClearGameThings() = 0;
-    // A view of the set for a corner of the screen.
-    virtual engine::Node* CreatePanel() = 0;
+    // A view of the set for a corner of the screen, which moves to leave the boxes the function names
+    // (in world space, asked every frame) clear.
+    virtual engine::Node* CreatePanel(std::function<std::vector<engine::Rect>()> keepClear) = 0;
 };
 
-// Lays the story's track on the built-in set and shows its panel on the screen, when there is one.
+// Lays the story's track on the built-in set and shows its panel on the screen, when there is one,
+// above the screen's pop-ups and beside them.
 void ShowBuiltInTrainSet(engine::Node* screen, const StoryData* story);
