@@ -11,7 +11,7 @@ constexpr float kMargin = 0.12f; // of the box, for the stations' signs around t
 
 } // namespace
 
-TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box)
+TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box, const StationPlaces& places)
     : m_trackLength(std::max(layout.trackLength(), 0.1)), m_spurLength(layout.spurLength()),
       m_isLoop(layout.routeKind() == station::RouteKind::Loop), m_boxWidth(box.width),
       m_spurDirection(layout.spurEnteredBackward() ? -1.0f : 1.0f) {
@@ -28,6 +28,7 @@ TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box)
         m_straight = width;
         m_unitsPerMetre = static_cast<float>(width / m_trackLength);
     }
+    PlaceStations(layout, places);
     for (int i = 0; i < kOutlinePoints; ++i) {
         m_loop.push_back(OnMain(m_trackLength * i / kOutlinePoints));
     }
@@ -42,7 +43,87 @@ TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box)
     }
 }
 
+void TrackPlan::PlaceStations(const station::Layout& layout, const StationPlaces& places) {
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        const station::Layout::Detector& detector = layout.detector(i);
+        const std::optional<engine::Vec2>& place = places[static_cast<std::size_t>(i)];
+        if (!detector.present || !place) {
+            continue;
+        }
+        const double middle = detector.start + detector.length * 0.5;
+        if (middle < m_trackLength) {
+            m_loopAnchors.push_back({middle, *place});
+        } else {
+            m_spurAnchors.push_back({middle - m_trackLength, *place});
+        }
+    }
+    const auto alongTheRoute = [](const Anchor& a, const Anchor& b) { return a.metres < b.metres; };
+    std::sort(m_loopAnchors.begin(), m_loopAnchors.end(), alongTheRoute);
+    std::sort(m_spurAnchors.begin(), m_spurAnchors.end(), alongTheRoute);
+    if (!m_isLoop || m_loopAnchors.size() < 3) {
+        // Too few to give the loop its shape: the oval, and the spur drawn to fit it.
+        m_loopAnchors.clear();
+        m_spurAnchors.clear();
+    }
+}
+
+engine::Vec2 TrackPlan::OnAnchoredLoop(double metres) const {
+    // A closed Catmull-Rom curve through the stations, each stretch between two of them run through
+    // at an even pace.
+    const std::size_t count = m_loopAnchors.size();
+    double s = std::fmod(metres, m_trackLength);
+    if (s < 0.0) {
+        s += m_trackLength;
+    }
+    std::size_t i = count - 1;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (m_loopAnchors[k].metres <= s) {
+            i = k;
+        }
+    }
+    const std::size_t next = (i + 1) % count;
+    double span = m_loopAnchors[next].metres - m_loopAnchors[i].metres;
+    double into = s - m_loopAnchors[i].metres;
+    if (span <= 0.0) {
+        span += m_trackLength;
+    }
+    if (into < 0.0) {
+        into += m_trackLength;
+    }
+    const float t = static_cast<float>(std::clamp(into / span, 0.0, 1.0));
+    const engine::Vec2 p0 = m_loopAnchors[(i + count - 1) % count].at;
+    const engine::Vec2 p1 = m_loopAnchors[i].at;
+    const engine::Vec2 p2 = m_loopAnchors[next].at;
+    const engine::Vec2 p3 = m_loopAnchors[(next + 1) % count].at;
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    const auto blend = [&](float a, float b, float c, float d) {
+        return 0.5f * (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 +
+                       (3.0f * b - a - 3.0f * c + d) * t3);
+    };
+    return engine::Vec2(blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y));
+}
+
+engine::Vec2 TrackPlan::OnAnchoredSpur(double metres) const {
+    // Straight from the junction through its stations; past the last one on in the same direction.
+    engine::Vec2 from = OnAnchoredLoop(0.0);
+    double fromMetres = 0.0;
+    for (const Anchor& anchor : m_spurAnchors) {
+        if (metres <= anchor.metres || &anchor == &m_spurAnchors.back()) {
+            const double span = std::max(anchor.metres - fromMetres, 1e-6);
+            const float t = static_cast<float>((metres - fromMetres) / span);
+            return Lerp(from, anchor.at, t);
+        }
+        from = anchor.at;
+        fromMetres = anchor.metres;
+    }
+    return from;
+}
+
 engine::Vec2 TrackPlan::OnMain(double metres) const {
+    if (!m_loopAnchors.empty()) {
+        return OnAnchoredLoop(metres);
+    }
     if (!m_isLoop) {
         return engine::Vec2(m_centre.x - m_straight * 0.5f + static_cast<float>(metres) * m_unitsPerMetre,
                             m_centre.y);
@@ -81,6 +162,9 @@ engine::Vec2 TrackPlan::OnMain(double metres) const {
 }
 
 engine::Vec2 TrackPlan::OnSpur(double metres) const {
+    if (!m_spurAnchors.empty()) {
+        return OnAnchoredSpur(metres);
+    }
     // The spur leaves the loop at its junction (route position 0) in the direction a loco enters it,
     // swings below the oval and runs on straight to its buffer stop at the box's margin: drawn to fit,
     // not to scale.

@@ -3,6 +3,7 @@
 #include "engine/render/CachedDrawing.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "station/SimulatedStation.h"
 #include "trainset/TrainSetGoods.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr float kTrackWidth = 7.0f;
 constexpr float kDetectorWidth = 11.0f;
+constexpr float kPanelViewHeight = 240.0f; // the widths below are made for a view this high
+constexpr float kLargestLetter = 32.0f;
+constexpr float kIconPerLetter = 2.6f;
 const engine::Color4F kGround(0.80f, 0.91f, 0.68f, 1.0f);
 const engine::Color4F kRail(0.42f, 0.33f, 0.27f, 1.0f);
 const engine::Color4F kDetectorFree(0.98f, 0.85f, 0.45f, 0.55f);
@@ -22,6 +26,7 @@ const engine::Color4F kLoco(0.85f, 0.15f, 0.12f, 1.0f);
 const engine::Color4F kWagon(0.16f, 0.36f, 0.80f, 1.0f);
 const engine::Color4F kSign(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color4F kOutline(0.25f, 0.20f, 0.16f, 1.0f);
+const engine::Color4F kRoute(0.95f, 0.42f, 0.12f, 1.0f);
 const engine::Color4F kObject(1.0f, 0.85f, 0.10f, 1.0f);
 const engine::Color4F kCardBack(0.35f, 0.45f, 0.85f, 1.0f);
 const engine::Color4F kCardColours[] = {
@@ -79,22 +84,27 @@ bool TrainSetView::init() {
     }
     setName("trainset_view");
     setContentSize(m_size);
+    m_unit = m_size.height / kPanelViewHeight;
     m_still = engine::CachedDrawing::create(m_size);
     m_track = engine::DrawNode::create();
+    m_routeArrows = engine::DrawNode::create();
     m_signs = engine::Node::create();
     m_still->addChild(m_track);
+    m_still->addChild(m_routeArrows);
     m_still->addChild(m_signs);
     m_litDetectors = engine::DrawNode::create();
     m_cards = engine::DrawNode::create();
     m_cards->setName("trainset_cards");
     m_wagon = engine::DrawNode::create();
     m_object = engine::DrawNode::create();
-    m_object->drawPolygon({engine::Vec2(0, -6), engine::Vec2(6, 0), engine::Vec2(0, 6), engine::Vec2(-6, 0)},
+    const float object = 6.0f * m_unit;
+    m_object->drawPolygon({engine::Vec2(0, -object), engine::Vec2(object, 0), engine::Vec2(0, object),
+                           engine::Vec2(-object, 0)},
                           kObject, 1.5f, kOutline);
     m_loco = engine::DrawNode::create();
     m_loco->setName("trainset_loco");
-    DrawBox(m_wagon, 6.0f, kWagon);
-    DrawBox(m_loco, 8.0f, kLoco);
+    DrawBox(m_wagon, 6.0f * m_unit, kWagon);
+    DrawBox(m_loco, 8.0f * m_unit, kLoco);
     for (engine::Node* layer :
          {static_cast<engine::Node*>(m_still), static_cast<engine::Node*>(m_litDetectors),
           static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon),
@@ -109,54 +119,157 @@ bool TrainSetView::init() {
 
 void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
     const station::Layout& layout = station.layout();
-    m_plan = std::make_unique<TrackPlan>(layout, m_size);
+    TrackPlan::StationPlaces places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i] = m_stations[i].place;
+    }
+    m_plan = std::make_unique<TrackPlan>(layout, m_size, places);
     m_track->clear();
     m_track->drawSolidRect(engine::Vec2(0, 0), engine::Vec2(m_size.width, m_size.height), kGround);
-    DrawPath(m_track, m_plan->Loop(), kTrackWidth, kRail, m_plan->IsLoop());
+    DrawPath(m_track, m_plan->Loop(), kTrackWidth * m_unit, kRail, m_plan->IsLoop());
     if (!m_plan->Spur().empty()) {
-        DrawPath(m_track, m_plan->Spur(), kTrackWidth, kRail, false);
+        DrawPath(m_track, m_plan->Spur(), kTrackWidth * m_unit, kRail, false);
         // The buffer stop at the spur's end.
         const engine::Vec2 end = m_plan->Spur().back();
-        m_track->drawSolidRect(engine::Vec2(end.x - 2.0f, end.y - 8.0f),
-                               engine::Vec2(end.x + 3.0f, end.y + 8.0f), kOutline);
+        m_track->drawSolidRect(engine::Vec2(end.x - 2.0f * m_unit, end.y - 8.0f * m_unit),
+                               engine::Vec2(end.x + 3.0f * m_unit, end.y + 8.0f * m_unit), kOutline);
     }
     // Every detector's stretch as it looks free; an occupied one is lit over it.
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
         const station::Layout::Detector& detector = layout.detector(i);
         if (detector.present) {
             DrawPath(m_track, m_plan->Stretch(detector.start, detector.start + detector.length),
-                     kDetectorWidth, kDetectorFree, false);
+                     kDetectorWidth * m_unit, kDetectorFree, false);
         }
     }
+    DrawRoute(layout);
+    DrawSigns(layout);
+    m_still->invalidate();
+    m_drawnLayout = &layout;
+    m_drawnLength = layout.routeLength();
+    m_trackRedrawn = true;
+    m_drawnCards.clear();
+}
+
+engine::Node* TrainSetView::StationIcon(const StationSign& sign, float size) {
+    engine::Sprite* picture = sign.icon.empty() ? nullptr : engine::Sprite::create(sign.icon);
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    engine::DrawNode* disc = engine::DrawNode::create();
+    std::vector<engine::Vec2> round;
+    for (int i = 0; i < 32; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 32.0f;
+        round.emplace_back(size * 0.5f * std::cos(angle), size * 0.5f * std::sin(angle));
+    }
+    disc->drawPolygon(
+        round, engine::Color4F(sign.colour.r / 255.0f, sign.colour.g / 255.0f, sign.colour.b / 255.0f, 1.0f),
+        size * 0.06f, kSign);
+    if (picture->getContentSize().height > 0.0f) {
+        picture->setScale(size * 0.7f / picture->getContentSize().height);
+    }
+    disc->addChild(picture);
+    return disc;
+}
+
+void TrainSetView::DrawSigns(const station::Layout& layout) {
     m_signs->removeAllChildren();
     static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
+    // Readable at the small panel's scale too.
+    const float signSize = std::min(m_size.height * 0.1f, kLargestLetter);
+    const engine::Vec2 centre(m_size.width * 0.5f, m_size.height * 0.5f);
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
         const station::Layout::Detector& detector = layout.detector(i);
         if (!detector.present) {
             continue;
         }
         // The sign stands beside the track, away from the oval's middle.
-        const double middle = detector.start + detector.length * 0.5;
-        const engine::Vec2 at = m_plan->PointAt(middle);
-        const engine::Vec2 centre(m_size.width * 0.5f, m_size.height * 0.5f);
+        const engine::Vec2 at = m_plan->PointAt(detector.start + detector.length * 0.5);
         float ox = at.x - centre.x;
         float oy = at.y - centre.y;
         const float length = std::sqrt(ox * ox + oy * oy);
         ox = length > 0.0f ? ox / length : 0.0f;
         oy = length > 0.0f ? oy / length : 1.0f;
-        // Readable at the small panel's scale too.
-        const float signSize = m_size.height * 0.1f;
+        engine::Vec2 letterAt(at.x + ox * signSize * 1.2f, at.y + oy * signSize * 1.2f);
+        const StationSign& sign = m_stations[static_cast<std::size_t>(i)];
+        if (engine::Node* icon = StationIcon(sign, signSize * kIconPerLetter)) {
+            // Beside the track, outside the loop where the view has room, else inside; the loco passing
+            // stays in sight.
+            const float reach = signSize * kIconPerLetter * 0.75f;
+            engine::Vec2 iconAt(at.x + ox * reach, at.y + oy * reach);
+            if (iconAt.x < reach || iconAt.y < reach || iconAt.x > m_size.width - reach ||
+                iconAt.y > m_size.height - reach) {
+                iconAt = engine::Vec2(at.x - ox * reach, at.y - oy * reach);
+            }
+            icon->setPosition(iconAt);
+            icon->setName(std::string("trainset_icon_") + kLetters[i]);
+            m_signs->addChild(icon);
+            letterAt = engine::Vec2(iconAt.x + reach * 0.7f, iconAt.y + reach * 0.7f);
+        }
         engine::Label* letter = engine::Label::createWithTTF(kLetters[i], "Roboto-Black.ttf", signSize);
         letter->setName(std::string("trainset_station_") + kLetters[i]);
         letter->setTextColor(engine::Color4B(110, 70, 30, 255));
-        letter->setPosition(engine::Vec2(at.x + ox * signSize * 1.2f, at.y + oy * signSize * 1.2f));
+        letter->setPosition(letterAt);
         m_signs->addChild(letter);
     }
-    m_still->invalidate();
-    m_drawnLayout = &layout;
-    m_drawnLength = layout.routeLength();
-    m_trackRedrawn = true;
-    m_drawnCards.clear();
+}
+
+void TrainSetView::ShowStations(const std::array<StationSign, 5>& stations) {
+    m_stations = stations;
+    // Laid anew at the next update.
+    m_plan.reset();
+}
+
+void TrainSetView::ShowRoute(std::vector<std::pair<int, int>> legs, bool backward) {
+    m_route = std::move(legs);
+    m_routeBackward = backward;
+    m_plan.reset();
+}
+
+void TrainSetView::DrawRoute(const station::Layout& layout) {
+    m_routeArrows->clear();
+    const double loop = layout.trackLength();
+    const auto middleOnLoop = [&layout, loop](int index, double& middle) {
+        if (index < 0 || index >= station::Layout::kDetectors || !layout.detector(index).present) {
+            return false;
+        }
+        middle = layout.detector(index).start + layout.detector(index).length * 0.5;
+        return middle < loop;
+    };
+    constexpr int kSteps = 48;
+    for (const auto& [from, to] : m_route) {
+        double start = 0.0;
+        double end = 0.0;
+        if (!m_plan->IsLoop() || !middleOnLoop(from, start) || !middleOnLoop(to, end) || from == to) {
+            continue;
+        }
+        // Round the loop the way the loco drives, from one station's middle to the next one's.
+        double distance = std::fmod(m_routeBackward ? start - end : end - start, loop);
+        if (distance < 0.0) {
+            distance += loop;
+        }
+        const double direction = m_routeBackward ? -1.0 : 1.0;
+        std::vector<engine::Vec2> points;
+        for (int i = 0; i <= kSteps; ++i) {
+            double at = std::fmod(start + direction * distance * i / kSteps, loop);
+            points.push_back(m_plan->PointAt(at < 0.0 ? at + loop : at));
+        }
+        DrawPath(m_routeArrows, points, kTrackWidth * 0.45f * m_unit, kRoute, false);
+        // The head at the target, along the last stretch.
+        const engine::Vec2 tip = points.back();
+        const engine::Vec2 before = points[points.size() - 3];
+        const float dx = tip.x - before.x;
+        const float dy = tip.y - before.y;
+        const float length = std::max(std::sqrt(dx * dx + dy * dy), 1e-3f);
+        const float head = kTrackWidth * 1.6f * m_unit;
+        const engine::Vec2 along(dx / length * head, dy / length * head);
+        const engine::Vec2 across(-along.y * 0.6f, along.x * 0.6f);
+        m_routeArrows->drawPolygon(
+            {engine::Vec2(tip.x + along.x * 0.5f, tip.y + along.y * 0.5f),
+             engine::Vec2(tip.x - along.x * 0.5f + across.x, tip.y - along.y * 0.5f + across.y),
+             engine::Vec2(tip.x - along.x * 0.5f - across.x, tip.y - along.y * 0.5f - across.y)},
+            kRoute, 0.0f, kRoute);
+    }
 }
 
 void TrainSetView::DrawDetectors(const station::SimulatedStation& station) {
@@ -175,7 +288,7 @@ void TrainSetView::DrawDetectors(const station::SimulatedStation& station) {
         if (m_lit[static_cast<std::size_t>(i)]) {
             const station::Layout::Detector& detector = layout.detector(i);
             DrawPath(m_litDetectors, m_plan->Stretch(detector.start, detector.start + detector.length),
-                     kDetectorWidth, kDetectorOccupied, false);
+                     kDetectorWidth * m_unit, kDetectorOccupied, false);
         }
     }
 }
@@ -200,7 +313,7 @@ void TrainSetView::update(float) {
     if (m_load == Load::Fallen) {
         // Tipped over beside the track where it fell.
         const engine::Vec2 at = m_plan->PointAt(load.fallenAt());
-        m_object->setPosition(engine::Vec2(at.x, at.y - 12.0f));
+        m_object->setPosition(engine::Vec2(at.x, at.y - 12.0f * m_unit));
         m_object->setRotation(30.0f);
     } else {
         m_object->setPosition(m_wagon->getPosition());

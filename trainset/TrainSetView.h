@@ -6,6 +6,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,6 +35,19 @@ public:
     bool init() override;
     void update(float dt) override;
 
+    // A station as a layout picture shows it: where it is (none: where the plan puts it) and its
+    // picture on a disc of its colour (no picture: the letter alone).
+    struct StationSign {
+        std::optional<engine::Vec2> place;
+        std::string icon;
+        engine::Color3B colour;
+    };
+    // The track then runs through the stations' places, each picture beside the track with its letter.
+    void ShowStations(const std::array<StationSign, 5>& stations);
+    // The drive ahead as arrows along the track: each leg from one detector to the next (0 to 4 for
+    // A to E), all driven backward (towards smaller route positions) or forward.
+    void ShowRoute(std::vector<std::pair<int, int>> legs, bool backward);
+
     // Where the loco is drawn and where the station's track model puts it, in the view's space.
     engine::Vec2 GetLocoMarkerPosition() const;
     engine::Vec2 GetExpectedLocoPosition() const;
@@ -47,12 +63,22 @@ private:
     void DrawTrack(const station::SimulatedStation& station);
     void DrawDetectors(const station::SimulatedStation& station);
     void DrawCards(const station::SimulatedStation& station);
+    void DrawSigns(const station::Layout& layout);
+    void DrawRoute(const station::Layout& layout);
+    // The station's picture on its disc, centred on the node's origin; none without a picture.
+    static engine::Node* StationIcon(const StationSign& sign, float size);
 
     StationSource m_source;
     engine::Size m_size;
     const void* m_drawnLayout = nullptr;
     double m_drawnLength = -1.0;
     std::unique_ptr<TrackPlan> m_plan;
+    std::array<StationSign, 5> m_stations;
+    std::vector<std::pair<int, int>> m_route;
+    bool m_routeBackward = false;
+    engine::DrawNode* m_routeArrows = nullptr;
+    // View units per unit of the panel-sized view the line widths and markers are made for.
+    float m_unit = 1.0f;
     engine::CachedDrawing* m_still = nullptr;
     engine::DrawNode* m_track = nullptr;
     engine::DrawNode* m_litDetectors = nullptr;

@@ -1,7 +1,9 @@
 #include "app/launch/StationTrainSet.h"
 
 #include "app/launch/StationHost.h"
+#include "content/StoryData.h"
 #include "trainset/TrainSetPanel.h"
+#include "trainset/TrainSetView.h"
 
 #include <iostream>
 
@@ -52,11 +54,32 @@ void StationTrainSet::ClearGameThings() {
     }
 }
 
+namespace {
+
+const station::SimulatedStation* BuiltInStation() {
+    StationHost* host = StationHost::Instance();
+    return host != nullptr ? &host->GetStation() : nullptr;
+}
+
+} // namespace
+
+engine::Node* StationTrainSet::CreateLayoutView(engine::Size size, const StoryData& story,
+                                                std::vector<std::pair<int, int>> route, bool reverse) {
+    TrainSetView* view = TrainSetView::create(BuiltInStation, size);
+    std::array<TrainSetView::StationSign, 5> stations;
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        if (const ActionPoint* point = story.GetActionPoint(static_cast<RailroadTriggerPosition>(i))) {
+            stations[static_cast<std::size_t>(i)] = {
+                engine::Vec2(static_cast<float>(point->x), static_cast<float>(point->y)), point->locationIcon,
+                point->color};
+        }
+    }
+    view->ShowStations(stations);
+    // A reversed state drives against the loop's counting: A, C, B.
+    view->ShowRoute(std::move(route), reverse);
+    return view;
+}
+
 engine::Node* StationTrainSet::CreatePanel(std::function<std::vector<engine::Rect>()> keepClear) {
-    return TrainSetPanel::create(
-        []() -> const station::SimulatedStation* {
-            StationHost* host = StationHost::Instance();
-            return host != nullptr ? &host->GetStation() : nullptr;
-        },
-        std::move(keepClear));
+    return TrainSetPanel::create(BuiltInStation, std::move(keepClear));
 }

@@ -14,4 +14,6 @@ public:
     void OpenPackage(bool holdsLoot) override;
     void ClearGameThings() override;
     engine::Node* CreatePanel(std::function<std::vector<engine::Rect>()> keepClear) override;
+    engine::Node* CreateLayoutView(engine::Size size, const StoryData& story,
+                                   std::vector<std::pair<int, int>> route, bool reverse) override;
 };

@@ -1,8 +1,11 @@
 #include "app/launch/TrainSetScenarioCommands.h"
 
+#include "app/launch/RunningScene.h"
 #include "app/launch/StationHost.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "driving/cab/PopupBoxes.h"
+#include "driving/flow/TaskScene.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "trainset/TrackPlan.h"
 #include "trainset/TrainSetGoods.h"
@@ -69,6 +72,26 @@ std::string PanelLeavesPopupsClear(TrainSetPanel& panel) {
 } // namespace
 
 void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& harness) {
+    // expect-task-layout live | picture: the task screen shows the built-in set live in place of the
+    // layout picture, or the picture.
+    runner.addCommand("expect-task-layout", 1, 1, [](const ScenarioLine& line) -> CommandResult {
+        const TaskScene* task = runningScene<TaskScene>();
+        if (task == nullptr) {
+            return "no task screen runs";
+        }
+        const engine::Node* live = task->GetLiveLayout();
+        const bool liveShows = live != nullptr && live->isVisible();
+        const engine::Node* picture = task->GetLayoutPicture();
+        const bool pictureShows = picture != nullptr && picture->isVisible();
+        const std::string& expected = line.words[1];
+        if (expected == "live") {
+            return liveShows && !pictureShows ? "" : "the layout picture shows, not the live set";
+        }
+        if (expected == "picture") {
+            return pictureShows && !liveShows ? "" : "the live set shows, not the layout picture";
+        }
+        return "expects expect-task-layout live|picture";
+    });
     // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N |
     // bags-at X N | bags-on-wagon N | packages-closed N | packages-open N | loot shown|hidden | clear popups
     runner.addCommand("expect-trainset", 2, 3, [&harness](const ScenarioLine& line) -> CommandResult {

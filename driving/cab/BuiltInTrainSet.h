@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,12 @@ public:
     // A view of the set for a corner of the screen, which moves to leave the boxes the function names
     // (in world space, asked every frame) clear.
     virtual engine::Node* CreatePanel(std::function<std::vector<engine::Rect>()> keepClear) = 0;
+    // A view of the whole set to show in place of the story's layout picture, of the picture's size:
+    // the stations with their pictures where the layout picture has them, the track through them, and
+    // the drive ahead as arrows (legs from one position to the next, 0 to 4 for A to E, all driven in
+    // reverse or all forward). It hides itself when the set goes.
+    virtual engine::Node* CreateLayoutView(engine::Size size, const StoryData& story,
+                                           std::vector<std::pair<int, int>> route, bool reverse) = 0;
 };
 
 // Lays the story's track on the built-in set and shows its panel on the screen, when there is one,

@@ -98,17 +98,13 @@ bool TaskScene::init() {
     CreateRulesButton(m_level);
     CreateTitle();
     CreatePictures();
-    // The built-in set gets the story's track before the computer drive; its panel shows in the cab
-    // only, as here it would cover the track picture's stations.
-    if (BuiltInTrainSet* trainSet = BuiltInTrainSet::Current()) {
-        trainSet->UseLayout(m_story->storyRailroalLayoutID);
-    }
     CreateStartMenu();
     const StateTypeRow* row = StateTypeRegistry::Instance()->Find(m_state->type);
     if ((row == nullptr || row->showsTimeAndPrecision) && !god->IsFreeDriving()) {
         CreateTimeAndPrecisionButtons();
     }
     CreateArrows();
+    CreateLiveLayout();
     ShowTaskMessage(row);
     scheduleUpdate();
     if (m_driveToStart.Start(this, *m_state)) {
@@ -218,11 +214,45 @@ void TaskScene::CreateArrows() {
         if (to > kLastLayoutPosition) {
             break;
         }
+        m_route.emplace_back(from, to);
         const std::string name = ArrowImageName(*m_story, *m_state, from, to);
         if (engine::FileUtils::getInstance().isFileExist(name)) {
-            AddLayoutPicture(name, kOverlayZ);
+            m_arrows.push_back(AddLayoutPicture(name, kOverlayZ));
         }
         from = to;
+    }
+}
+
+void TaskScene::CreateLiveLayout() {
+    // The built-in set gets the story's track before the computer drive.
+    BuiltInTrainSet* trainSet = BuiltInTrainSet::Current();
+    if (trainSet == nullptr) {
+        return;
+    }
+    trainSet->UseLayout(m_story->storyRailroalLayoutID);
+    // A game's own task picture and an obstacle tell what the live set cannot: they stay.
+    const engine::Size picture = m_layout->getContentSize();
+    if (!m_state->GetTaskBackgroundImageName().empty() || m_obstacle != nullptr || picture.height <= 0.0f) {
+        return;
+    }
+    m_liveLayout = trainSet->CreateLayoutView(picture, *m_story, m_route, m_state->directionReverse);
+    if (m_liveLayout == nullptr) {
+        return;
+    }
+    m_liveLayout->setName("trainset_layout");
+    m_liveLayout->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_liveLayout->setPosition(m_layout->getPosition());
+    m_liveLayout->setScale(m_layout->getScale());
+    addChild(m_liveLayout, kLayoutZ);
+    ShowLiveLayout();
+}
+
+void TaskScene::ShowLiveLayout() {
+    // The picture and its arrows come back whenever the set goes (the parents chose a real one).
+    const bool live = m_liveLayout != nullptr && m_liveLayout->isVisible();
+    m_layout->setVisible(!live);
+    for (engine::Sprite* arrow : m_arrows) {
+        arrow->setVisible(!live);
     }
 }
 
@@ -251,6 +281,7 @@ void TaskScene::ShowStartMenu() {
 
 void TaskScene::update(float dt) {
     Menu_BaseScene::update(dt);
+    ShowLiveLayout();
     if (m_driveToStart.Update(dt)) {
         ShowStartMenu();
         SetLocoDrivesToStartLabelVisible(false);

@@ -4,6 +4,8 @@
 #include "menus/frame/Menu_BaseScene.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class AIDriveToPositionCondition;
 class LevelData;
@@ -54,6 +56,9 @@ public:
     MenuItemImageFontSound* GetTimeItem() const { return m_timeItem; }
     MenuItemImageFontSound* GetPrecisionItem() const { return m_precisionItem; }
     engine::Label* GetDifficultyLabel() const { return m_difficultyLabel; }
+    engine::Sprite* GetLayoutPicture() const { return m_layout; }
+    // The built-in set's live view in place of the layout picture; none against a real station.
+    engine::Node* GetLiveLayout() const { return m_liveLayout; }
     AIDriveToPositionCondition* GetComputerDrive() const { return m_driveToStart.Get(); }
     bool IsStarting() const { return m_starting; }
     bool IsMessageShowing() const { return m_messageShowing; }
@@ -64,6 +69,9 @@ private:
     void CreateStartMenu();
     void CreateTimeAndPrecisionButtons();
     void CreateArrows();
+    // With the built-in station, its live set in place of the layout picture.
+    void CreateLiveLayout();
+    void ShowLiveLayout();
     void ShowTaskMessage(const StateTypeRow* row);
     void ShowStartMenu();
     engine::Sprite* AddLayoutPicture(const std::string& file, int z);
@@ -73,6 +81,10 @@ private:
     StateData* m_state;
     engine::Sprite* m_layout = nullptr;
     engine::Sprite* m_obstacle = nullptr;
+    std::vector<engine::Sprite*> m_arrows;
+    // The drive ahead, position to position, as the arrows show it.
+    std::vector<std::pair<int, int>> m_route;
+    engine::Node* m_liveLayout = nullptr;
     engine::Menu* m_startMenu = nullptr;
     MenuItemImageFontSound* m_timeItem = nullptr;
     MenuItemImageFontSound* m_precisionItem = nullptr;
