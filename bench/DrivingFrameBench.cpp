@@ -13,6 +13,7 @@
 #include "content/LevelData.h"
 #include "content/StateData.h"
 #include "content/StoryData.h"
+#include "driving/cab/PopupBoxes.h"
 #include "driving/controls/SpeedController.h"
 #include "driving/practice/DrivingScene.h"
 #include "engine/audio/AudioEngine.h"
@@ -344,7 +345,9 @@ void BM_DrivingFrameWithTrainSetPanel(benchmark::State& state) {
     trainSet.layOutMemoryCards(14);
     trainSet.layOutBags({"red", "red", "blue", "blue", "yellow", "yellow", "green", "green", "lila", "lila"});
     trainSet.layOutPackages(25);
-    TrainSetPanel* panel = TrainSetPanel::create([] { return &trainSet; });
+    // Leaving the screen's pop-ups clear as in the game: the search for them is part of the panel's cost.
+    TrainSetPanel* panel =
+        TrainSetPanel::create([] { return &trainSet; }, [driving] { return PopupBoxes::On(driving); });
     panel->retain();
     std::vector<double> withoutMs, withMs, share;
     for (auto _ : state) {
