@@ -19,14 +19,14 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawCallLog.h"
-#include "station/SimulatedStation.h"
-#include "trainset/TrainSetPanel.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "station/SimulatedStation.h"
+#include "trainset/TrainSetPanel.h"
 
 #include <SDL.h>
 
@@ -262,7 +262,8 @@ void drawFrame(Stage& s) {
 DrivingScene* openFullSpeedDrive(Stage& s, benchmark::State& state) {
     LevelData* level = s.story().levels.empty() ? nullptr : s.story().levels.front().get();
     if (level == nullptr || !level->state) {
-        state.SkipWithError("stories/fg1_storyline.xml has no first level with a state (content not generated?)");
+        state.SkipWithError(
+            "stories/fg1_storyline.xml has no first level with a state (content not generated?)");
         return nullptr;
     }
     GOD::Instance()->InitStoryData(&s.story());
@@ -349,6 +350,10 @@ void BM_DrivingFrameWithTrainSetPanel(benchmark::State& state) {
     TrainSetPanel* panel =
         TrainSetPanel::create([] { return &trainSet; }, [driving] { return PopupBoxes::On(driving); });
     panel->retain();
+    // Its still pictures are drawn in its first frame, once: the pairs measure the frames after it.
+    driving->addChild(panel, 100100);
+    frame();
+    driving->removeChild(panel, false);
     std::vector<double> withoutMs, withMs, share;
     for (auto _ : state) {
         const double without = millisecondsOf(frame);

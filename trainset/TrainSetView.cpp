@@ -95,6 +95,8 @@ bool TrainSetView::init() {
     m_litDetectors = engine::DrawNode::create();
     m_cards = engine::DrawNode::create();
     m_cards->setName("trainset_cards");
+    m_cardLayer = engine::CachedDrawing::create(m_size);
+    m_cardLayer->addChild(m_cards);
     m_wagon = engine::DrawNode::create();
     m_object = engine::DrawNode::create();
     const float object = 6.0f * m_unit;
@@ -107,7 +109,7 @@ bool TrainSetView::init() {
     DrawBox(m_loco, 8.0f * m_unit, kLoco);
     for (engine::Node* layer :
          {static_cast<engine::Node*>(m_still), static_cast<engine::Node*>(m_litDetectors),
-          static_cast<engine::Node*>(m_cards), static_cast<engine::Node*>(m_wagon),
+          static_cast<engine::Node*>(m_cardLayer), static_cast<engine::Node*>(m_wagon),
           static_cast<engine::Node*>(m_loco), static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
     }
@@ -332,6 +334,7 @@ void TrainSetView::DrawCards(const station::SimulatedStation& station) {
     }
     m_drawnCards = shown;
     m_cards->clear();
+    m_cardLayer->invalidate();
     m_faceUpCards = 0;
     m_cardsOnTrack = 0;
     const float half = m_size.height * 0.035f;

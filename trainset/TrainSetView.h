@@ -84,6 +84,7 @@ private:
     engine::DrawNode* m_litDetectors = nullptr;
     engine::Node* m_signs = nullptr;
     engine::DrawNode* m_cards = nullptr;
+    engine::CachedDrawing* m_cardLayer = nullptr;
     std::vector<int> m_drawnCards;
     int m_faceUpCards = 0;
     int m_cardsOnTrack = 0;

@@ -204,8 +204,8 @@ void Renderer::endFrame() {
 
 Texture* Renderer::drawIntoTexture(int width, int height, const PixelPlacement& placement,
                                    const std::function<void()>& draw) {
-    if (m_renderer == nullptr || width <= 0 || height <= 0 || placement.scale.x <= 0.0f || placement.scale.y <= 0.0f ||
-        SDL_RenderTargetSupported(m_renderer) != SDL_TRUE) {
+    if (m_renderer == nullptr || width <= 0 || height <= 0 || placement.scale.x <= 0.0f ||
+        placement.scale.y <= 0.0f || SDL_RenderTargetSupported(m_renderer) != SDL_TRUE) {
         return nullptr;
     }
     SDL_Texture* target =
@@ -253,7 +253,8 @@ Texture* Renderer::drawIntoTexture(int width, int height, const PixelPlacement& 
         const unsigned alpha = rgba[i + 3];
         if (alpha != 0 && alpha != 255) {
             for (std::size_t channel = i; channel < i + 3; ++channel) {
-                rgba[channel] = static_cast<std::uint8_t>(std::min(255u, (rgba[channel] * 255u + alpha / 2) / alpha));
+                rgba[channel] =
+                    static_cast<std::uint8_t>(std::min(255u, (rgba[channel] * 255u + alpha / 2) / alpha));
             }
         }
     }
@@ -398,7 +399,8 @@ void Renderer::drawTexture(Texture* texture, const Size& size, const AffineTrans
     drawTexturedVertices(texture, quad, std::size(quad), nodeToWorld, colour);
 }
 
-void Renderer::drawTextureUnscaled(Texture* texture, const AffineTransform& nodeToWorld, const Color4B& colour) {
+void Renderer::drawTextureUnscaled(Texture* texture, const AffineTransform& nodeToWorld,
+                                   const Color4B& colour) {
     if (texture == nullptr || colour.a == 0) {
         return;
     }
@@ -408,7 +410,8 @@ void Renderer::drawTextureUnscaled(Texture* texture, const AffineTransform& node
     if (!isUpright(m)) {
         const Vec2 scale = pixelPlacementOf(nodeToWorld).scale;
         if (scale.x > 0.0f && scale.y > 0.0f) {
-            drawTexture(texture, Size(static_cast<float>(width) / scale.x, static_cast<float>(height) / scale.y),
+            drawTexture(texture,
+                        Size(static_cast<float>(width) / scale.x, static_cast<float>(height) / scale.y),
                         nodeToWorld, colour);
         }
         return;
@@ -422,7 +425,8 @@ void Renderer::drawTextureUnscaled(Texture* texture, const AffineTransform& node
         return;
     }
     SDL_Rect source{0, 0, width, height};
-    SDL_FRect target{left, bottom - static_cast<float>(height), static_cast<float>(width), static_cast<float>(height)};
+    SDL_FRect target{left, bottom - static_cast<float>(height), static_cast<float>(width),
+                     static_cast<float>(height)};
     if (!trimToVisible(texture->getVisibleBounds(), width, height, SDL_FLIP_NONE, source, target)) {
         return;
     }

@@ -23,8 +23,8 @@ const Size kArea(200, 120);
 // hangs over the ground's edge onto whatever lies below.
 void DrawScene(DrawNode* node) {
     node->drawSolidRect(Vec2(0, 0), Vec2(150, 120), Color4F(0.2f, 0.6f, 0.3f, 1.0f));
-    node->drawPolygon({Vec2(10, 40), Vec2(190, 50), Vec2(185, 70), Vec2(15, 60)}, Color4F(1, 0.9f, 0.4f, 0.55f),
-                      2.0f, Color4F(0.3f, 0.2f, 0.1f, 1));
+    node->drawPolygon({Vec2(10, 40), Vec2(190, 50), Vec2(185, 70), Vec2(15, 60)},
+                      Color4F(1, 0.9f, 0.4f, 0.55f), 2.0f, Color4F(0.3f, 0.2f, 0.1f, 1));
     node->drawLine(Vec2(20, 100), Vec2(130, 20), Color4F(0, 0, 1, 1));
     std::vector<Vec2> disc;
     for (int i = 0; i < 24; ++i) {
@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RedrawCase{"Invalidated", [](engine::Node*, CachedDrawing* c) { c->invalidate(); }, 2},
                     RedrawCase{"Enlarged", [](engine::Node* p, CachedDrawing*) { p->setScale(2.1f); }, 2},
                     RedrawCase{"Faded", [](engine::Node* p, CachedDrawing*) { p->setOpacity(100); }, 2},
-                    RedrawCase{"Tinted",
-                               [](engine::Node* p, CachedDrawing*) { p->setColor(engine::Color3B(255, 0, 0)); },
-                               2}),
+                    RedrawCase{
+                        "Tinted",
+                        [](engine::Node* p, CachedDrawing*) { p->setColor(engine::Color3B(255, 0, 0)); }, 2}),
     [](const testing::TestParamInfo<RedrawCase>& info) { return info.param.name; });
 
 TEST_F(CachedDrawingTest, ChildrenDrawOnlyInsideTheArea) {
