@@ -9,6 +9,10 @@ constexpr float kPi = 3.14159265f;
 constexpr int kOutlinePoints = 96;
 constexpr float kMargin = 0.12f; // of the box, for the stations' signs around the track
 
+engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) {
+    return engine::Vec2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+}
+
 } // namespace
 
 TrackPlan::TrackPlan(const station::Layout& layout, engine::Size box, const StationPlaces& places)

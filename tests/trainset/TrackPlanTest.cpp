@@ -53,6 +53,32 @@ TEST_P(ShippedLayoutPlan, TheLoopClosesAndStationsLieApart) {
     }
 }
 
+// Where a layout picture of the screen's size has its five stations.
+const TrackPlan::StationPlaces kPicturePlaces = {engine::Vec2(720, 514), engine::Vec2(185, 522),
+                                                 engine::Vec2(520, 98), engine::Vec2(330, 265),
+                                                 engine::Vec2(520, 365)};
+const engine::Size kPicture(1024.0f, 768.0f);
+
+TEST_P(ShippedLayoutPlan, GivenThePicturesPlacesTheStationsLieThereAndTheRouteStaysUnbroken) {
+    const station::Layout shipped = layout();
+    const TrackPlan plan(shipped, kPicture, kPicturePlaces);
+    for (int i = 0; i < station::Layout::kDetectors; ++i) {
+        const auto& detector = shipped.detector(i);
+        if (detector.present && detector.start < shipped.trackLength()) {
+            const engine::Vec2 middle = plan.PointAt(detector.start + detector.length * 0.5);
+            EXPECT_LT(Distance(middle, *kPicturePlaces[static_cast<std::size_t>(i)]), 0.5f)
+                << "station " << i;
+        }
+    }
+    // As in the plan's own box, scaled up to the picture.
+    engine::Vec2 previous = plan.PointAt(0.0);
+    for (double position = 0.01; position <= shipped.routeLength(); position += 0.01) {
+        const engine::Vec2 point = plan.PointAt(position);
+        EXPECT_LT(Distance(point, previous), 16.0f) << "at " << position << " m";
+        previous = point;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ShippedLayoutPlan, testing::Values(0, 1, 2, 3));
 
 } // namespace
