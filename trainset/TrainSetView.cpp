@@ -93,6 +93,7 @@ bool TrainSetView::init() {
     m_still->addChild(m_routeArrows);
     m_still->addChild(m_signs);
     m_litDetectors = engine::DrawNode::create();
+    m_stationIcons = engine::Node::create();
     m_cards = engine::DrawNode::create();
     m_cards->setName("trainset_cards");
     m_cardLayer = engine::CachedDrawing::create(m_size);
@@ -108,7 +109,7 @@ bool TrainSetView::init() {
     DrawBox(m_wagon, 6.0f * m_unit, kWagon);
     DrawBox(m_loco, 8.0f * m_unit, kLoco);
     for (engine::Node* layer :
-         {static_cast<engine::Node*>(m_still), static_cast<engine::Node*>(m_litDetectors),
+         {static_cast<engine::Node*>(m_still), static_cast<engine::Node*>(m_litDetectors), m_stationIcons,
           static_cast<engine::Node*>(m_cardLayer), static_cast<engine::Node*>(m_wagon),
           static_cast<engine::Node*>(m_loco), static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
@@ -176,9 +177,9 @@ engine::Node* TrainSetView::StationIcon(const StationSign& sign, float size) {
 
 void TrainSetView::DrawSigns(const station::Layout& layout) {
     m_signs->removeAllChildren();
+    m_stationIcons->removeAllChildren();
     static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
-    // Readable at the small panel's scale too.
-    const float signSize = std::min(m_size.height * 0.1f, kLargestLetter);
+    const float signSize = SignSize();
     const engine::Vec2 centre(m_size.width * 0.5f, m_size.height * 0.5f);
     for (int i = 0; i < station::Layout::kDetectors; ++i) {
         const station::Layout::Detector& detector = layout.detector(i);
@@ -193,26 +194,23 @@ void TrainSetView::DrawSigns(const station::Layout& layout) {
         ox = length > 0.0f ? ox / length : 0.0f;
         oy = length > 0.0f ? oy / length : 1.0f;
         engine::Vec2 letterAt(at.x + ox * signSize * 1.2f, at.y + oy * signSize * 1.2f);
+        engine::Node* layer = m_signs;
         const StationSign& sign = m_stations[static_cast<std::size_t>(i)];
         if (engine::Node* icon = StationIcon(sign, signSize * kIconPerLetter)) {
-            // Beside the track, outside the loop where the view has room, else inside; the loco passing
-            // stays in sight.
-            const float reach = signSize * kIconPerLetter * 0.75f;
-            engine::Vec2 iconAt(at.x + ox * reach, at.y + oy * reach);
-            if (iconAt.x < reach || iconAt.y < reach || iconAt.x > m_size.width - reach ||
-                iconAt.y > m_size.height - reach) {
-                iconAt = engine::Vec2(at.x - ox * reach, at.y - oy * reach);
-            }
-            icon->setPosition(iconAt);
+            // On the track at the station, as a layout picture has it, with its letter on its right (not
+            // above: a station near the top would have it under the screen's header); over a lit
+            // detector, under the loco passing.
+            icon->setPosition(at);
             icon->setName(std::string("trainset_icon_") + kLetters[i]);
-            m_signs->addChild(icon);
-            letterAt = engine::Vec2(iconAt.x + reach * 0.7f, iconAt.y + reach * 0.7f);
+            m_stationIcons->addChild(icon);
+            letterAt = engine::Vec2(at.x + signSize * (kIconPerLetter * 0.5f + 0.5f), at.y);
+            layer = m_stationIcons;
         }
         engine::Label* letter = engine::Label::createWithTTF(kLetters[i], "Roboto-Black.ttf", signSize);
         letter->setName(std::string("trainset_station_") + kLetters[i]);
         letter->setTextColor(engine::Color4B(110, 70, 30, 255));
         letter->setPosition(letterAt);
-        m_signs->addChild(letter);
+        layer->addChild(letter);
     }
 }
 
@@ -228,33 +226,56 @@ void TrainSetView::ShowRoute(std::vector<std::pair<int, int>> legs, bool backwar
     m_plan.reset();
 }
 
+float TrainSetView::IconRadius(int station) const {
+    const bool pictured = !m_stations[static_cast<std::size_t>(station)].icon.empty();
+    return pictured ? SignSize() * kIconPerLetter * 0.5f : 0.0f;
+}
+
+float TrainSetView::SignSize() const {
+    // Readable at the small panel's scale too.
+    return std::min(m_size.height * 0.1f, kLargestLetter);
+}
+
 void TrainSetView::DrawRoute(const station::Layout& layout) {
     m_routeArrows->clear();
     const double loop = layout.trackLength();
-    const auto middleOnLoop = [&layout, loop](int index, double& middle) {
-        if (index < 0 || index >= station::Layout::kDetectors || !layout.detector(index).present) {
-            return false;
-        }
-        middle = layout.detector(index).start + layout.detector(index).length * 0.5;
-        return middle < loop;
+    const auto onLoop = [&layout, loop](int index) {
+        return index >= 0 && index < station::Layout::kDetectors && layout.detector(index).present &&
+               layout.detector(index).start + layout.detector(index).length <= loop;
     };
     constexpr int kSteps = 48;
+    const double direction = m_routeBackward ? -1.0 : 1.0;
     for (const auto& [from, to] : m_route) {
-        double start = 0.0;
-        double end = 0.0;
-        if (!m_plan->IsLoop() || !middleOnLoop(from, start) || !middleOnLoop(to, end) || from == to) {
+        if (!m_plan->IsLoop() || !onLoop(from) || !onLoop(to) || from == to) {
             continue;
         }
-        // Round the loop the way the loco drives, from one station's middle to the next one's.
-        double distance = std::fmod(m_routeBackward ? start - end : end - start, loop);
+        // Round the loop the way the loco drives, from where it leaves one station's stretch to where
+        // it enters the next one's, so the arrow stays clear of the stations' pictures.
+        const station::Layout::Detector& leaving = layout.detector(from);
+        const station::Layout::Detector& entering = layout.detector(to);
+        const double start = m_routeBackward ? leaving.start : leaving.start + leaving.length;
+        const double end = m_routeBackward ? entering.start + entering.length : entering.start;
+        double distance = std::fmod(direction * (end - start), loop);
         if (distance < 0.0) {
             distance += loop;
         }
-        const double direction = m_routeBackward ? -1.0 : 1.0;
+        // Not under the two stations' pictures either, the head clear of the target's.
+        const float head = kTrackWidth * 1.6f * m_unit;
+        const float leaveRadius = IconRadius(from);
+        const float enterRadius = IconRadius(to) + (IconRadius(to) > 0.0f ? head : 0.0f);
+        const engine::Vec2 origin = m_plan->PointAt(leaving.start + leaving.length * 0.5);
+        const engine::Vec2 target = m_plan->PointAt(entering.start + entering.length * 0.5);
         std::vector<engine::Vec2> points;
         for (int i = 0; i <= kSteps; ++i) {
             double at = std::fmod(start + direction * distance * i / kSteps, loop);
-            points.push_back(m_plan->PointAt(at < 0.0 ? at + loop : at));
+            const engine::Vec2 point = m_plan->PointAt(at < 0.0 ? at + loop : at);
+            if (std::hypot(point.x - origin.x, point.y - origin.y) > leaveRadius &&
+                std::hypot(point.x - target.x, point.y - target.y) > enterRadius) {
+                points.push_back(point);
+            }
+        }
+        if (points.size() < 3) {
+            continue;
         }
         DrawPath(m_routeArrows, points, kTrackWidth * 0.45f * m_unit, kRoute, false);
         // The head at the target, along the last stretch.
@@ -263,7 +284,6 @@ void TrainSetView::DrawRoute(const station::Layout& layout) {
         const float dx = tip.x - before.x;
         const float dy = tip.y - before.y;
         const float length = std::max(std::sqrt(dx * dx + dy * dy), 1e-3f);
-        const float head = kTrackWidth * 1.6f * m_unit;
         const engine::Vec2 along(dx / length * head, dy / length * head);
         const engine::Vec2 across(-along.y * 0.6f, along.x * 0.6f);
         m_routeArrows->drawPolygon(

@@ -42,7 +42,7 @@ public:
         std::string icon;
         engine::Color3B colour;
     };
-    // The track then runs through the stations' places, each picture beside the track with its letter.
+    // The track then runs through the stations' places, each picture on it there with its letter.
     void ShowStations(const std::array<StationSign, 5>& stations);
     // The drive ahead as arrows along the track: each leg from one detector to the next (0 to 4 for
     // A to E), all driven backward (towards smaller route positions) or forward.
@@ -65,6 +65,10 @@ private:
     void DrawCards(const station::SimulatedStation& station);
     void DrawSigns(const station::Layout& layout);
     void DrawRoute(const station::Layout& layout);
+    // How far a station's picture reaches from its middle; 0 without one.
+    float IconRadius(int station) const;
+    // The letters' size.
+    float SignSize() const;
     // The station's picture on its disc, centred on the node's origin; none without a picture.
     static engine::Node* StationIcon(const StationSign& sign, float size);
 
@@ -83,6 +87,8 @@ private:
     engine::DrawNode* m_track = nullptr;
     engine::DrawNode* m_litDetectors = nullptr;
     engine::Node* m_signs = nullptr;
+    // The stations' pictures with their letters, over the lit detectors they sit on.
+    engine::Node* m_stationIcons = nullptr;
     engine::DrawNode* m_cards = nullptr;
     engine::CachedDrawing* m_cardLayer = nullptr;
     std::vector<int> m_drawnCards;
