@@ -173,6 +173,11 @@ bool TrainSetGoods::init() {
     return true;
 }
 
+void TrainSetGoods::UseStationPlaces(const TrackPlan::StationPlaces& places) {
+    m_places = places;
+    m_plan.reset();
+}
+
 void TrainSetGoods::update(float) {
     const station::SimulatedStation* station = m_source();
     if (station == nullptr) {
@@ -180,7 +185,7 @@ void TrainSetGoods::update(float) {
     }
     const station::Layout& layout = station->layout();
     if (m_plan == nullptr || m_planLayout != &layout || m_planLength != layout.routeLength()) {
-        m_plan = std::make_unique<TrackPlan>(layout, m_size);
+        m_plan = std::make_unique<TrackPlan>(layout, m_size, m_places);
         m_planLayout = &layout;
         m_planLength = layout.routeLength();
         m_planChanged = true;

@@ -21,6 +21,8 @@ public:
     static TrainSetGoods* create(TrainSetView::StationSource source, engine::Size size);
     bool init() override;
     void update(float dt) override;
+    // The view's stations where a layout picture has them: the things stand on the same track.
+    void UseStationPlaces(const TrackPlan::StationPlaces& places);
 
     // What is drawn: bags standing at a station (0 to 4 = A to E) and riding on the wagon, packages
     // closed and open, and whether an open one shows the loot.
@@ -40,6 +42,7 @@ private:
     engine::Size m_size;
     const void* m_planLayout = nullptr;
     double m_planLength = -1.0;
+    TrackPlan::StationPlaces m_places;
     std::unique_ptr<TrackPlan> m_plan;
     engine::DrawNode* m_atStations = nullptr;
     engine::DrawNode* m_onWagon = nullptr;

@@ -114,7 +114,8 @@ bool TrainSetView::init() {
           static_cast<engine::Node*>(m_loco), static_cast<engine::Node*>(m_object)}) {
         addChild(layer);
     }
-    addChild(TrainSetGoods::create(m_source, m_size));
+    m_goods = TrainSetGoods::create(m_source, m_size);
+    addChild(m_goods);
     update(0.0f);
     scheduleUpdate();
     return true;
@@ -122,11 +123,7 @@ bool TrainSetView::init() {
 
 void TrainSetView::DrawTrack(const station::SimulatedStation& station) {
     const station::Layout& layout = station.layout();
-    TrackPlan::StationPlaces places;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        places[i] = m_stations[i].place;
-    }
-    m_plan = std::make_unique<TrackPlan>(layout, m_size, places);
+    m_plan = std::make_unique<TrackPlan>(layout, m_size, Places());
     m_track->clear();
     m_track->drawSolidRect(engine::Vec2(0, 0), engine::Vec2(m_size.width, m_size.height), kGround);
     DrawPath(m_track, m_plan->Loop(), kTrackWidth * m_unit, kRail, m_plan->IsLoop());
@@ -216,6 +213,9 @@ void TrainSetView::DrawSigns(const station::Layout& layout) {
 
 void TrainSetView::ShowStations(const std::array<StationSign, 5>& stations) {
     m_stations = stations;
+    if (m_goods != nullptr) {
+        m_goods->UseStationPlaces(Places());
+    }
     // Laid anew at the next update.
     m_plan.reset();
 }
@@ -229,6 +229,14 @@ void TrainSetView::ShowRoute(std::vector<std::pair<int, int>> legs, bool backwar
 float TrainSetView::IconRadius(int station) const {
     const bool pictured = !m_stations[static_cast<std::size_t>(station)].icon.empty();
     return pictured ? SignSize() * kIconPerLetter * 0.5f : 0.0f;
+}
+
+TrackPlan::StationPlaces TrainSetView::Places() const {
+    TrackPlan::StationPlaces places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i] = m_stations[i].place;
+    }
+    return places;
 }
 
 float TrainSetView::SignSize() const {

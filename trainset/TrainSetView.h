@@ -16,6 +16,7 @@ class CachedDrawing;
 class DrawNode;
 class Label;
 } // namespace engine
+class TrainSetGoods;
 namespace station {
 class SimulatedStation;
 }
@@ -69,6 +70,7 @@ private:
     float IconRadius(int station) const;
     // The letters' size.
     float SignSize() const;
+    TrackPlan::StationPlaces Places() const;
     // The station's picture on its disc, centred on the node's origin; none without a picture.
     static engine::Node* StationIcon(const StationSign& sign, float size);
 
@@ -81,6 +83,7 @@ private:
     std::vector<std::pair<int, int>> m_route;
     bool m_routeBackward = false;
     engine::DrawNode* m_routeArrows = nullptr;
+    TrainSetGoods* m_goods = nullptr;
     // View units per unit of the panel-sized view the line widths and markers are made for.
     float m_unit = 1.0f;
     engine::CachedDrawing* m_still = nullptr;
