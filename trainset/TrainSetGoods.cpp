@@ -1,5 +1,6 @@
 #include "trainset/TrainSetGoods.h"
 
+#include "engine/render/CachedDrawing.h"
 #include "engine/render/DrawNode.h"
 #include "station/SimulatedStation.h"
 
@@ -165,8 +166,11 @@ bool TrainSetGoods::init() {
     setName("trainset_goods");
     setContentSize(m_size);
     m_atStations = engine::DrawNode::create();
+    // What stands at the stations changes only when the child does something: one picture till then.
+    m_stillAtStations = engine::CachedDrawing::create(m_size);
+    m_stillAtStations->addChild(m_atStations);
     m_onWagon = engine::DrawNode::create();
-    addChild(m_atStations);
+    addChild(m_stillAtStations);
     addChild(m_onWagon);
     update(0.0f);
     scheduleUpdate();
@@ -258,6 +262,7 @@ void TrainSetGoods::DrawAtStations(const station::SimulatedStation& station) {
         ++(package.open ? m_openPackages : m_closedPackages);
     }
     DrawShapes(m_atStations, shapes);
+    m_stillAtStations->invalidate();
 }
 
 void TrainSetGoods::DrawOnWagon(const station::SimulatedStation& station) {

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace engine {
+class CachedDrawing;
 class DrawNode;
-}
+} // namespace engine
 
 // The games' things on the simulated train set, drawn over its view: the bag code game's bags at
 // the stations and on the wagon, the shell game's packages at the stations, closed, open and empty,
@@ -45,6 +46,7 @@ private:
     TrackPlan::StationPlaces m_places;
     std::unique_ptr<TrackPlan> m_plan;
     engine::DrawNode* m_atStations = nullptr;
+    engine::CachedDrawing* m_stillAtStations = nullptr;
     engine::DrawNode* m_onWagon = nullptr;
     // The state last drawn, one number per bag and package, to draw again only on a change.
     std::vector<int> m_drawn;
