@@ -35,6 +35,8 @@ public:
     TrainSetView* GetView() const { return m_view; }
     // The panel's frame on the screen, or its map button while it is hidden; empty when neither shows.
     engine::Rect GetShownBox() const;
+    // Whether it stands aside for a pop-up now, rather than in its own place.
+    bool IsBesidePopups() const { return !m_keptClear.empty(); }
 
 private:
     void Place();

@@ -94,6 +94,7 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
     });
     // expect-trainset loco-at X | lit X | dark X | look small|large|hidden | cards-up N | cards-on-track N |
     // bags-at X N | bags-on-wagon N | packages-closed N | packages-open N | loot shown|hidden | clear popups
+    // | placed home|beside
     runner.addCommand("expect-trainset", 2, 3, [&harness](const ScenarioLine& line) -> CommandResult {
         StationHost* host = StationHost::Instance();
         auto* panel = dynamic_cast<TrainSetPanel*>(harness.findNodeByName("trainset"));
@@ -114,6 +115,10 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         }
         if (what == "clear" && value == "popups") {
             return PanelLeavesPopupsClear(*panel);
+        }
+        if (what == "placed") {
+            const char* placed = panel->IsBesidePopups() ? "beside" : "home";
+            return value == placed ? "" : "the panel is placed " + std::string(placed);
         }
         if (what == "cards-up" || what == "cards-on-track") {
             const TrainSetView& shown = *panel->GetView();
@@ -158,6 +163,6 @@ void AddTrainSetScenarioCommands(scenario::ScenarioRunner& runner, engine::Harne
         }
         return "expects expect-trainset loco-at|lit|dark X, look small|large|hidden, cards-up N, "
                "cards-on-track N, bags-at X N, bags-on-wagon N, packages-closed N, packages-open N, "
-               "loot shown|hidden or clear popups";
+               "loot shown|hidden, clear popups or placed home|beside";
     });
 }

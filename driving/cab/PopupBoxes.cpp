@@ -8,19 +8,24 @@
 
 namespace {
 
-engine::Rect BoxOnScreen(const engine::Node* node) {
-    return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+// Nothing for a node scaled to nothing (the text panel shrinks away rather than hiding).
+void AddBox(const engine::Node* node, std::vector<engine::Rect>& boxes) {
+    const engine::Rect box =
+        node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    if (box.size.width > 0.0f && box.size.height > 0.0f) {
+        boxes.push_back(box);
+    }
 }
 
 // A menu's own box is the whole screen: its shown items are what it covers.
 void AddBoxes(const engine::Node* node, std::vector<engine::Rect>& boxes) {
     if (dynamic_cast<const engine::Menu*>(node) == nullptr) {
-        boxes.push_back(BoxOnScreen(node));
+        AddBox(node, boxes);
         return;
     }
     for (const engine::Node* item : node->getChildren()) {
         if (item->isVisible()) {
-            boxes.push_back(BoxOnScreen(item));
+            AddBox(item, boxes);
         }
     }
 }
@@ -35,7 +40,7 @@ void FindPopups(const engine::Node* node, std::vector<engine::Rect>& boxes) {
     }
     if (const auto* view = dynamic_cast<const DisplayTextImageViewController*>(node)) {
         if (view->GetPanel() != nullptr && view->GetPanel()->isVisible()) {
-            boxes.push_back(BoxOnScreen(view->GetPanel()));
+            AddBox(view->GetPanel(), boxes);
         }
         return;
     }
@@ -62,7 +67,7 @@ std::vector<engine::Rect> PopupBoxes::On(engine::Node* screen) {
         }
     }
     if (frame->GetWifiIcon() != nullptr && frame->GetWifiIcon()->isVisible()) {
-        boxes.push_back(BoxOnScreen(frame->GetWifiIcon()));
+        AddBox(frame->GetWifiIcon(), boxes);
     }
     return boxes;
 }
