@@ -32,6 +32,8 @@ const engine::Vec2 kSuspectedTabPosition(620, 578);
 void PaintTab(MenuItemFontSound* tab, bool active) {
     if (auto* label = dynamic_cast<engine::Label*>(tab != nullptr ? tab->getLabel() : nullptr)) {
         label->setTextColor(active ? engine::Color4B::WHITE : engine::Color4B::BLACK);
+        // The white of the open tab needs an edge on the tab's yellow.
+        SoundItemSupport::EdgeCaption(label);
     }
 }
 
