@@ -74,16 +74,18 @@ std::vector<std::string> faintCaptions(engine::Harness& harness) {
 
 } // namespace
 
-std::string CaptionReadability::check(engine::Harness& harness, float minimumSize, const std::string& screen) {
+std::string CaptionReadability::check(engine::Harness& harness, float minimumSize,
+                                      const std::string& screen) {
     std::vector<std::string> small;
     if (const engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         collectSmallCaptions(*scene, minimumSize, small);
     const std::vector<std::string> faint = faintCaptions(harness);
     std::string failure;
     if (!small.empty())
-        failure = "captions smaller than " + std::to_string(std::lround(minimumSize)) + " points: " + joined(small);
+        failure =
+            "captions smaller than " + std::to_string(std::lround(minimumSize)) + " points: " + joined(small);
     if (!faint.empty())
-        failure += (failure.empty() ? "" : "; ") + std::string("captions under ") + ratioText(kLeastContrast) +
-                   " contrast: " + joined(faint);
+        failure += (failure.empty() ? "" : "; ") + std::string("captions under ") +
+                   ratioText(kLeastContrast) + " contrast: " + joined(faint);
     return failure.empty() ? failure : "on " + screen + ", " + failure;
 }

@@ -157,7 +157,8 @@ void Label::updateMask(const Color3B& colour) {
         mask[i + 3] = strongest > 0 && letters[i + 3] * 2 >= strongest ? 255 : 0;
     }
     if (m_mask == nullptr) {
-        m_mask = Texture::createWithPixels(std::move(mask), m_texture->getPixelWidth(), m_texture->getPixelHeight());
+        m_mask = Texture::createWithPixels(std::move(mask), m_texture->getPixelWidth(),
+                                           m_texture->getPixelHeight());
         m_mask->retain();
     } else {
         m_mask->replacePixels(std::move(mask), m_texture->getPixelWidth(), m_texture->getPixelHeight());
@@ -195,7 +196,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         }
         return;
     }
-    renderer.drawTexture(m_texture, m_textSize, textToWorld, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    renderer.drawTexture(m_texture, m_textSize, textToWorld,
+                         Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 } // namespace engine

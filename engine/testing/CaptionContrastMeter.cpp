@@ -5,6 +5,7 @@
 #include "engine/testing/ContrastRatio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -37,14 +38,15 @@ struct Ink {
 
     Ink(const Color4B& own, const Label& label) {
         const Color3B tint = label.getDisplayedColor();
-        colour = Color3B(static_cast<std::uint8_t>(own.r * tint.r / 255), static_cast<std::uint8_t>(own.g * tint.g / 255),
+        colour = Color3B(static_cast<std::uint8_t>(own.r * tint.r / 255),
+                         static_cast<std::uint8_t>(own.g * tint.g / 255),
                          static_cast<std::uint8_t>(own.b * tint.b / 255));
         alpha = own.a / 255.0 * label.getDisplayedOpacity() / 255.0;
     }
 
     Color3B over(const Color3B& background) const {
         const auto mix = [this](std::uint8_t ink, std::uint8_t behind) {
-            return static_cast<std::uint8_t>(ink * alpha + behind * (1.0 - alpha) + 0.5);
+            return static_cast<std::uint8_t>(std::lround(ink * alpha + behind * (1.0 - alpha)));
         };
         return Color3B(mix(colour.r, background.r), mix(colour.g, background.g), mix(colour.b, background.b));
     }
@@ -61,8 +63,8 @@ double letterContrast(const Label& label, const Color3B& background) {
 
 } // namespace
 
-std::vector<CaptionContrastMeter::Reading> CaptionContrastMeter::measure(Renderer& renderer,
-                                                                        const std::function<void()>& drawFrame) {
+std::vector<CaptionContrastMeter::Reading>
+CaptionContrastMeter::measure(Renderer& renderer, const std::function<void()>& drawFrame) {
     Frame behind;
     Frame masks;
     const bool read = drawAndRead(renderer, TextPass::Hidden, drawFrame, behind) &&

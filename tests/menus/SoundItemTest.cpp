@@ -110,8 +110,8 @@ TEST_F(SoundItemTest, CaptionIsBlackAndTurnsToTheSelectedColourWhilePressed) {
 }
 
 TEST_F(SoundItemTest, LightCaptionsGetTheDarkEdgeAndStillFitTheirItem) {
-    auto* item = MenuItemImageFontSound::create("Lindenweg", 30.0f, "plain_normal.png", "plain_selected.png",
-                                                nullptr);
+    auto* item =
+        MenuItemImageFontSound::create("Lindenweg", 30.0f, "plain_normal.png", "plain_selected.png", nullptr);
     engine::Label* label = item->GetLabel();
     item->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     EXPECT_TRUE(label->hasOutline());

@@ -48,8 +48,9 @@ bool MapLocationView::init() {
     const engine::Size size = getContentSize();
 
     const float nameWidth = size.width - 2 * kPadding;
-    engine::Label* name = engine::Label::createWithTTF(m_name, "Roboto-Black.ttf", kLargestName,
-                                                       engine::Size(nameWidth, 0.0f), engine::TextHAlignment::LEFT);
+    engine::Label* name =
+        engine::Label::createWithTTF(m_name, "Roboto-Black.ttf", kLargestName, engine::Size(nameWidth, 0.0f),
+                                     engine::TextHAlignment::LEFT);
     name->setTextColor(engine::Color4B(255, 255, 255, 255));
     name->enableOutline(NameEdge(m_colour), 3);
     for (float font = kLargestName; font > kSmallestName && (name->getTextSize().width > nameWidth ||

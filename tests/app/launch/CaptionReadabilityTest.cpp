@@ -29,7 +29,8 @@ std::string checkScreen(const std::vector<Caption>& captions) {
             engine::LayerColor* patch = engine::LayerColor::create(caption.behind, 1024.0f, 100.0f);
             patch->setPosition(0.0f, y - 50.0f);
             panel->addChild(patch);
-            engine::Label* label = engine::Label::createWithTTF(caption.text, "Roboto-Black.ttf", caption.size);
+            engine::Label* label =
+                engine::Label::createWithTTF(caption.text, "Roboto-Black.ttf", caption.size);
             label->setTextColor(caption.colour);
             label->setName(caption.text);
             label->setPosition(512.0f, y);
@@ -52,10 +53,12 @@ TEST(CaptionReadability, ReadableCaptionsPass) {
 }
 
 TEST(CaptionReadability, FailuresNameTheScreenTheTextThePathAndTheRatioOrSize) {
-    const std::string failure =
-        checkScreen({{"Start", 30.0f, kBlack, kWhite}, {"More", 30.0f, kWhite, kPaleOrange}, {"tiny", 10.0f, kBlack, kWhite}});
+    const std::string failure = checkScreen({{"Start", 30.0f, kBlack, kWhite},
+                                             {"More", 30.0f, kWhite, kPaleOrange},
+                                             {"tiny", 10.0f, kBlack, kWhite}});
     EXPECT_EQ(failure.rfind("on TaskScene, ", 0), 0u) << failure;
-    EXPECT_NE(failure.find("captions smaller than 14 points: \"tiny\" (10) at "), std::string::npos) << failure;
+    EXPECT_NE(failure.find("captions smaller than 14 points: \"tiny\" (10) at "), std::string::npos)
+        << failure;
     EXPECT_NE(failure.find("captions under 3.0:1 contrast: \"More\" at "), std::string::npos) << failure;
     EXPECT_NE(failure.find("/panel/More (1.5:1)"), std::string::npos) << failure;
     EXPECT_EQ(failure.find("\"Start\""), std::string::npos) << failure;

@@ -27,9 +27,12 @@ TEST(ContrastRatioTest, FollowsTheRelativeLuminanceFormula) {
         double ratio;
     };
     const Case cases[] = {
-        {Color3B(0, 0, 0), Color3B(255, 255, 255), 21.0},     {Color3B(255, 255, 255), Color3B(0, 0, 0), 21.0},
-        {Color3B(90, 90, 90), Color3B(90, 90, 90), 1.0},      {Color3B(255, 255, 255), Color3B(118, 118, 118), 4.54},
-        {Color3B(255, 255, 255), Color3B(250, 190, 120), 1.65}, {Color3B(0, 0, 255), Color3B(255, 255, 255), 8.59},
+        {Color3B(0, 0, 0), Color3B(255, 255, 255), 21.0},
+        {Color3B(255, 255, 255), Color3B(0, 0, 0), 21.0},
+        {Color3B(90, 90, 90), Color3B(90, 90, 90), 1.0},
+        {Color3B(255, 255, 255), Color3B(118, 118, 118), 4.54},
+        {Color3B(255, 255, 255), Color3B(250, 190, 120), 1.65},
+        {Color3B(0, 0, 255), Color3B(255, 255, 255), 8.59},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(engine::contrastRatio(c.first, c.second), c.ratio, 0.01)
