@@ -157,6 +157,10 @@ tap btn_ok_normal.png
 seconds 1
 shot NoteViewController
 expect-readable
+tap suspected
+seconds 1
+shot NoteViewController_suspected
+expect-readable
 start-level dg5_story 2
 wait-scene LocoSelectionScene 30
 tap ICE
