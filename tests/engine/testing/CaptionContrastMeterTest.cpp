@@ -3,6 +3,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMasks.h"
+#include "engine/render/ViewportFit.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/testing/CaptionContrastMeter.h"
 #include "engine/testing/ContrastRatio.h"
@@ -121,6 +122,24 @@ TEST_F(CaptionContrastMeterTest, ReadsTheLettersAgainstWhatLiesBehindThem) {
         EXPECT_GE(readings[0].ratio, c.low) << c.what;
         EXPECT_LE(readings[0].ratio, c.high) << c.what;
         EXPECT_GT(readings[0].pixels, 300) << c.what;
+        m_root->release();
+        m_root = nullptr;
+    }
+}
+
+TEST_F(CaptionContrastMeterTest, ReadsTheCaptionsOfAWindowWithBars) {
+    for (const auto& window : {engine::Size(1280, 800), engine::Size(768, 1024)}) {
+        useFrame(static_cast<int>(window.width), static_cast<int>(window.height));
+        const engine::ViewportFit fit(window, engine::Size(1024, 768));
+        engine::Director::getInstance()->setFrameSize(fit.getViewport().size.width,
+                                                      fit.getViewport().size.height);
+        m_renderer->setViewport(fit);
+        m_renderer->setBarColour(kBlack);
+        showCaption(kWhite, kWhite, kBlack);
+        const auto readings = measure();
+        ASSERT_EQ(readings.size(), 1u) << window.width;
+        EXPECT_GE(readings[0].ratio, 20.9) << window.width;
+        EXPECT_GT(readings[0].pixels, 300) << window.width;
         m_root->release();
         m_root = nullptr;
     }
