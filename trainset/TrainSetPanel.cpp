@@ -196,6 +196,7 @@ void TrainSetPanel::Place() {
                      engine::Vec2(origin.x + visible.width - kButton - kRightMargin,
                                   origin.y + visible.height - kButton - kTopMargin),
                      1.0f);
+    m_view->ShowLettersAtScale(m_frame->getScale() * m_view->getScale());
 }
 
 void TrainSetPanel::PlaceBesideBoxes(engine::Node* node, engine::Vec2 centre, float scale) {

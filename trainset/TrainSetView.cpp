@@ -17,6 +17,7 @@ constexpr float kTrackWidth = 7.0f;
 constexpr float kDetectorWidth = 11.0f;
 constexpr float kPanelViewHeight = 240.0f; // the widths below are made for a view this high
 constexpr float kLargestLetter = 32.0f;
+constexpr float kSmallestReadableLetter = 14.0f; // points on the screen, as every caption of the game
 constexpr float kIconPerLetter = 2.6f;
 const engine::Color4F kGround(0.80f, 0.91f, 0.68f, 1.0f);
 const engine::Color4F kRail(0.42f, 0.33f, 0.27f, 1.0f);
@@ -207,6 +208,7 @@ void TrainSetView::DrawSigns(const station::Layout& layout) {
         letter->setName(std::string("trainset_station_") + kLetters[i]);
         letter->setTextColor(engine::Color4B(110, 70, 30, 255));
         letter->setPosition(letterAt);
+        letter->setVisible(m_lettersShown);
         layer->addChild(letter);
     }
 }
@@ -237,6 +239,22 @@ TrackPlan::StationPlaces TrainSetView::Places() const {
         places[i] = m_stations[i].place;
     }
     return places;
+}
+
+void TrainSetView::ShowLettersAtScale(float scale) {
+    const bool readable = SignSize() * scale >= kSmallestReadableLetter;
+    if (readable == m_lettersShown) {
+        return;
+    }
+    m_lettersShown = readable;
+    for (engine::Node* layer : {m_signs, m_stationIcons}) {
+        for (engine::Node* child : layer->getChildren()) {
+            if (child->getName().rfind("trainset_station_", 0) == 0) {
+                child->setVisible(readable);
+            }
+        }
+    }
+    m_still->invalidate();
 }
 
 float TrainSetView::SignSize() const {

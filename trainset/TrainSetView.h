@@ -60,6 +60,11 @@ public:
     enum class Load { None, OnWagon, Fallen };
     Load GetLoad() const { return m_load; }
 
+    // The view is shown at this scale of its own size (the panel shrunk beside a pop-up): letters that
+    // would come out too small to read are left out rather than drawn as specks; the stations'
+    // colours and pictures still say where they are.
+    void ShowLettersAtScale(float scale);
+
 private:
     void DrawTrack(const station::SimulatedStation& station);
     void DrawDetectors(const station::SimulatedStation& station);
@@ -103,4 +108,5 @@ private:
     engine::DrawNode* m_wagon = nullptr;
     std::array<bool, 5> m_lit{};
     bool m_trackRedrawn = false; // the lit detectors and cards are drawn anew on a new track
+    bool m_lettersShown = true;
 };

@@ -1,5 +1,7 @@
 #include "app/launch/GameScenarioCommands.h"
 
+#include "app/launch/CaptionReadability.h"
+#include "app/launch/NodeClassName.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
@@ -9,10 +11,7 @@
 #include "link/Network.h"
 
 #include <cmath>
-#include <cxxabi.h>
 #include <functional>
-#include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -20,22 +19,15 @@ namespace {
 using scenario::CommandResult;
 using scenario::ScenarioLine;
 
-std::string className(const engine::Node& node) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : typeid(node).name();
-}
-
 // A scene is usually a plain container whose one layer is the screen's class, so both count.
 std::vector<std::string> runningSceneClasses() {
     std::vector<std::string> names;
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr)
         return names;
-    names.push_back(className(*scene));
+    names.push_back(nodeClassName(*scene));
     for (const engine::Node* child : scene->getChildren())
-        names.push_back(className(*child));
+        names.push_back(nodeClassName(*child));
     return names;
 }
 
@@ -76,23 +68,6 @@ const engine::Label* findVisibleLabelWith(const engine::Node& node, const std::s
         if (const engine::Label* found = findVisibleLabelWith(*child, part))
             return found;
     return nullptr;
-}
-
-// Every shown, non-empty caption below the node whose letters are smaller on the screen than the
-// minimum (in points of the 1024 x 768 design), as "text (size)".
-void collectSmallCaptions(const engine::Node& node, float minimum, std::vector<std::string>& small) {
-    if (!node.isVisible() || node.getDisplayedOpacity() == 0)
-        return;
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty()) {
-        const engine::AffineTransform toWorld = label->getNodeToWorldTransform();
-        const engine::Vec2 up = toWorld.apply(engine::Vec2(0.0f, 1.0f)) - toWorld.apply(engine::Vec2::ZERO);
-        const float size = label->getFontSize() * std::hypot(up.x, up.y);
-        // A caption scaled to nothing is hidden, not small.
-        if (size > 0.5f && size + 0.01f < minimum)
-            small.push_back("\"" + label->getString() + "\" (" + std::to_string(std::lround(size)) + ")");
-    }
-    for (const engine::Node* child : node.getChildren())
-        collectSmallCaptions(*child, minimum, small);
 }
 
 const engine::Node* findByNameOrCaption(engine::Harness& harness, const std::string& name) {
@@ -197,20 +172,11 @@ void AddGameScenarioCommands(scenario::ScenarioRunner& runner, engine::Harness& 
         return scene && findVisibleLabelWith(*scene, text) ? ""
                                                            : "no visible label contains \"" + text + "\"";
     });
-    runner.addCommand("expect-readable", 0, 1, [](const ScenarioLine& line) -> CommandResult {
+    runner.addCommand("expect-readable", 0, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         double minimum = 14.0;
         if (line.words.size() > 1 && !scenario::parseNumber(line.words[1], minimum))
             return "expects a size in points";
-        const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        std::vector<std::string> small;
-        if (scene != nullptr)
-            collectSmallCaptions(*scene, static_cast<float>(minimum), small);
-        std::string listed;
-        for (const std::string& caption : small)
-            listed += (listed.empty() ? "" : ", ") + caption;
-        return small.empty()
-                   ? ""
-                   : "captions smaller than " + std::to_string(std::lround(minimum)) + " points: " + listed;
+        return CaptionReadability::check(harness, static_cast<float>(minimum), describeScene());
     });
     runner.addCommand("screenshot", 1, 1, [&harness](const ScenarioLine& line) -> CommandResult {
         return harness.saveScreenshot(line.words[1]) ? "" : "could not write " + line.words[1];

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 
-// Every screen's captions are checked for size after its shot (expect-readable), except the passenger
-// map, the deduction game's screens (a Spanish station name) and the two balancing task lists,
-// whose small captions are their own folders' to fix.
+// Every screen's captions are checked after its shot (expect-readable): at least 14 points high and
+// standing out from what lies behind them.
 const char* Tour::script() {
     return R"(wait-connected 5
 wait-scene IntroScene 2
@@ -139,6 +138,7 @@ drive fg5_story 2
 wait-driving 30
 seconds 8
 shot DrivingPassengerScene
+expect-readable
 station layout 3
 start-level dg4_story 2
 wait-scene LocoSelectionScene 30
@@ -152,11 +152,18 @@ wait-station 5
 frames 1
 expect-trainset clear popups
 shot CluedoStationViewController
+expect-readable
 ask 1
 shot CluedoSpeechBubble
+expect-readable
 tap btn_ok_normal.png
 seconds 1
 shot NoteViewController
+expect-readable
+tap suspected
+seconds 1
+shot NoteViewController_suspected
+expect-readable
 start-level dg5_story 2
 wait-scene LocoSelectionScene 30
 tap ICE
@@ -198,6 +205,7 @@ tap hard
 wait-scene Menu_BalancingTaskSelection 2
 frames 2
 shot Menu_BalancingTaskSelection
+expect-readable
 tap task0
 wait-scene BalancingExplanation 10
 frames 2
@@ -257,6 +265,7 @@ tap hard
 wait-scene Highscore_BalancingTaskSelection 2
 frames 2
 shot Highscore_BalancingTaskSelection
+expect-readable
 tap task0
 wait-scene HighscoreScene 2
 frames 2

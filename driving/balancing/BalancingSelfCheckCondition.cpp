@@ -9,6 +9,7 @@
 #include "link/LocoDataProcessor.h"
 #include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/ScreenNarration.h"
+#include "menus/frame/SoundItemSupport.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ void BalancingSelfCheckCondition::OnEnterCondition() {
                                               engine::Size::ZERO, engine::TextHAlignment::CENTER);
     m_question->setName("successfull_balanced");
     m_question->setTag(PopupBoxes::kQuestionTag);
-    m_question->setColor(engine::Color3B::BLACK);
+    // White with an edge: it lies over the landscape and the cab's panels alike.
+    SoundItemSupport::EdgeCaption(m_question);
     const float buttons = yes->getContentSize().height * kAnswerScale;
     m_question->setPosition(centre.x, centre.y + buttons / 2.0f + m_question->getContentSize().height);
     m_scene->addChild(m_question, kQuestionZ);

@@ -49,6 +49,8 @@ void DrivingPractice_EndValuationScreen::CreateRows() {
             engine::Label::createWithTTF(std::to_string(score) + " " + points, kFont, 40.0f,
                                          engine::Size::ZERO, engine::TextHAlignment::CENTER);
         label->setName("score" + std::to_string(i));
+        // White over the result picture's sky and meadow: the edge keeps it readable on both.
+        SoundItemSupport::EdgeCaption(label);
         label->setPosition(left + label->getContentSize().width / 2, y);
         addChild(label, kRowsZ);
 

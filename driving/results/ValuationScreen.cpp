@@ -148,6 +148,8 @@ void ValuationScreen::CreateRanksViews() {
         engine::Label* score =
             engine::Label::createWithTTF(std::to_string(runtime != nullptr ? runtime->points : 0), kFont,
                                          25.0f, engine::Size::ZERO, engine::TextHAlignment::CENTER);
+        // White over the result picture's sky and meadow: the edge keeps it readable on both.
+        SoundItemSupport::EdgeCaption(score);
         const float width = score->getContentSize().width;
         const float x = origin.x + 25.0f + width / 2 + 10.0f;
         score->setName("rank" + std::to_string(i));
@@ -172,6 +174,7 @@ void ValuationScreen::CreateRanksViews() {
     }
     engine::Label* title =
         engine::Label::createWithTTF(Localization::Instance()->Localize("score"), kFont, 25.0f);
+    SoundItemSupport::EdgeCaption(title);
     title->setPosition(origin.x + title->getContentSize().width / 2,
                        origin.y + 30.0f * static_cast<float>(players.size()) + 30.0f + 10.0f);
     addChild(title, kRanksZ);

@@ -160,6 +160,16 @@ bool Application::stepFrame(float dt) {
     return !director->isEnding();
 }
 
+bool Application::redrawFrame() {
+    if (!m_renderer) {
+        return false;
+    }
+    m_renderer->beginFrame();
+    Director::getInstance()->drawScene();
+    m_renderer->endFrame();
+    return true;
+}
+
 int Application::run(const PlatformOptions& options) {
     if (!start(options)) {
         shutdown();

@@ -46,6 +46,8 @@ public:
     bool start(const PlatformOptions& options);
     // One frame of dt seconds; false once the director is ending.
     bool stepFrame(float dt);
+    // Draws the frame again as it stands, no time passing; false when there is nothing to draw on.
+    bool redrawFrame();
     void shutdown();
 
     const PlatformOptions& getOptions() const { return m_options; }

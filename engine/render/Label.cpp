@@ -50,6 +50,9 @@ Label::~Label() {
     if (m_texture != nullptr) {
         m_texture->release();
     }
+    if (m_mask != nullptr) {
+        m_mask->release();
+    }
 }
 
 void Label::setString(const std::string& text) {
@@ -113,8 +116,8 @@ int Label::getLineCount() const {
 void Label::relayout() {
     const PixelScale scale = pixelScaleFor(m_fontSize);
     const float pixelsPerUnit = 1.0f / scale.unitsPerPixel;
-    const int outline = static_cast<int>(std::lround(m_outlineWidth * pixelsPerUnit));
-    m_layout = std::make_unique<TextLayout>(m_text, m_fontPath, scale.pixelSize, outline,
+    m_outlinePixels = static_cast<int>(std::lround(m_outlineWidth * pixelsPerUnit));
+    m_layout = std::make_unique<TextLayout>(m_text, m_fontPath, scale.pixelSize, m_outlinePixels,
                                             m_dimensions.width * pixelsPerUnit);
     m_textSize =
         Size(m_layout->getWidth() * scale.unitsPerPixel, m_layout->getHeight() * scale.unitsPerPixel);
@@ -140,7 +143,32 @@ void Label::updateTexture() {
     }
 }
 
+void Label::updateMask(const Color3B& colour) {
+    const std::vector<std::uint8_t>& letters = m_texture->getPixelData();
+    std::uint8_t strongest = 0;
+    for (std::size_t i = 3; i < letters.size(); i += 4) {
+        strongest = std::max(strongest, letters[i]);
+    }
+    std::vector<std::uint8_t> mask(letters.size());
+    for (std::size_t i = 0; i + 3 < letters.size(); i += 4) {
+        mask[i] = colour.r;
+        mask[i + 1] = colour.g;
+        mask[i + 2] = colour.b;
+        mask[i + 3] = strongest > 0 && letters[i + 3] * 2 >= strongest ? 255 : 0;
+    }
+    if (m_mask == nullptr) {
+        m_mask = Texture::createWithPixels(std::move(mask), m_texture->getPixelWidth(),
+                                           m_texture->getPixelHeight());
+        m_mask->retain();
+    } else {
+        m_mask->replacePixels(std::move(mask), m_texture->getPixelWidth(), m_texture->getPixelHeight());
+    }
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (renderer.getTextPass() == TextPass::Hidden) {
+        return;
+    }
     if (m_textureDirty) {
         updateTexture();
     }
@@ -160,7 +188,15 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     } else if (m_vAlignment == TextVAlignment::CENTER) {
         y = (box.height - m_textSize.height) * 0.5f;
     }
-    renderer.drawTexture(m_texture, m_textSize, AffineTransform::translation(x, y).then(nodeToWorld),
+    const AffineTransform textToWorld = AffineTransform::translation(x, y).then(nodeToWorld);
+    if (renderer.getTextPass() == TextPass::Masks) {
+        if (getDisplayedOpacity() > 0) {
+            updateMask(renderer.addTextMask(*this, m_textSize, textToWorld));
+            renderer.drawTexture(m_mask, m_textSize, textToWorld, Color4B::WHITE);
+        }
+        return;
+    }
+    renderer.drawTexture(m_texture, m_textSize, textToWorld,
                          Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 

@@ -38,6 +38,9 @@ public:
     const Color4B& getTextColor() const { return m_textColor; }
     // Width in design units around every glyph; 0 removes the outline.
     void enableOutline(const Color4B& colour, float width);
+    const Color4B& getOutlineColor() const { return m_outlineColor; }
+    // Whether the letters get an edge of at least one pixel (a thinner outline rounds to none).
+    bool hasOutline() const { return m_outlinePixels > 0; }
 
     // A box the text wraps into (width) and is aligned in; zero sides follow the text.
     void setDimensions(float width, float height);
@@ -56,6 +59,8 @@ public:
 private:
     void relayout();
     void updateTexture();
+    // The letters as one solid colour where they cover at least half a pixel, transparent elsewhere.
+    void updateMask(const Color3B& colour);
 
     std::string m_text;
     std::string m_fontFile;
@@ -64,6 +69,7 @@ private:
     Color4B m_textColor{255, 255, 255, 255};
     Color4B m_outlineColor{0, 0, 0, 255};
     float m_outlineWidth = 0.0f;
+    int m_outlinePixels = 0;
     Size m_dimensions;
     TextHAlignment m_hAlignment = TextHAlignment::LEFT;
     TextVAlignment m_vAlignment = TextVAlignment::TOP;
@@ -71,6 +77,8 @@ private:
     std::unique_ptr<TextLayout> m_layout;
     Size m_textSize;
     Texture* m_texture = nullptr;
+    // Made only by readability checks; kept, so that a picture drawn in their pass outlives it.
+    Texture* m_mask = nullptr;
     bool m_textureDirty = true;
     bool m_hasPixels = false;
 };

@@ -173,6 +173,29 @@ bool Renderer::isOffFrame(const Vec2* corners, int count) const {
            minY > static_cast<float>(m_targetHeight);
 }
 
+void Renderer::setTextPass(TextPass pass) {
+    m_textPass = pass;
+    if (pass == TextPass::Masks) {
+        m_textMasks.clear();
+    }
+}
+
+Color3B Renderer::addTextMask(const Node& label, const Size& size, const AffineTransform& nodeToWorld) {
+    const Rect box = toPixels(nodeToWorld).apply(Rect(0.0f, 0.0f, size.width, size.height));
+    // In the pixels readPixels gives: the whole output, bars included.
+    int x = 0;
+    int y = 0;
+    if (m_fit && m_fit->hasBars()) {
+        const ViewportFit::PixelRect area = m_fit->getPixelViewport();
+        x = area.x;
+        y = area.y;
+    }
+    return m_textMasks.add(label, x + static_cast<int>(std::floor(box.getMinX())),
+                           y + static_cast<int>(std::floor(box.getMinY())),
+                           x + static_cast<int>(std::ceil(box.getMaxX())),
+                           y + static_cast<int>(std::ceil(box.getMaxY())));
+}
+
 void Renderer::beginFrame(const Color4B& clearColour) {
     readFrameGeometry();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);

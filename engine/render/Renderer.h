@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/ScaledCopyCache.h"
+#include "engine/render/TextMasks.h"
+#include "engine/render/TextPass.h"
 #include "engine/render/ViewportFit.h"
 
 #include <cstddef>
@@ -22,6 +24,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class DrawCallLog;
+class Node;
 class Texture;
 
 // A point of a textured triangle: position in the node's space, texture coordinates in [0, 1]
@@ -69,6 +72,15 @@ public:
     // Scaled copies are drawn from stretched copies kept from frame to frame (on by default); off,
     // every scaled copy is stretched anew, which draws the same pixels more slowly.
     void setScaledCopiesKept(bool kept);
+
+    // How labels draw from now on (Shown unless a readability check draws its passes); switching to
+    // Masks starts a new list of masks.
+    void setTextPass(TextPass pass);
+    TextPass getTextPass() const { return m_textPass; }
+    // In the Masks pass: registers a label about to draw its picture of the size through the
+    // transform, and returns the colour its mask is to be drawn in.
+    Color3B addTextMask(const Node& label, const Size& size, const AffineTransform& nodeToWorld);
+    const TextMasks& getTextMasks() const { return m_textMasks; }
 
     // From the next frame on, draws into the fit's design area only (drawing outside it is clipped)
     // and fills the window around it with the bar colour.
@@ -148,6 +160,8 @@ private:
     DrawCallLog* m_log = nullptr;
     ScaledCopyCache m_scaledCopies;
     bool m_keepsScaledCopies = true;
+    TextPass m_textPass = TextPass::Shown;
+    TextMasks m_textMasks;
 };
 
 } // namespace engine

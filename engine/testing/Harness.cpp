@@ -117,9 +117,7 @@ bool Harness::saveScreenshot(const std::string& pngPath) {
         std::cerr << "Harness: no frame to save as \"" << pngPath << "\"\n";
         return false;
     }
-    renderer->beginFrame();
-    Director::getInstance()->drawScene();
-    renderer->endFrame();
+    m_application.redrawFrame();
     return renderer->saveScreenshot(pngPath);
 }
 

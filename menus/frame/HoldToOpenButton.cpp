@@ -6,6 +6,7 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
+#include "menus/frame/SoundItemSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,8 @@ bool HoldToOpenButton::init() {
         m_caption, "Roboto-Black.ttf", 15.0f, engine::Size(2.0f * kRadius - 2.0f * kRingWidth, 0.0f),
         engine::TextHAlignment::CENTER);
     label->setPosition(kRadius, kRadius);
+    // A long word reaches over the ring onto the screen behind it.
+    SoundItemSupport::EdgeCaption(label);
     addChild(label, 2);
 
     auto* listener = engine::EventListenerTouchOneByOne::create();

@@ -33,10 +33,10 @@ void MenuItemImageFontSound::InitCaption(const std::string& text, float fontSize
     }
     m_label = SoundItemSupport::CreateCaption(text, fontSize);
     const engine::Size size = getContentSize();
+    m_fitFontSize = fitText ? fontSize : 0.0f;
+    m_fitArea = engine::Size(size.width - (textX + padding.width), size.height - padding.height);
     if (fitText) {
-        SoundItemSupport::FitLabel(
-            m_label, fontSize,
-            engine::Size(size.width - (textX + padding.width), size.height - padding.height));
+        SoundItemSupport::FitLabel(m_label, fontSize, m_fitArea);
     }
     const float y = std::trunc(textY + size.height / 2.0f);
     if (centred) {
@@ -87,6 +87,6 @@ void MenuItemImageFontSound::SetTextColors(const engine::Color4B& normal, const 
 
 void MenuItemImageFontSound::PaintCaption(const engine::Color4B& colour) {
     if (m_label != nullptr) {
-        m_label->setTextColor(colour);
+        SoundItemSupport::PaintCaption(m_label, colour, m_fitFontSize, m_fitArea);
     }
 }

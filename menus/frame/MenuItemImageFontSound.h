@@ -45,6 +45,9 @@ protected:
 
 private:
     engine::Label* m_label = nullptr;
+    // What the caption was fitted into (zero: not fitted), to fit it again when its edge comes or goes.
+    float m_fitFontSize = 0.0f;
+    engine::Size m_fitArea;
     engine::Color4B m_selectedTextColor = engine::Color4B::WHITE;
     engine::Color4B m_normalTextColor = engine::Color4B::BLACK;
     int m_activationCount = 0;

@@ -55,10 +55,20 @@ void MenuItemImageInImageFontSound::InitContent(const std::string& text, float f
     }
     const engine::Size size = getContentSize();
     m_label = SoundItemSupport::CreateCaption(text, fontSize);
-    SoundItemSupport::FitLabel(m_label, fontSize, engine::Size(size.width - 25.0f, size.height));
+    m_fitArea = engine::Size(size.width - 25.0f, size.height);
+    SoundItemSupport::FitLabel(m_label, fontSize, m_fitArea);
     m_label->setPosition(size.width / 2.0f, textY);
     m_label->setTextColor(engine::Color4B::BLACK);
     addChild(m_label, 10);
+}
+
+void MenuItemImageInImageFontSound::PaintCaption(const engine::Color4B& colour) {
+    SoundItemSupport::PaintCaption(m_label, colour, m_fontSize, m_fitArea, m_smallestFontSize);
+}
+
+void MenuItemImageInImageFontSound::SetSmallestFontSize(float size) {
+    m_smallestFontSize = size;
+    SoundItemSupport::FitLabel(m_label, m_fontSize, m_fitArea, m_smallestFontSize);
 }
 
 void MenuItemImageInImageFontSound::setImage(const std::string& file, bool byPadding) {
@@ -111,17 +121,17 @@ void MenuItemImageInImageFontSound::SetPositionAndScaleOfFrontImageAccordingToPa
 
 void MenuItemImageInImageFontSound::selected() {
     PostponedSoundItem<engine::MenuItemSprite>::selected();
-    m_label->setTextColor(m_selectedColor);
+    PaintCaption(m_selectedColor);
 }
 
 void MenuItemImageInImageFontSound::unselected() {
     PostponedSoundItem<engine::MenuItemSprite>::unselected();
-    m_label->setTextColor(m_normalColor);
+    PaintCaption(m_normalColor);
 }
 
 void MenuItemImageInImageFontSound::SetNormalColor(const engine::Color4B& colour) {
     m_normalColor = colour;
     if (!isSelected() && m_label != nullptr) {
-        m_label->setTextColor(colour);
+        PaintCaption(colour);
     }
 }

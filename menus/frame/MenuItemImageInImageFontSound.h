@@ -36,6 +36,8 @@ public:
     void unselected() override;
     // The caption's colour while the item is not pressed; repaints it at once.
     void SetNormalColor(const engine::Color4B& colour);
+    // The caption is never fitted below this font size (1 by default); fits it again at once.
+    void SetSmallestFontSize(float size);
 
     engine::Sprite* GetFrontImage() const { return m_frontImage; }
     engine::Label* GetLabel() const { return m_label; }
@@ -47,8 +49,11 @@ private:
     void InitContent(const std::string& text, float fontSize, const std::string& frontImageFile, float textY,
                      bool byPadding);
     void FitFrontImage(bool byPadding);
+    void PaintCaption(const engine::Color4B& colour);
 
     float m_fontSize = 0.0f;
+    float m_smallestFontSize = 1.0f;
+    engine::Size m_fitArea;
     engine::Sprite* m_frontImage = nullptr;
     engine::Label* m_label = nullptr;
     engine::Color4B m_selectedColor = engine::Color4B::WHITE;

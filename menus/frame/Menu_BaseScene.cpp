@@ -98,6 +98,8 @@ bool Menu_BaseScene::init() {
     m_locoDrivesToStartLabel = engine::Label::createWithTTF(
         Localization::Instance()->Localize("loco_drives_to_start"), kFont, 40.0f);
     m_locoDrivesToStartLabel->setName("loco_drives_to_start");
+    // It lies over the track picture or the task's own picture: an edge keeps it readable on both.
+    m_locoDrivesToStartLabel->enableOutline(engine::Color4B::BLACK, 2.0f);
     m_locoDrivesToStartLabel->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
     m_locoDrivesToStartLabel->setVisible(false);
     addChild(m_locoDrivesToStartLabel, kLocoLabelZ);
@@ -446,6 +448,8 @@ void Menu_BaseScene::CreateSceneCaption(const std::string& text) {
         m_caption->removeFromParent();
     }
     m_caption = engine::Label::createWithTTF(text, kFont, 35.0f);
+    // White on the sky and on every other world's picture.
+    SoundItemSupport::EdgeCaption(m_caption);
     const engine::Vec2 origin = Origin();
     const engine::Size visible = Visible();
     const float headerHeight = m_header != nullptr ? m_header->getContentSize().height : 0.0f;

@@ -302,6 +302,9 @@ void PopupController::CreateDecisionButtons() {
         MenuItemImageFontSound::create(texts->Localize("no"), 40.0f, kNoImage, kNoSelectedImage, answer(2));
     yes->setName("yes");
     no->setName("no");
+    // Light captions get an edge that stands out on the green and red faces and on their icons.
+    yes->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+    no->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
     yes->setScale(kDecisionScale);
     no->setScale(kDecisionScale);
     m_decisionMenu = engine::Menu::create(yes, no);

@@ -12,15 +12,15 @@ void PlaySound(const std::string& file) {
     }
 }
 
-float FitLabel(engine::Label* label, float fontSize, const engine::Size& available) {
+float FitLabel(engine::Label* label, float fontSize, const engine::Size& available, float smallest) {
     float size = fontSize;
     label->setFontSize(size);
-    while (size > 1.0f) {
+    while (size > smallest) {
         const engine::Size& text = label->getContentSize();
         if (text.width < available.width && text.height < available.height) {
             break;
         }
-        size = size - 2.0f < 1.0f ? 1.0f : size - 2.0f;
+        size = size - 2.0f < smallest ? smallest : size - 2.0f;
         label->setFontSize(size);
     }
     return size;
@@ -47,6 +47,27 @@ void FitLabelWithEllipsis(engine::Label* label, float fontSize, float minSize, f
 
 engine::Label* CreateCaption(const std::string& text, float fontSize) {
     return engine::Label::createWithTTF(text, kCaptionFont, fontSize);
+}
+
+bool EdgeCaption(engine::Label* label) {
+    constexpr float kEdgeWidth = 1.5f;
+    const engine::Color4B& colour = label->getTextColor();
+    // Rec. 601 weights are enough to tell light from dark.
+    const bool light = colour.r * 299 + colour.g * 587 + colour.b * 114 > 128 * 1000;
+    const bool edged = label->hasOutline();
+    if (light == edged) {
+        return false;
+    }
+    label->enableOutline(kCaptionEdge, light ? kEdgeWidth : 0.0f);
+    return true;
+}
+
+void PaintCaption(engine::Label* label, const engine::Color4B& colour, float fitFontSize,
+                  const engine::Size& fitArea, float smallest) {
+    label->setTextColor(colour);
+    if (EdgeCaption(label) && fitFontSize > 0.0f) {
+        FitLabel(label, fitFontSize, fitArea, smallest);
+    }
 }
 
 engine::Sprite* CreateSpriteOrEmpty(const std::string& file) {

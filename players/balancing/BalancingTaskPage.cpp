@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kItemScale = 0.6f;
 constexpr float kGap = 25.0f;
 constexpr int kInset = 55;
 
@@ -64,9 +63,10 @@ void BalancingTaskPage::ShowPage() {
     for (int i = m_first; i < count && i < m_first + kTasksPerPage; ++i) {
         const BalancingTaskData& task = tasks[static_cast<size_t>(i)];
         MenuItemImageInImageFontSound* item = MenuItemImageInImageFontSound::create(
-            task.creator, 20.0f, "btn_empty_normal.png", "btn_empty_selected.png", task.picture,
+            task.creator, kCaptionSize, "btn_empty_normal.png", "btn_empty_selected.png", task.picture,
             [this](engine::Ref* sender) { TaskButtonPressed(sender); }, -80.0f, kInset, kInset, kInset,
             kInset);
+        item->SetSmallestFontSize(kCaptionSize);
         item->SetNormalColor(engine::Color4B::WHITE);
         item->setName("task" + std::to_string(i));
         item->setTag(i);

@@ -13,6 +13,9 @@ class BalancingTaskPage : public Menu_BaseScene {
 public:
     static constexpr int kTasksPerPage = 4;
     static constexpr int kPageButtonsZ = 100000;
+    static constexpr float kItemScale = 0.6f;
+    // The items' captions, 14 points high on the screen at the items' scale.
+    static constexpr float kCaptionSize = 24.0f;
 
     bool init() override;
 

@@ -47,7 +47,7 @@ bool Menu_BalancingTaskSelection::init() {
 
 engine::MenuItem* Menu_BalancingTaskSelection::CreateAddItem() {
     MenuItemImageFontSound* add = MenuItemImageFontSound::create(
-        Localization::Instance()->Localize("add_task"), 20.0f, "btn_aufgabehinzufuegen_normal.png",
+        Localization::Instance()->Localize("add_task"), kCaptionSize, "btn_aufgabehinzufuegen_normal.png",
         "btn_aufgabehinzufuegen_selected.png", [this](engine::Ref*) { AddTaskPressed(); }, engine::Size::ZERO,
         -80.0f);
     add->setName("add_task");

@@ -100,10 +100,34 @@ TEST_F(SoundItemTest, CaptionIsBlackAndTurnsToTheSelectedColourWhilePressed) {
         MenuItemImageFontSound::create("go", 20.0f, "plain_normal.png", "plain_selected.png", nullptr);
     showInMenu(item);
     EXPECT_EQ(item->GetLabel()->getTextColor(), engine::Color4B::BLACK);
+    EXPECT_FALSE(item->GetLabel()->hasOutline());
     item->selected();
     EXPECT_EQ(item->GetLabel()->getTextColor(), engine::Color4B::WHITE);
+    EXPECT_TRUE(item->GetLabel()->hasOutline()) << "a light caption gets its edge";
     item->unselected();
     EXPECT_EQ(item->GetLabel()->getTextColor(), engine::Color4B::BLACK);
+    EXPECT_FALSE(item->GetLabel()->hasOutline());
+}
+
+TEST_F(SoundItemTest, LightCaptionsGetTheDarkEdgeAndStillFitTheirItem) {
+    auto* item =
+        MenuItemImageFontSound::create("Lindenweg", 30.0f, "plain_normal.png", "plain_selected.png", nullptr);
+    engine::Label* label = item->GetLabel();
+    item->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
+    EXPECT_TRUE(label->hasOutline());
+    EXPECT_EQ(label->getOutlineColor(), SoundItemSupport::kCaptionEdge);
+    EXPECT_LT(label->getContentSize().width, 120.0f) << "fitted again with the edge";
+    EXPECT_LT(label->getContentSize().height, 50.0f);
+}
+
+TEST_F(SoundItemTest, FramedCaptionKeepsItsSmallestSizeAndItsEdge) {
+    auto* item = MenuItemImageInImageFontSound::create("Maximilian Mustermann", 24.0f, "plain_normal.png",
+                                                       "plain_selected.png", "", nullptr, 25.0f);
+    EXPECT_LT(item->GetLabel()->getFontSize(), 24.0f) << "too wide for the frame";
+    item->SetSmallestFontSize(24.0f);
+    item->SetNormalColor(engine::Color4B::WHITE);
+    EXPECT_FLOAT_EQ(item->GetLabel()->getFontSize(), 24.0f);
+    EXPECT_TRUE(item->GetLabel()->hasOutline());
 }
 
 TEST_F(SoundItemTest, CaptionLeftAlignedAtTheTextOffsetWhenNotCentred) {
@@ -149,9 +173,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptionFitting,
                                          FitCase{"nothing", 30.0f, engine::Size(0.0f, 0.0f)}),
                          [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
-TEST_F(SoundItemTest, NoRoomAtAllEndsAtSizeOne) {
+TEST_F(SoundItemTest, NoRoomAtAllEndsAtSizeOneOrAtTheSmallestSizeGiven) {
     engine::Label* label = SoundItemSupport::CreateCaption("Station", 30.0f);
     EXPECT_FLOAT_EQ(SoundItemSupport::FitLabel(label, 30.0f, engine::Size(0.0f, 0.0f)), 1.0f);
+    EXPECT_FLOAT_EQ(SoundItemSupport::FitLabel(label, 30.0f, engine::Size(0.0f, 0.0f), 15.0f), 15.0f);
+    EXPECT_FLOAT_EQ(label->getFontSize(), 15.0f);
 }
 
 // One maker per postponed item kind, each named "it".

@@ -12,7 +12,7 @@ foreach(screen IntroScene Menu_StorySelectionScene Menu_InstructionRailScene Men
                Menu_StoryHomeScene Menu_LevelSelectionScene Menu_LevelDetailSelectionScene LoadingScene
                AnimationScene ExplanationScene LocoSelectionScene TaskScene DrivingScene TrainSetPanel DrivingLostScene
                DrivingWinScene DrivingMemoryScene DrivingPassengerScene CluedoStationViewController
-               CluedoSpeechBubble NoteViewController DrivingShellGameScene DragBagsViewController
+               CluedoSpeechBubble NoteViewController NoteViewController_suspected DrivingShellGameScene DragBagsViewController
                DragBagsViewController_checked LabyrinthViewController Menu_GameSelectionScene
                Menu_GameModeSelectionScene Menu_ChooseDifficultyScene Menu_BalancingTaskSelection
                BalancingExplanation DrivingBalanceScene DrivingPractice_ValuationScreen DrivingPractice_TryItAgain

@@ -133,6 +133,8 @@ engine::Node* CluedoStationViewController::CreatePersonIcon(const CluedoStatemen
     }
     person->addChild(icon);
     engine::Label* name = BlackLabel(slot.name ? slot.name->name : "", nameSize);
+    // Below the icon lies the speech bubble's dark tail: a white edge keeps the name readable on it.
+    name->enableOutline(engine::Color4B::WHITE, 2.0f);
     name->setAnchorPoint(engine::Vec2(0.5f, 1));
     person->addChild(name);
     return person;

@@ -15,13 +15,19 @@
 namespace {
 
 constexpr const char* kFont = "Roboto-Black.ttf";
+// The station's name runs along the bottom of the card, from the largest size down to the
+// smallest, which is 14 points on the screen at the notepad's scale.
+constexpr float kLargestName = 22.0f;
+constexpr float kSmallestName = 16.0f;
+constexpr float kNameRow = 24.0f;
 
-// A label whose size drops from the start in steps of 2 until its text fits the width.
-engine::Label* FittedLabel(const std::string& text, float start, float width) {
+// A label whose size drops from the start in steps of 2 until its text fits the width, never below
+// the smallest size.
+engine::Label* FittedLabel(const std::string& text, float start, float width, float smallest = 1.0f) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, start);
     float size = start;
-    while (size > 1.0f && label->getTextSize().width > width) {
-        size = std::max(1.0f, size - 2.0f);
+    while (size > smallest && label->getTextSize().width > width) {
+        size = std::max(smallest, size - 2.0f);
         label->setFontSize(size);
     }
     return label;
@@ -47,6 +53,7 @@ void NoteLocationView::AddIndicators() {
     const engine::Size size = getContentSize();
     const std::vector<CluedoStatementData> ordered = m_container.GetOrderedList();
     const int count = std::max(1, static_cast<int>(ordered.size()));
+    const float column = size.height - kNameRow;
     float y = size.height - kSpacing;
     for (const CluedoStatementData& slot : ordered) {
         if (!slot.name) {
@@ -54,8 +61,7 @@ void NoteLocationView::AddIndicators() {
         }
         NoteLocationIndicator* indicator = NoteLocationIndicator::create(slot, false);
         const float height = indicator->getContentSize().height;
-        const float room =
-            (size.height - kSpacing * static_cast<float>(count + 1)) / static_cast<float>(count);
+        const float room = (column - kSpacing * static_cast<float>(count + 1)) / static_cast<float>(count);
         const float scale = height > room && height > 0 ? room / height : 1.0f;
         indicator->setScale(scale);
         indicator->setAnchorPoint(engine::Vec2(0, 1));
@@ -70,21 +76,24 @@ void NoteLocationView::AddPictureAndName() {
         return;
     }
     const engine::Size size = getContentSize();
-    // Right of the markers' column, which is at most a third of the card.
+    // Right of the markers' column, which is at most a third of the card, above the name's row.
     const float left = size.width / 3.0f;
     const float width = size.width - left - 20.0f;
+    const float height = size.height - kNameRow - kSpacing;
     engine::Sprite* picture = SoundItemSupport::CreateSpriteOrEmpty(m_point->locationIcon);
-    if (picture->getContentSize().width > 0 && width > 0) {
-        picture->setScale(width / picture->getContentSize().width);
+    const engine::Size own = picture->getContentSize();
+    if (own.width > 0 && own.height > 0 && width > 0) {
+        picture->setScale(std::min(width / own.width, height / own.height));
     }
     picture->setAnchorPoint(engine::Vec2(1, 1));
     picture->setPosition(size.width - 10.0f, size.height - kSpacing);
     addChild(picture, 1);
 
-    engine::Label* name = FittedLabel(Localization::Instance()->Localize(m_point->locaName), 30.0f, width);
+    engine::Label* name = FittedLabel(Localization::Instance()->Localize(m_point->locaName), kLargestName,
+                                      size.width - 2 * kSpacing, kSmallestName);
     name->setTextColor(engine::Color4B::BLACK);
     name->setAnchorPoint(engine::Vec2(0.5f, 0));
-    name->setPosition(size.width - 10.0f - width / 2, kSpacing);
+    name->setPosition(size.width / 2, kSpacing);
     addChild(name, 1);
 }
 

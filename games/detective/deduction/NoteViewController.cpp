@@ -32,6 +32,8 @@ const engine::Vec2 kSuspectedTabPosition(620, 578);
 void PaintTab(MenuItemFontSound* tab, bool active) {
     if (auto* label = dynamic_cast<engine::Label*>(tab != nullptr ? tab->getLabel() : nullptr)) {
         label->setTextColor(active ? engine::Color4B::WHITE : engine::Color4B::BLACK);
+        // The white of the open tab needs an edge on the tab's yellow.
+        SoundItemSupport::EdgeCaption(label);
     }
 }
 
@@ -53,6 +55,9 @@ bool NoteViewController::init() {
         MenuItemFontSound::create(texts->Localize("notes"), [this](engine::Ref*) { ShowPage(NotesPage); });
     m_suspectedTab = MenuItemFontSound::create(texts->Localize("suspected"),
                                                [this](engine::Ref*) { ShowPage(SuspectedPage); });
+    // Named by their keys, so that a script finds them in every language.
+    m_notesTab->setName("notes");
+    m_suspectedTab->setName("suspected");
     m_notesTab->setPosition(kNotesTabPosition);
     m_suspectedTab->setPosition(kSuspectedTabPosition);
     engine::Menu* tabs = engine::Menu::create(m_notesTab, m_suspectedTab);

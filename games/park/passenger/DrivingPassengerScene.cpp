@@ -28,6 +28,7 @@ namespace {
 constexpr float kMargin = 10.0f;
 // How much of the map peeks out beside the lever while it is slid away.
 constexpr float kHiddenPeek = 140.0f;
+constexpr float kMapScale = 1.15f;
 
 } // namespace
 
@@ -104,7 +105,8 @@ void DrivingPassengerScene::CreateMap() {
     const float headerHeight = GetHeader()->getContentSize().height * GetHeaderScale();
     const engine::Size mapSize = m_map->getContentSize();
     const float room = visible.height - headerHeight - 2 * kMargin;
-    const float scale = mapSize.height > room && mapSize.height > 0 ? room / mapSize.height : 1.0f;
+    // Larger than drawn, so that the stations' names are readable, while it fits below the header.
+    const float scale = mapSize.height > 0 ? std::min(kMapScale, room / mapSize.height) : 1.0f;
     m_map->setScale(scale);
     // Beside the lever where it stands once it has slid in at the right edge.
     const SpeedController* lever = GetSpeedController();

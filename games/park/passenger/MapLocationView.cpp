@@ -5,18 +5,27 @@
 #include "games/park/passenger/PassengerProgressView.h"
 #include "menus/frame/SoundItemSupport.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr float kPadding = 6.0f;
 constexpr float kGap = 3.0f;
-constexpr float kNameHeight = 44.0f;
+// Room for two lines of the name at the smallest size.
+constexpr float kNameHeight = 66.0f;
 constexpr float kLargestName = 40.0f;
+// 14 points on the screen at the scale the map shows its stations.
+constexpr float kSmallestName = 28.0f;
 
 float ScaleTo(const engine::Node& node, float height) {
     const float own = node.getContentSize().height;
     return own > 0 ? height / own : 1.0f;
+}
+
+// The station's colour darkened by half: a white name edged with it stands out on any station.
+engine::Color4B NameEdge(const engine::Color3B& colour) {
+    return engine::Color4B(colour.r / 2, colour.g / 2, colour.b / 2, 255);
 }
 
 } // namespace
@@ -29,8 +38,8 @@ MapLocationView* MapLocationView::create(const std::string& name, const std::str
 MapLocationView::MapLocationView(std::string name, std::string icon, const engine::Color3B& colour)
     : m_name(std::move(name)), m_icon(std::move(icon)), m_colour(colour) {}
 
-// The name and the icon share the top row; the passengers' rings fill two rows below on the left and
-// the troublemaker's bar stands beside them.
+// The name spans the top, on two lines where one is too short; below it the passengers' rings stand
+// in two rows on the left, the troublemaker's bar beside them and the icon in the corner.
 bool MapLocationView::init() {
     if (!engine::Sprite::init()) {
         return false;
@@ -38,28 +47,22 @@ bool MapLocationView::init() {
     setTexture(kBackground);
     const engine::Size size = getContentSize();
 
-    engine::Sprite* icon = SoundItemSupport::CreateSpriteOrEmpty(m_icon);
-    icon->setColor(m_colour);
-    icon->setScale(ScaleTo(*icon, kNameHeight + kPadding));
-    icon->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
-    icon->setPosition(size.width - kPadding, size.height - kPadding / 2);
-    addChild(icon, 1);
-    const float iconWidth = icon->getContentSize().width * icon->getScaleX();
-
-    engine::Label* name = engine::Label::createWithTTF(m_name, "Roboto-Black.ttf", kLargestName);
+    const float nameWidth = size.width - 2 * kPadding;
+    engine::Label* name =
+        engine::Label::createWithTTF(m_name, "Roboto-Black.ttf", kLargestName, engine::Size(nameWidth, 0.0f),
+                                     engine::TextHAlignment::LEFT);
     name->setTextColor(engine::Color4B(255, 255, 255, 255));
-    name->enableOutline(engine::Color4B(m_colour.r, m_colour.g, m_colour.b, 255), 3);
-    const float nameWidth = size.width - 3 * kPadding - iconWidth;
-    for (float font = kLargestName; font > 2.0f && (name->getContentSize().width > nameWidth ||
-                                                    name->getContentSize().height > kNameHeight);
+    name->enableOutline(NameEdge(m_colour), 3);
+    for (float font = kLargestName; font > kSmallestName && (name->getTextSize().width > nameWidth ||
+                                                             name->getTextSize().height > kNameHeight);
          font -= 2.0f) {
-        name->setFontSize(font - 2.0f);
+        name->setFontSize(std::max(kSmallestName, font - 2.0f));
     }
     name->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     name->setPosition(kPadding, size.height - kPadding - kNameHeight / 2);
     addChild(name, 100001);
 
-    const float rowsTop = size.height - 2 * kPadding - kNameHeight;
+    const float rowsTop = size.height - kPadding - kNameHeight - kGap;
     const float barHeight = (rowsTop - kPadding - kGap) / 2;
     for (int i = 0; i < kBars; ++i) {
         PassengerProgressView* bar = PassengerProgressView::create(
@@ -77,15 +80,25 @@ bool MapLocationView::init() {
         addChild(bar, 2);
         m_bars.push_back(bar);
     }
+    float raffRight = kPadding + 2 * (barHeight + kGap);
     m_raffBar =
         PassengerProgressView::create("raff_progress_background.png", "raff_progress_foreground.png",
                                       "raff_progress.png", "raff_taff_icon.png", "raff_taff_icon.png", false);
     if (m_raffBar != nullptr) {
         m_raffBar->setScale(ScaleTo(*m_raffBar, rowsTop - kPadding));
         m_raffBar->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        m_raffBar->setPosition(kPadding + 2 * (barHeight + kGap) + kPadding, kPadding);
+        m_raffBar->setPosition(raffRight + kPadding, kPadding);
         addChild(m_raffBar, 2);
+        raffRight += kPadding + m_raffBar->getContentSize().width * m_raffBar->getScaleX();
     }
+
+    engine::Sprite* icon = SoundItemSupport::CreateSpriteOrEmpty(m_icon);
+    icon->setColor(m_colour);
+    const float iconRoom = std::min(rowsTop - kPadding, size.width - raffRight - 2 * kPadding);
+    icon->setScale(ScaleTo(*icon, iconRoom));
+    icon->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
+    icon->setPosition(size.width - kPadding, kPadding);
+    addChild(icon, 1);
     scheduleUpdate();
     return true;
 }
