@@ -131,6 +131,7 @@ lever 1
 seconds 2
 lever -1
 wait-speed-below 1 5
+seconds 1
 expect-trainset clear popups
 shot DrivingMemoryScene
 expect-readable

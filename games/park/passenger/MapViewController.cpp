@@ -3,6 +3,7 @@
 #include "content/ActionPoint.h"
 #include "content/Localization.h"
 #include "content/StoryData.h"
+#include "driving/cab/PopupBoxes.h"
 #include "driving/controls/SpeedController.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/input/EventDispatcher.h"
@@ -105,11 +106,14 @@ void MapViewController::SlideTo(int x) {
 
 void MapViewController::ShowMap() {
     m_shown = true;
+    // While it is out, the built-in train set's panel stands aside as it does for a pop-up.
+    setTag(PopupBoxes::kQuestionTag);
     SlideTo(m_shownX);
 }
 
 void MapViewController::HideMap() {
     m_shown = false;
+    setTag(-1);
     SlideTo(m_hiddenX);
 }
 
