@@ -163,6 +163,7 @@ shot NoteViewController
 expect-readable
 tap suspected
 seconds 1
+expect-trainset clear popups
 shot NoteViewController_suspected
 expect-readable
 start-level dg5_story 2

@@ -2,6 +2,7 @@
 
 #include "content/Localization.h"
 #include "content/StoryData.h"
+#include "driving/cab/PopupBoxes.h"
 #include "driving/controls/SpeedController.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/input/EventDispatcher.h"
@@ -184,11 +185,14 @@ void NoteViewController::ShowPage(Page page) {
 void NoteViewController::ShowNotes(Page page) {
     ShowPage(page);
     m_shown = true;
+    // While it is open, the built-in train set's panel stands aside as it does for a pop-up.
+    setTag(PopupBoxes::kQuestionTag);
     MoveTo(m_shownX);
 }
 
 void NoteViewController::HideNotes() {
     m_shown = false;
+    setTag(-1);
     MoveTo(m_hiddenX);
 }
 
