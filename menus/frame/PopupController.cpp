@@ -23,6 +23,8 @@ constexpr float kDefaultDescriptionSize = 30.0f;
 constexpr float kMargin = 55.0f;
 constexpr float kOkScale = 0.6f;
 constexpr float kDecisionScale = 0.5f;
+// Room under the yes and no buttons for their captions, which stand below the thumbs, not over them.
+constexpr float kDecisionCaptionRoom = 26.0f;
 // The frame's rounded corners and its title band keep their shape in a box sized to a message.
 constexpr engine::Sprite::SliceMargins kFrameSlices{40.0f, 80.0f, 40.0f, 40.0f};
 const engine::Color3B kParkHighlight(229, 99, 21);
@@ -203,7 +205,7 @@ void PopupController::PlaceContent() {
     }
     if (m_decisionMenu != nullptr && !m_decisionMenu->getChildren().empty()) {
         const float yesHeight = m_decisionMenu->getChildren().front()->getContentSize().height;
-        m_decisionMenu->setPosition(size.width / 2.0f, 30.0f + yesHeight * 0.25f);
+        m_decisionMenu->setPosition(size.width / 2.0f, 30.0f + kDecisionCaptionRoom + yesHeight * 0.25f);
     }
     if (m_leftPageMenu != nullptr) {
         m_leftPageMenu->setPosition(13.0f, size.height / 2.0f);
@@ -223,7 +225,7 @@ float PopupController::DecisionButtonsHeight() const {
     const engine::Sprite* yes = engine::Sprite::create(kYesImage);
     const float height = yes != nullptr ? yes->getContentSize().height : 0.0f;
     // Centred 30 + a quarter of the picture up, at half its size.
-    return 30.0f + height * 0.25f + height * kDecisionScale / 2.0f + kMessageGap;
+    return 30.0f + kDecisionCaptionRoom + height * 0.25f + height * kDecisionScale / 2.0f + kMessageGap;
 }
 
 engine::Vec2 PopupController::GetRoomBelowTextCentre() const {
@@ -302,11 +304,14 @@ void PopupController::CreateDecisionButtons() {
         MenuItemImageFontSound::create(texts->Localize("no"), 40.0f, kNoImage, kNoSelectedImage, answer(2));
     yes->setName("yes");
     no->setName("no");
-    // Light captions get an edge that stands out on the green and red faces and on their icons.
-    yes->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
-    no->SetTextColors(engine::Color4B::WHITE, engine::Color4B::WHITE);
-    yes->setScale(kDecisionScale);
-    no->setScale(kDecisionScale);
+    // Each caption under its thumb, dark on the box's cream.
+    const engine::Color4B ink(70, 45, 20, 255);
+    for (MenuItemImageFontSound* answer : {yes, no}) {
+        answer->SetTextColors(ink, ink);
+        engine::Label* caption = answer->GetLabel();
+        caption->setPositionY(-caption->getContentSize().height * 0.6f);
+        answer->setScale(kDecisionScale);
+    }
     m_decisionMenu = engine::Menu::create(yes, no);
     m_decisionMenu->alignItemsHorizontallyWithPadding(30.0f);
     addChild(m_decisionMenu);

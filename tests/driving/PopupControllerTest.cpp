@@ -8,6 +8,7 @@
 #include "engine/ui/Menu.h"
 #include "menus/frame/CustomCallback.h"
 #include "menus/frame/LightBoxViewController.h"
+#include "menus/frame/MenuItemImageFontSound.h"
 #include "menus/frame/PopupController.h"
 
 #include <algorithm>
@@ -147,6 +148,28 @@ TEST_F(PopupControllerTest, DecisionReportsYesAsOneAndNoAsTwo) {
     ASSERT_TRUE(tap("yes"));
     ASSERT_TRUE(tap("no"));
     EXPECT_EQ(m_recorder.calls, (std::vector<int>{1, 2}));
+}
+
+// The answers' captions stand under their thumbs, never over them, and inside the box.
+TEST_F(PopupControllerTest, DecisionCaptionsStandBelowTheirThumbsInsideTheBox) {
+    PopupController* popup = showPopup();
+    popup->SetDecisionDescription("A pair?", "Do they show the same picture?", &m_recorder);
+    step();
+    const engine::Rect box = popup->getBoundingBox();
+    for (const char* name : {"yes", "no"}) {
+        SCOPED_TRACE(name);
+        auto* answer = dynamic_cast<MenuItemImageFontSound*>(find(name));
+        ASSERT_NE(answer, nullptr);
+        ASSERT_GT(answer->getContentSize().height, 0.0f);
+        const auto worldBox = [](const engine::Node* node) {
+            return node->getNodeToWorldTransform().apply(
+                engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+        };
+        const engine::Rect thumb = worldBox(answer);
+        const engine::Rect caption = worldBox(answer->GetLabel());
+        EXPECT_LE(caption.getMaxY(), thumb.getMinY() + 0.5f);
+        EXPECT_GE(caption.getMinY(), box.getMinY());
+    }
 }
 
 TEST_F(PopupControllerTest, TitleUsesTheWorldsHighlightColour) {
