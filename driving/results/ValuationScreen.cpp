@@ -142,9 +142,12 @@ void ValuationScreen::CreateRanksViews() {
     const engine::Vec2 origin = Origin();
     const std::vector<GOD::PlayerRuntimeDataContainer> players =
         GOD::Instance()->GetSortedPlayerRuntimeDataContainer();
+    // Under the header at the left, best on top: the bottom corners are where the characters stand.
+    const float titleY = GetAreaBelowHeader().getMaxY() - 25.0f;
+    const float lowestY = titleY - 10.0f - 30.0f * static_cast<float>(players.size());
     for (size_t i = 0; i < players.size(); ++i) {
         const RuntimeData* runtime = players[i].runtimeData;
-        const float y = origin.y + 30.0f * static_cast<float>(i) + 30.0f;
+        const float y = lowestY + 30.0f * static_cast<float>(i);
         engine::Label* score =
             engine::Label::createWithTTF(std::to_string(runtime != nullptr ? runtime->points : 0), kFont,
                                          25.0f, engine::Size::ZERO, engine::TextHAlignment::CENTER);
@@ -175,8 +178,7 @@ void ValuationScreen::CreateRanksViews() {
     engine::Label* title =
         engine::Label::createWithTTF(Localization::Instance()->Localize("score"), kFont, 25.0f);
     SoundItemSupport::EdgeCaption(title);
-    title->setPosition(origin.x + title->getContentSize().width / 2,
-                       origin.y + 30.0f * static_cast<float>(players.size()) + 30.0f + 10.0f);
+    title->setPosition(origin.x + 8.0f + title->getContentSize().width / 2, titleY);
     addChild(title, kRanksZ);
 }
 

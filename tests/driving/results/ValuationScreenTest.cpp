@@ -1,6 +1,7 @@
 #include "tests/driving/FlowSceneTest.h"
 
 #include "driving/results/DrivingPractice_ValuationScreen.h"
+#include "driving/results/ResultCharacters.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "menus/frame/PopupController.h"
@@ -103,6 +104,8 @@ TEST_F(ValuationScreenTest, RanksListEveryPlayerBestOnTop) {
     runtimes[0]->level = level;
     runtimes[1]->level = level;
     runtimes[1]->points = 40;
+    // The park's cheering character at the size of its picture.
+    writeImage("Fun Park- Story2 - Character-  Direktor Emote - Win.png", 300, 450);
     showValuation(level, 0.0f, 60.0f);
     // Player 0 scores 23 this round, still below player 1.
     engine::Node* lower = find("rank0");
@@ -112,6 +115,18 @@ TEST_F(ValuationScreenTest, RanksListEveryPlayerBestOnTop) {
     EXPECT_EQ(static_cast<engine::Label*>(lower)->getString(), "23");
     EXPECT_EQ(static_cast<engine::Label*>(upper)->getString(), "40");
     EXPECT_GT(upper->getPositionY(), lower->getPositionY());
+    // The list stands clear of the world's characters in the bottom corners.
+    int characters = 0;
+    for (const engine::Node* child : lower->getParent()->getChildren()) {
+        if (child->getLocalZOrder() != ResultCharacters::kZ) {
+            continue;
+        }
+        SCOPED_TRACE(child->getName());
+        ++characters;
+        EXPECT_FALSE(lower->getBoundingBox().intersectsRect(child->getBoundingBox()));
+        EXPECT_FALSE(upper->getBoundingBox().intersectsRect(child->getBoundingBox()));
+    }
+    EXPECT_EQ(characters, 1);
 }
 
 TEST_F(ValuationScreenTest, OkStartsTheNextPlayersNextLevel) {
