@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "menus/frame/SoundItemSupport.h"
 
+#include <algorithm>
 #include <sstream>
 
 SpeedViewController* SpeedViewController::create() {
@@ -37,6 +38,12 @@ bool SpeedViewController::init() {
     m_precisionLabel->setPosition(
         m_precisionIcon->getPositionX() + m_precisionIcon->getContentSize().width + kSpacing, rowY);
     addChild(m_precisionLabel, 1);
+
+    // The panel's rounded ends keep their shape when it narrows to the time alone.
+    m_fullSize = getContentSize();
+    const float end = m_fullSize.height / 2.0f;
+    setSliceMargins({end, 0.0f, end, 0.0f});
+    m_timeOnlyWidth = std::min(m_fullSize.width, m_precisionIcon->getPositionX() + kSpacing);
     return true;
 }
 
@@ -57,6 +64,11 @@ void SpeedViewController::setPrecisionLabel(float seconds) {
 void SpeedViewController::SetPrecisionLabelVisible(bool visible) {
     m_precisionIcon->setVisible(visible);
     m_precisionLabel->setVisible(visible);
+    // Without a stopping time (free driving) no empty half of the panel is left standing; its left
+    // end stays where it stood, wherever the scene anchors it.
+    const float oldWidth = getContentSize().width;
+    setContentSize(visible ? m_fullSize : engine::Size(m_timeOnlyWidth, m_fullSize.height));
+    setPositionX(getPositionX() - (oldWidth - getContentSize().width) * getAnchorPoint().x * getScaleX());
 }
 
 engine::Rect SpeedViewController::GetTimeFieldRect() const {

@@ -33,4 +33,6 @@ private:
     engine::Label* m_timeLabel = nullptr;
     engine::Sprite* m_precisionIcon = nullptr;
     engine::Label* m_precisionLabel = nullptr;
+    engine::Size m_fullSize;
+    float m_timeOnlyWidth = 0.0f; // the panel around the time field alone, as wide as "10:00" needs
 };

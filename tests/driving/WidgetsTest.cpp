@@ -53,8 +53,17 @@ TEST_F(DrivingFixture, SpeedViewShowsTimesAndPrecision) {
         view->setPrecisionLabel(c.precision);
         EXPECT_EQ(view->GetPrecisionLabel()->getString(), c.shown);
     }
+    const float fullWidth = view->getContentSize().width;
+    const float leftEnd = view->getBoundingBox().getMinX();
     view->SetPrecisionLabelVisible(false);
+    EXPECT_FLOAT_EQ(view->getBoundingBox().getMinX(), leftEnd);
     EXPECT_FALSE(view->GetPrecisionLabel()->isVisible());
+    // Without the stopping time the panel holds the time field and no empty half.
+    EXPECT_LT(view->getContentSize().width, fullWidth);
+    EXPECT_GE(view->getContentSize().width,
+              view->GetTimeFieldRect().getMaxX() + SpeedViewController::kSpacing);
+    view->SetPrecisionLabelVisible(true);
+    EXPECT_EQ(view->getContentSize().width, fullWidth);
 }
 
 TEST_F(DrivingFixture, TimerViewShowsMinutesAndSeconds) {
@@ -143,9 +152,9 @@ TEST_F(NextGoalViewTest, ThePanelFitsTheSlotsInUseAndHoldsItsPictures) {
     const float slot = m_view->GetSlotWidth();
     EXPECT_EQ(m_view->GetShownSlotCount(), 0) << "nothing before the first goal";
     EXPECT_EQ(m_view->getTexture(), nullptr);
-    for (const Case& c : {Case{{"thumb_a.png", "thumb_b.png", "thumb_c.png"}, 3}, Case{{"thumb_b.png"}, 1},
-                          Case{{"thumb_a.png", "thumb_c.png"}, 2}, Case{{"", "thumb_c.png"}, 2},
-                          Case{{}, 0}}) {
+    for (const Case& c :
+         {Case{{"thumb_a.png", "thumb_b.png", "thumb_c.png"}, 3}, Case{{"thumb_b.png"}, 1},
+          Case{{"thumb_a.png", "thumb_c.png"}, 2}, Case{{"", "thumb_c.png"}, 2}, Case{{}, 0}}) {
         m_view->setGoalImage(c.images, "");
         EXPECT_EQ(m_view->GetShownSlotCount(), c.slots);
         if (c.slots == 0) {
