@@ -2,12 +2,12 @@
 
 #include "engine/base/Geometry.h"
 #include "menus/frame/Menu_BaseScene.h"
+#include "players/profiles/PlayerProfileData.h"
 
 #include <memory>
 #include <string>
 
 class MenuItemImageInImageFontSound;
-class PlayerProfileData;
 namespace engine {
 class Scene;
 class Sprite;
@@ -20,7 +20,7 @@ class TextFieldTTF;
 class Menu_CreateNewProfile : public Menu_BaseScene {
 public:
     static constexpr float kNameFontSize = 35.0f;
-    static constexpr const char* kNoPhoto = "icon_profil_lightGray.png";
+    static constexpr const char* kNoPhoto = PlayerProfileData::kNoPhotoImage;
 
     static Menu_CreateNewProfile* create(PlayerProfileData* profile);
     static engine::Scene* createScene(PlayerProfileData* profile);

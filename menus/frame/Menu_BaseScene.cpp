@@ -407,7 +407,12 @@ void Menu_BaseScene::updateWifiIcon() {
 void Menu_BaseScene::CreatePlayerImage() {
     GOD* god = GOD::Instance();
     PlayerProfileData* player = god->GetCurrentPlayer();
-    if (m_profileButton == nullptr || player == nullptr) {
+    if (m_profileButton == nullptr) {
+        return;
+    }
+    if (player == nullptr) {
+        // The silhouette says what the button is for before anyone has signed in.
+        m_profileButton->setImage(PlayerProfileData::kNoPhotoImage, false);
         return;
     }
     if (god->IsGames() && god->IsMultiplayer()) {

@@ -19,6 +19,7 @@
 #include "players/ProfileWorldImages.h"
 #include "players/photos/PictureConverter.h"
 #include "players/photos/PicturesFolder.h"
+#include "players/profiles/PlayerProfileData.h"
 
 #include <iostream>
 #include <optional>
@@ -28,7 +29,7 @@ namespace {
 
 constexpr float kGap = 30.0f;
 constexpr float kNameSize = 16.0f;
-constexpr const char* kPlaceholder = "icon_profil_lightGray.png";
+constexpr const char* kPlaceholder = PlayerProfileData::kNoPhotoImage;
 
 bool IsPlainPictureName(const std::string& fileName) {
     return !fileName.empty() && fileName.front() != '.' && fileName.find('/') == std::string::npos &&

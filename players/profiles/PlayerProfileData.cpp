@@ -27,7 +27,7 @@ void PlayerProfileData::SetAsLastSignedInPlayer() const {
 
 std::string PlayerProfileData::GetImageFilePath() const {
     if (imageName.empty()) {
-        return "icon_profil_lightGray.png";
+        return kNoPhotoImage;
     }
     return engine::FileUtils::getInstance().getWritablePath() + imageName;
 }

@@ -8,6 +8,9 @@
 // One child's profile: name, photo and the id that keys all progress in the settings.
 class PlayerProfileData : public XMLObject {
 public:
+    // The grey silhouette shown for a player without a photo, and where no player is signed in.
+    static constexpr const char* kNoPhotoImage = "icon_profil_lightGray.png";
+
     void Print() override;
     void SerializeAttributes() override {}
     void SerializeChildNode(std::string name, tinyxml2::XMLElement* child) override;
