@@ -408,6 +408,13 @@ TEST_F(MenuBaseSceneTest, ProfileButtonShowsTheSignedInPlayersPhoto) {
     GOD::Instance()->Reset();
 }
 
+TEST_F(MenuBaseSceneTest, WithNobodySignedInTheProfileButtonShowsTheSilhouette) {
+    writeImage(PlayerProfileData::kNoPhotoImage, 44, 44);
+    FrameScene* frame = showFrame({false, false, false, false, false, true});
+    ASSERT_NE(frame->GetProfileButton()->GetFrontImage(), nullptr);
+    EXPECT_FLOAT_EQ(frame->GetProfileButton()->GetFrontImage()->getContentSize().width, 44.0f);
+}
+
 TEST_F(MenuBaseSceneTest, InAMultiplayerGameTheProfileButtonShowsTheTurnsColour) {
     writeImage("btn_color_normal.png", 40, 40);
     auto first = std::make_unique<PlayerProfileData>();
