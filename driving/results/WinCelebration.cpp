@@ -39,10 +39,10 @@ void WinCelebration::Start(engine::Node* layer, const PopupController& popup,
 }
 
 void WinCelebration::AddStars(engine::Node* layer, const PopupController& popup) {
-    const engine::Size box(popup.getContentSize().width * popup.getScale(),
-                           popup.getContentSize().height * popup.getScale());
-    const float top = popup.getPositionY() + box.height * (1.0f - popup.getAnchorPoint().y);
-    const float middle = popup.getPositionX() + box.width * (0.5f - popup.getAnchorPoint().x);
+    // The box in the layer's space: the stars are the layer's children, as the box is.
+    const engine::Rect box = popup.getBoundingBox();
+    const float top = box.getMaxY();
+    const float middle = box.getMidX();
     for (int i = 0; i < kStarCount; ++i) {
         engine::Sprite* star = engine::Sprite::create(kStarImage);
         if (star == nullptr) {
