@@ -157,8 +157,7 @@ void TrainSetPanel::visit(engine::Renderer& renderer, const engine::AffineTransf
 engine::Rect TrainSetPanel::GetShownBox() const {
     for (engine::Node* node : {m_frame, m_showButton->getChildren().front()}) {
         if (node->isVisibleInTree()) {
-            return node->getNodeToWorldTransform().apply(
-                engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+            return node->getWorldBoundingBox();
         }
     }
     return engine::Rect::ZERO;

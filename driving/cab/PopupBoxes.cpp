@@ -10,8 +10,7 @@ namespace {
 
 // Nothing for a node scaled to nothing (the text panel shrinks away rather than hiding).
 void AddBox(const engine::Node* node, std::vector<engine::Rect>& boxes) {
-    const engine::Rect box =
-        node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    const engine::Rect box = node->getWorldBoundingBox();
     if (box.size.width > 0.0f && box.size.height > 0.0f) {
         boxes.push_back(box);
     }

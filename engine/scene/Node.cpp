@@ -291,6 +291,10 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(Vec2::ZERO, m_contentSize));
 }
 
+Rect Node::getWorldBoundingBox() const {
+    return getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_contentSize));
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!m_visible) {
         return;

@@ -106,8 +106,9 @@ public:
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
-    // The content rectangle in the parent's space.
+    // The content rectangle in the parent's space, and on the screen.
     Rect getBoundingBox() const;
+    Rect getWorldBoundingBox() const;
 
     // Drawing: children with negative z, then draw(), then the others; invisible nodes are skipped.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);

@@ -105,8 +105,7 @@ bool Harness::tapNode(const std::string& name) {
     if (!node) {
         return false;
     }
-    const Size& size = node->getContentSize();
-    const Rect world = node->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, size.width, size.height));
+    const Rect world = node->getWorldBoundingBox();
     tap(Vec2(world.getMidX(), world.getMidY()));
     return true;
 }

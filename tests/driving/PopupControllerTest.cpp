@@ -161,12 +161,8 @@ TEST_F(PopupControllerTest, DecisionCaptionsStandBelowTheirThumbsInsideTheBox) {
         auto* answer = dynamic_cast<MenuItemImageFontSound*>(find(name));
         ASSERT_NE(answer, nullptr);
         ASSERT_GT(answer->getContentSize().height, 0.0f);
-        const auto worldBox = [](const engine::Node* node) {
-            return node->getNodeToWorldTransform().apply(
-                engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
-        };
-        const engine::Rect thumb = worldBox(answer);
-        const engine::Rect caption = worldBox(answer->GetLabel());
+        const engine::Rect thumb = answer->getWorldBoundingBox();
+        const engine::Rect caption = answer->GetLabel()->getWorldBoundingBox();
         EXPECT_LE(caption.getMaxY(), thumb.getMinY() + 0.5f);
         EXPECT_GE(caption.getMinY(), box.getMinY());
     }

@@ -92,8 +92,7 @@ TEST_P(StoryListLayoutTest, NoTileCoversTheWorldsNameSign) {
         if (child->getScale() == 0.0f) {
             continue;
         }
-        const engine::Rect box = child->getNodeToWorldTransform().apply(
-            engine::Rect(0.0f, 0.0f, child->getContentSize().width, child->getContentSize().height));
+        const engine::Rect box = child->getWorldBoundingBox();
         EXPECT_FALSE(box.intersectsRect(sign)) << child->getName() << " with " << GetParam() << " open";
         EXPECT_GT(box.getMinY(), layoutsTop) << child->getName() << " with " << GetParam() << " open";
     }

@@ -180,8 +180,7 @@ TEST_F(Menu_CreateNewProfileTest, NameBoxAndPhotoStayBelowTheWorldsNameSignAndOn
     for (const char* name : {"name_box", "photo"}) {
         engine::Node* node = find(name);
         ASSERT_NE(node, nullptr) << name;
-        const engine::Rect box = node->getNodeToWorldTransform().apply(
-            engine::Rect(0.0f, 0.0f, node->getContentSize().width, node->getContentSize().height));
+        const engine::Rect box = node->getWorldBoundingBox();
         EXPECT_FALSE(box.intersectsRect(sign)) << name << " covers the world's name sign";
         EXPECT_GE(box.getMinY(), 0.0f) << name << " leaves the screen";
     }
