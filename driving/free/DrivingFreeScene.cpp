@@ -20,7 +20,7 @@ bool DrivingFreeScene::init() {
     addLightButton();
     GetSpeedViewController()->setTimeEndless();
     // No stop to make, so no allowed stopping time.
-    GetSpeedViewController()->SetPrecisionLabelVisible(false);
+    GetSpeedViewController()->ShowTimeOnly();
     GetLifeViewController()->setVisible(false);
     return true;
 }

@@ -64,10 +64,14 @@ void SpeedViewController::setPrecisionLabel(float seconds) {
 void SpeedViewController::SetPrecisionLabelVisible(bool visible) {
     m_precisionIcon->setVisible(visible);
     m_precisionLabel->setVisible(visible);
-    // Without a stopping time (free driving) no empty half of the panel is left standing; its left
-    // end stays where it stood, wherever the scene anchors it.
+}
+
+void SpeedViewController::ShowTimeOnly() {
+    SetPrecisionLabelVisible(false);
+    // No empty half of the panel is left standing; its left end stays where it stood, wherever the
+    // scene anchors it.
     const float oldWidth = getContentSize().width;
-    setContentSize(visible ? m_fullSize : engine::Size(m_timeOnlyWidth, m_fullSize.height));
+    setContentSize(engine::Size(m_timeOnlyWidth, m_fullSize.height));
     setPositionX(getPositionX() - (oldWidth - getContentSize().width) * getAnchorPoint().x * getScaleX());
 }
 

@@ -19,7 +19,10 @@ public:
     void setTimeLabel(float seconds);
     void setTimeEndless();
     void setPrecisionLabel(float seconds);
+    // Hidden while the stop window's bar stands in its place.
     void SetPrecisionLabelVisible(bool visible);
+    // For a drive without a stopping time (free driving): the panel narrows to the time alone.
+    void ShowTimeOnly();
     // Receives the speed every frame; the panel has no place for it and shows nothing.
     void setCurrentSpeed(const std::string& text) {}
 

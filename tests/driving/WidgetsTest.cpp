@@ -55,15 +55,18 @@ TEST_F(DrivingFixture, SpeedViewShowsTimesAndPrecision) {
     }
     const float fullWidth = view->getContentSize().width;
     const float leftEnd = view->getBoundingBox().getMinX();
+    // The stop window's bar takes the label's place in the same panel.
     view->SetPrecisionLabelVisible(false);
-    EXPECT_FLOAT_EQ(view->getBoundingBox().getMinX(), leftEnd);
     EXPECT_FALSE(view->GetPrecisionLabel()->isVisible());
-    // Without the stopping time the panel holds the time field and no empty half.
+    EXPECT_EQ(view->getContentSize().width, fullWidth);
+    view->SetPrecisionLabelVisible(true);
+    // Without a stopping time the panel holds the time field and no empty half.
+    view->ShowTimeOnly();
+    EXPECT_FALSE(view->GetPrecisionLabel()->isVisible());
+    EXPECT_FLOAT_EQ(view->getBoundingBox().getMinX(), leftEnd);
     EXPECT_LT(view->getContentSize().width, fullWidth);
     EXPECT_GE(view->getContentSize().width,
               view->GetTimeFieldRect().getMaxX() + SpeedViewController::kSpacing);
-    view->SetPrecisionLabelVisible(true);
-    EXPECT_EQ(view->getContentSize().width, fullWidth);
 }
 
 TEST_F(DrivingFixture, TimerViewShowsMinutesAndSeconds) {

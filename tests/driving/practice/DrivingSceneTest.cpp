@@ -20,6 +20,7 @@
 #include "driving/widgets/DisplayTextImageViewController.h"
 #include "driving/widgets/LifeViewController.h"
 #include "driving/widgets/NextGoalViewController.h"
+#include "driving/widgets/PrecisionViewController.h"
 #include "driving/widgets/SpeedViewController.h"
 #include "engine/base/Value.h"
 #include "engine/render/Label.h"
@@ -36,8 +37,8 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -492,6 +493,10 @@ TEST_F(DrivingSceneTest, ThePanelsAndTheLightButtonLieOnTheScreen) {
         EXPECT_EQ(goals->GetShownSlotCount(), 3);
         expectInside(onScreen(goals), screen, "the goal panel");
         expectInside(onScreen(drive->GetSpeedViewController()), screen, "the speed view");
+        // The stop window's bar takes the stopping time's place inside the same panel.
+        drive->PrecisionViewControllerSetVisible(true);
+        expectInside(onScreen(drive->GetPrecisionViewController()), onScreen(drive->GetSpeedViewController()),
+                     "the stop window's bar");
 
         DrivingFreeScene* free = open<DrivingFreeScene>();
         step(2);
@@ -500,7 +505,8 @@ TEST_F(DrivingSceneTest, ThePanelsAndTheLightButtonLieOnTheScreen) {
         expectInside(button, screen, "the light button");
         const engine::Rect caption = onScreen(light->GetLabel());
         expectInside(caption, button, "the light's caption");
-        EXPECT_GE(caption.getMinX(), button.getMinX() + Menu_BaseScene::kIconButtonCaptionX) << "right of the bulb";
+        EXPECT_GE(caption.getMinX(), button.getMinX() + Menu_BaseScene::kIconButtonCaptionX)
+            << "right of the bulb";
         EXPECT_GE(light->GetLabel()->getFontSize(), 14.0f);
     }
     director->setFrameSize(1024, 768);
